@@ -1,0 +1,28 @@
+-- The layers by number, and the pairs of layers whose colliders pass through each other.
+return {
+  names = {
+    [0] = "Default",
+    [2] = "IgnoreRay",
+    [4] = "Water",
+    [5] = "UI",
+    [6] = "Minimap",
+    [7] = "Preview",
+    [8] = "Building",
+    [9] = "Player",
+    [10] = "Enemy",
+    [11] = "Environment",
+    [12] = "DestroyableObject",
+    [13] = "Vehicle",
+    [14] = "Projectile",
+    [15] = "Trigger",
+    [16] = "Node",
+    [17] = "Ragdoll",
+  },
+  apart = {
+    { "UI", "Player" },
+    { "UI", "Enemy" },
+    { "UI", "UI" },
+    { "Projectile", "Projectile" },
+    { "Ragdoll", "Player" },
+  },
+}

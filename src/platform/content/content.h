@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+
+/// The game's data: Lua files that return descriptions of scenes, templates and assets.
+namespace content {
+
+/// Gives the current `App` its content and reads the lists of scenes, tags and layers. Modules are looked for in the
+/// folders in order. Raises an error when the lists cannot be read.
+void open(std::vector<std::string> folders);
+
+/// Runs a piece of content source, which may `require` modules, and gives what it returns.
+Value evaluate(std::string_view source, std::string_view name = "(text)");
+/// What a module returns: "art.sounds" is art/sounds.lua.
+Value loadModule(std::string_view module);
+/// Builds an `object { ... }` description into the current scene and runs its create and enable calls.
+Ref<Object> build(const Value& description, Ref<Object> parent = {});
+/// Adds a scene beyond the shipped list, given as the source of its file.
+void addScene(std::string name, std::string source);
+
+std::vector<std::string> sceneNames();
+/// The names that `scenes::loadTemplate` knows.
+std::vector<std::string> templateNames();
+/// Builds a scene without running any of it and throws it away. Raises the first error in it.
+void checkScene(std::string_view name);
+
+}  // namespace content
