@@ -1,0 +1,84 @@
+#include "platform/services/settings.h"
+
+#include <optional>
+
+#include "platform/services/save_folder.h"
+
+namespace settings {
+namespace {
+
+/// The values in memory and the folder behind them. It outlives an app instance, as the disk would.
+struct Store {
+    Values values;
+    Values unsaved;
+    std::optional<SaveFolder> folder;
+};
+
+Store& store() {
+    static Store instance;
+    return instance;
+}
+
+template <class T>
+const T* find(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class Stored, class T>
+void set(std::string_view key, T value) {
+    if (const Stored* old = find<Stored>(key); old && *old == value) return;
+    store().values[std::string(key)] = Stored(value);
+    store().unsaved[std::string(key)] = Stored(value);
+}
+
+}  // namespace
+
+int getInt(std::string_view key, int fallback) {
+    const int* value = find<int>(key);
+    return value ? *value : fallback;
+}
+
+float getFloat(std::string_view key, float fallback) {
+    const float* value = find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string getString(std::string_view key, std::string_view fallback) {
+    const std::string* value = find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+void setInt(std::string_view key, int value) { set<int>(key, value); }
+
+void setFloat(std::string_view key, float value) { set<float>(key, value); }
+
+void setString(std::string_view key, std::string_view value) { set<std::string>(key, value); }
+
+bool has(std::string_view key) { return store().values.contains(key); }
+
+void flush() {
+    Store& self = store();
+    if (self.unsaved.empty()) return;
+    if (!self.folder || self.folder->save(self.unsaved)) self.unsaved.clear();
+}
+
+std::string open(const std::filesystem::path& folder) {
+    close();
+    store().values = store().folder.emplace(folder).load();
+    return problem();
+}
+
+void close() {
+    flush();
+    store().folder.reset();
+    store().values.clear();
+    store().unsaved.clear();
+}
+
+const std::string& problem() {
+    static const std::string none;
+    return store().folder ? store().folder->problem() : none;
+}
+
+}  // namespace settings
