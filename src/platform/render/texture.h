@@ -62,6 +62,9 @@ private:
 
 /// A texture that a camera or a preview player draws into.
 class RenderTexture : public Texture {
+public:
+    RenderTexture() { mipmaps = false; }
+
     DESCRIBED_DATA(RenderTexture);
 };
 

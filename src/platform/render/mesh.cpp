@@ -1,0 +1,69 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+
+#include "platform/render/pipeline/prepared_mesh.h"
+
+ASSET(render::Mesh, Asset) {}
+
+namespace render {
+namespace {
+
+void check(const Geometry& geometry) {
+    const std::size_t count = geometry.positions.size();
+    for (const std::size_t length :
+         {geometry.normals.size(), geometry.colors.size(), geometry.uvs.size(), geometry.glow.size()}) {
+        if (length != 0 && length != count) raiseError("the vertex lists of a mesh differ in length");
+    }
+    if (geometry.indices.size() % 3 != 0) raiseError("a mesh needs three indices for each triangle");
+    for (const std::uint32_t index : geometry.indices) {
+        if (index >= count) raiseError("an index of a mesh names no vertex");
+    }
+}
+
+void addSmoothNormals(Geometry& geometry) {
+    geometry.normals.resize(geometry.positions.size());
+    for (std::size_t first = 0; first < geometry.indices.size(); first += 3) {
+        const std::uint32_t* corners = &geometry.indices[first];
+        const Vec3 origin = geometry.positions[corners[0]];
+        const Vec3 weighted =
+            math::cross(geometry.positions[corners[1]] - origin, geometry.positions[corners[2]] - origin);
+        for (int corner = 0; corner < 3; ++corner) geometry.normals[corners[corner]] += weighted;
+    }
+    for (Vec3& normal : geometry.normals) normal = normal == math::kZero ? math::kUp : glm::normalize(normal);
+}
+
+}  // namespace
+
+const Geometry& Mesh::geometry() const {
+    if (!geometry_) {
+        geometry_.emplace();  // A build that fails leaves the mesh empty and is not tried again.
+        Geometry built;
+        build(built);
+        adopt(std::move(built));
+    }
+    return *geometry_;
+}
+
+void Mesh::setGeometry(Geometry geometry) { adopt(std::move(geometry)); }
+
+const Bounds& Mesh::bounds() const {
+    geometry();
+    return bounds_;
+}
+
+const PreparedMesh& Mesh::prepared() const {
+    if (!prepared_) prepared_ = std::make_shared<PreparedMesh>(geometry());
+    return *prepared_;
+}
+
+void Mesh::adopt(Geometry geometry) const {
+    check(geometry);
+    if (geometry.normals.empty()) addSmoothNormals(geometry);
+    bounds_ = geometry.positions.empty() ? Bounds() : Bounds::around(geometry.positions.front(), math::kZero);
+    for (const Vec3& position : geometry.positions) bounds_.include(position);
+    geometry_ = std::move(geometry);
+    prepared_ = nullptr;
+}
+
+}  // namespace render

@@ -1,0 +1,40 @@
+#include "platform/render/picture.h"
+
+#include "platform/render/stage.h"
+
+ASSET(render::Picture, render::RenderTexture) {
+    FIELDS(model, poseTime, yaw, pitch, fieldOfView, zoom, focus, background, spin);
+}
+COMPONENT(render::PreviewPlayer, Component) {
+    FIELDS(clip, target, playOnEnable);
+    OPERATIONS(play, stop, isPlaying);
+}
+
+namespace render {
+namespace {
+
+constexpr Vec2 kPictureSize{256, 256};
+
+}  // namespace
+
+Picture::Picture() {
+    size = kPictureSize;
+    mipmaps = true;
+}
+
+void PreviewPlayer::play() {
+    playing_ = true;
+    startedAt_ = timing::realNow();
+}
+
+void PreviewPlayer::onEnable() {
+    stage().previews.push_back(this);
+    if (playOnEnable) play();
+}
+
+void PreviewPlayer::onDisable() {
+    std::erase(stage().previews, this);
+    stop();
+}
+
+}  // namespace render
