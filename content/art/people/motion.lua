@@ -1,0 +1,87 @@
+-- Clips for the human rig, from keys whose poses are in the terms of art.people.pose.
+local clip = require "art.animation.clip"
+local pose = require "art.people.pose"
+local spatial = require "art.animation.spatial"
+
+local motion = {}
+
+local LEG_JOINTS = { "UpperLeg", "LowerLeg", "Foot" }
+local LEG_KEY_SECONDS = 0.07 -- placed feet are solved again this often between two keys, so that they stay put
+local MAX_LEG_KEYS = 6
+local EASES = {
+  linear = function(t) return t end,
+  smooth = function(t) return t * t * (3 - 2 * t) end,
+  ["in"] = function(t) return t * t end,
+  out = function(t) return t * (2 - t) end,
+}
+
+local function legs_between(a, b, foot, fraction)
+  local a_at, a_hips = pose.hips(a)
+  local b_at, b_hips = pose.hips(b)
+  return {
+    at = spatial.mix(a_at, b_at, fraction),
+    hips = spatial.mix(a_hips, b_hips, fraction),
+    [foot] = spatial.mix(a[foot], b[foot], fraction),
+  }
+end
+
+local function add_leg_tracks(tracks, keys, side)
+  local foot, joint_keys = "foot_" .. side, { {}, {}, {} }
+  local function add(time, p, ease)
+    for joint, rotation in ipairs { pose.leg(p, side) } do
+      table.insert(joint_keys[joint], { time, rotation, ease })
+    end
+  end
+  for i, key in ipairs(keys) do
+    local before, ease = keys[i - 1], key[3]
+    if before and before[2][foot] and key[2][foot] and EASES[ease] then
+      local span = key[1] - before[1]
+      local steps = math.min(math.ceil(span / LEG_KEY_SECONDS), MAX_LEG_KEYS)
+      for step = 1, steps - 1 do
+        local between = legs_between(before[2], key[2], foot, EASES[ease](step / steps))
+        add(before[1] + span * step / steps, between, "linear")
+      end
+      ease = "linear"
+    end
+    add(key[1], key[2], ease)
+  end
+  for joint, name in ipairs(LEG_JOINTS) do
+    tracks[pose.SIDES[side].name .. name .. ":orientation"] = joint_keys[joint]
+  end
+end
+
+--- As clip.new, or as clip.cycle when there is a pose function. More fields: mirror (exchanges left and right) and
+--- over (a pose laid over every key, such as arms that carry something).
+function motion.new(description)
+  if description.pose then
+    description = clip.sampled(description)
+  end
+  local build = description.mirror and pose.mirror or pose.new
+  local keys = clip.keys(description)
+  local result = clip.with(description, { tracks = clip.with(description.tracks or {}) })
+  for i, key in ipairs(keys) do
+    key[2] = build(key[2], description.over or {})
+    result[i] = { key[1], pose.upper_joints(key[2]), key[3] }
+  end
+  add_leg_tracks(result.tracks, keys, "l")
+  add_leg_tracks(result.tracks, keys, "r")
+  return clip.new(result)
+end
+
+--- A table of clips from a table of descriptions. Each is built when first asked for and named after its key.
+--- `library.variant(name, changes)` builds one with other fields: its name, events, move, mirror, over or loop.
+function motion.library(descriptions)
+  local library = { names = clip.sorted_keys(descriptions) }
+  function library.variant(name, changes)
+    local description = assert(descriptions[name], "no clip named '" .. tostring(name) .. "'")
+    return motion.new(clip.with({ name = name }, description, changes))
+  end
+  return setmetatable(library, {
+    __index = function(_, name)
+      library[name] = library.variant(name, {})
+      return library[name]
+    end,
+  })
+end
+
+return motion
