@@ -46,7 +46,9 @@ Vec2 Camera::halfViewAt(float distance) const {
 
 Mat4 Camera::viewMatrix() const { return viewMatrixOf(object().position(), object().rotation()); }
 
-Mat4 Camera::projectionMatrix() const { return projectionOf({halfViewAt(1), nearClip, farClip, orthographic}); }
+Lens Camera::lens() const { return {halfViewAt(1), nearClip, farClip, orthographic}; }
+
+Mat4 Camera::projectionMatrix() const { return projectionOf(lens()); }
 
 Frustum Camera::frustum() const { return Frustum::of(projectionMatrix() * viewMatrix()); }
 

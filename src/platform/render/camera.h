@@ -8,6 +8,8 @@
 
 namespace render {
 
+struct Lens;
+
 /// What a camera shows where it draws nothing. `Nothing` leaves the picture of the cameras before it.
 enum class Backdrop { Sky, Color, Nothing };
 
@@ -20,6 +22,7 @@ public:
     /// The part of the screen or of `target` that it covers: x, y, width and height in pixels.
     Vec4 pixelRect() const;
     float aspect() const;
+    Lens lens() const;
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
     Frustum frustum() const;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/pipeline/shadow_pass.h"
+#include "platform/render/pipeline/studio.h"
+
+namespace render {
+
+/// Makes a frame of the previews, the cameras and the overlays.
+class Compositor {
+public:
+    FrameStats drawFrame();
+
+private:
+    void drawPreviews();
+    void drawCamera(const Camera& camera, std::span<const Stage::PlacedMesh> meshes);
+    void drawOverlays();
+
+    Device device_;
+    Studio studio_;
+    ShadowPass shadowPass_;
+    ScenePass scenePass_;
+    DrawList overlay_;
+};
+
+/// What a camera sees of these meshes and of the stage.
+Shot shotOf(const Camera& camera, std::span<const Stage::PlacedMesh> meshes);
+
+}  // namespace render

@@ -1,0 +1,182 @@
+#include "platform/render/pipeline/device.h"
+
+#include <glm/common.hpp>
+
+#include "platform/core/screen.h"
+
+namespace render {
+namespace {
+
+// Pushes casters away from the sun, so that a surface does not shadow itself.
+constexpr float kShadowSlopeBias = 1.6f;
+constexpr float kShadowDepthBias = 3;
+
+enum Attribute : GLuint { kPosition, kUv, kLitColor, kShadedColor };
+
+void setSwitch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void setLayering(Layering layering) {
+    const bool solid = layering == Layering::Solid || layering == Layering::ShadowCaster;
+    glDepthMask(solid);
+    glDepthRangef(layering == Layering::Backdrop ? 1 : 0, 1);
+    setSwitch(GL_BLEND, layering == Layering::SeeThrough || layering == Layering::Overlay);
+    setSwitch(GL_POLYGON_OFFSET_FILL, layering == Layering::ShadowCaster);
+}
+
+/// The vertices change every frame, so they are read from memory where they lie.
+void pointAt(const DrawList::Vertex& first) {
+    constexpr GLsizei kStride = sizeof(DrawList::Vertex);
+    glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride, &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, kStride, &first.uv);
+    glVertexAttribPointer(kLitColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &first.lit);
+    glVertexAttribPointer(kShadedColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &first.shaded);
+}
+
+void setClip(const std::optional<Area>& clip) {
+    setSwitch(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip) return;
+    const glm::ivec2 low(glm::round(clip->min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip->max)) - low, 0);
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+void copyPixels(GLuint from, GLuint to, glm::ivec2 size) {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+Device::Device() {
+    for (const Attribute attribute : {kPosition, kUv, kLitColor, kShadedColor}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glPolygonOffset(kShadowSlopeBias, kShadowDepthBias);
+    glDisable(GL_DITHER);
+}
+
+void Device::beginShadowMap() {
+    if (!shadowMap_) {
+        glActiveTexture(GL_TEXTURE0 + Program::kShadowUnit);
+        shadowMap_.emplace(kShadowMapSide);
+        glActiveTexture(GL_TEXTURE0 + Program::kPictureUnit);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->framebuffer.name());
+    glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    upsideDown_ = false;
+}
+
+void Device::beginView(const Texture* target, Vec4 rect, std::optional<Color> clearColor) {
+    const glm::ivec2 size = target ? target->pixelSize() : screen::size();
+    std::optional<SmoothBuffer>& buffer = target ? textureBuffer_ : screenBuffer_;
+    if (!buffer || buffer->size != size) buffer.emplace(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer.name());
+
+    upsideDown_ = target != nullptr;
+    glm::ivec4 box(glm::round(rect));
+    if (upsideDown_) box.y = size.y - box.y - box.w;
+    const bool coversAll = box == glm::ivec4(0, 0, size);
+    const bool isFirst = target || !std::exchange(screenBufferUsed_, true);
+    glDisable(GL_SCISSOR_TEST);
+    if (isFirst && !(coversAll && clearColor)) clear(target ? colors::kClear : colors::kBlack);
+
+    glViewport(box.x, box.y, box.z, box.w);
+    glScissor(box.x, box.y, box.z, box.w);
+    setSwitch(GL_SCISSOR_TEST, !coversAll);
+    if (clearColor) clear(*clearColor);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::resolve(const SmoothBuffer& source, const Texture& target) {
+    TextureHandle& handle = bind(target);
+    handle.drawnInto = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle.texture.name(), 0);
+    copyPixels(source.framebuffer.name(), resolveFramebuffer_.name(), source.size);
+    if (target.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Device::finishTexture(const Texture& target) { resolve(*textureBuffer_, target); }
+
+void Device::beginOverlay() {
+    const glm::ivec2 size = screen::size();
+    const bool hasViews = std::exchange(screenBufferUsed_, false);
+    if (hasViews) {
+        // Samples resolve only into their own format, which the window's need not be.
+        if (!resolvedScreen_ || resolvedScreen_->pixelSize() != size) resolvedScreen_.emplace().size = size;
+        resolve(*screenBuffer_, *resolvedScreen_);
+        copyPixels(resolveFramebuffer_.name(), 0, size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    if (!hasViews) clear(colors::kBlack);
+    upsideDown_ = false;
+}
+
+TextureHandle& Device::bind(const Texture& texture) {
+    if (!texture.handle_) texture.handle_ = std::make_shared<TextureHandle>(texture);
+    texture.handle_->refresh(texture);
+    return *texture.handle_;
+}
+
+void Device::useProgram(const DrawSettings& settings, bool textured) {
+    const bool shadowed = settings.shadowProjection.has_value();
+    const bool hazed = settings.haze.has_value();
+    std::optional<Program>& program = programs_[textured + 2 * shadowed + 4 * hazed];
+    if (!program) program.emplace(textured, shadowed, hazed);
+    glUseProgram(program->name);
+
+    Mat4 flip(1);
+    flip[1][1] = upsideDown_ ? -1 : 1;
+    const Mat4 viewProjection = flip * settings.viewProjection;
+    glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    if (shadowed) glUniformMatrix4fv(program->shadowProjection, 1, GL_FALSE, &(*settings.shadowProjection)[0][0]);
+    if (hazed) {
+        const Haze& haze = *settings.haze;
+        glUniform2f(program->hazeSlopeAndStart, 1 / std::max(haze.end - haze.start, 1.0f), haze.start);
+        glUniform3fv(program->hazeColor, 1, &haze.color.x);
+    }
+}
+
+void Device::draw(const DrawList& list, const DrawSettings& settings) {
+    if (list.runs.empty()) return;
+    const bool isOverlay = settings.layering == Layering::Overlay;
+    setLayering(settings.layering);
+    pointAt(list.vertices.front());
+    std::optional<bool> textured;
+    for (const DrawList::Run& run : list.runs) {
+        if (run.texture) bind(*run.texture);
+        if (textured != (run.texture != nullptr)) useProgram(settings, textured.emplace(run.texture != nullptr));
+        if (isOverlay) setClip(run.clip);
+        setSwitch(GL_DEPTH_TEST, !isOverlay && !run.onTop);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT, &list.indices[run.first]);
+        ++stats.draws;
+        stats.triangles += static_cast<int>(run.count / 3);
+    }
+}
+
+Bitmap Device::readScreen() {
+    const glm::ivec2 size = screen::size();
+    std::vector<Pixel> rows(static_cast<std::size_t>(size.x) * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    Bitmap bitmap{size.x, size.y, {}};
+    for (auto end = rows.end(); end != rows.begin(); end -= size.x) {
+        bitmap.pixels.insert(bitmap.pixels.end(), end - size.x, end);
+    }
+    for (Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
+    return bitmap;
+}
+
+}  // namespace render
