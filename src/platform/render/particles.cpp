@@ -4,7 +4,7 @@
 
 COMPONENT(render::Particles, render::Drawer) {
     FIELDS(playOnEnable, loop, delay, duration, rate, burst, maxParticles);
-    FIELDS(direction, spread, radius, box, speed, gravity, drag, local);
+    FIELDS(direction, spread, radius, box, speed, gravity, drag, attached);
     FIELDS(lifetime, size, growth, spin, stretch, flat, color, palette, fade, look, texture, additive);
     FIELDS(overlay, realTime);
     OPERATIONS(play, stop, isPlaying, count);
@@ -94,9 +94,9 @@ void Particles::emit(int amount) {
     amount = std::min(amount, maxParticles - count());
     if (amount <= 0) return;
     const float scale = lengthScale();
-    const Quat turn = local ? math::kNoRotation : object().rotation();
+    const Quat turn = attached ? math::kNoRotation : object().rotation();
     const Quat aim = turn * math::fromToRotation(math::kForward, direction);
-    const Vec3 origin = local ? math::kZero : object().position();
+    const Vec3 origin = attached ? math::kZero : object().position();
     for (int i = 0; i < amount; ++i) {
         const Vec3 inBox{random_.range(-0.5f, 0.5f), random_.range(-0.5f, 0.5f), random_.range(-0.5f, 0.5f)};
         const Vec3 ballward = inCone(random_, 180);
@@ -119,7 +119,7 @@ Bounds Particles::bounds() const {
     for (const Particle& particle : particles_) {
         around.include(Bounds::around(particle.position, Vec3(particle.size * std::max(growth, 1.0f))));
     }
-    return local ? around.transformed(math::compose(object().position(), object().rotation(), math::kOne)) : around;
+    return attached ? around.transformed(math::compose(object().position(), object().rotation(), math::kOne)) : around;
 }
 
 Color Particles::colorOf(const Particle& particle) const {
@@ -134,8 +134,8 @@ Color Particles::colorOf(const Particle& particle) const {
 void Particles::draw(DrawList& list, const Viewpoint& from) {
     const Texture* picture = texture ? texture.get() : particleSheet().get();
     const Area uv = texture ? Area{{0, 0}, {1, 1}} : sheetArea(look);
-    const Vec3 origin = local ? object().position() : math::kZero;
-    const Quat turn = local ? object().rotation() : math::kNoRotation;
+    const Vec3 origin = attached ? object().position() : math::kZero;
+    const Quat turn = attached ? object().rotation() : math::kNoRotation;
     const Vec3 right = flat ? math::kRight : from.right;
     const Vec3 up = flat ? math::kForward : from.up;
     list.style.additive = additive;

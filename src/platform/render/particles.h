@@ -39,7 +39,7 @@ public:
     Vec2 speed{1, 1};
     float gravity = 0;   ///< Downward acceleration; a negative one lifts.
     float drag = 0;      ///< The rate at which speed is lost.
-    bool local = false;  ///< Particles move with the object.
+    bool attached = false;  ///< Particles move with the object.
 
     float lifetime = 1;  ///< The longest life; each lives from 70 % of it.
     Vec2 size{1, 1};
