@@ -37,8 +37,8 @@ public:
     float radius = 0;            ///< Particles start within this ball...
     Vec3 box;                    ///< ...moved about within a box of this size.
     Vec2 speed{1, 1};
-    float gravity = 0;   ///< Downward acceleration; a negative one lifts.
-    float drag = 0;      ///< The rate at which speed is lost.
+    float gravity = 0;      ///< Downward acceleration; a negative one lifts.
+    float drag = 0;         ///< The rate at which speed is lost.
     bool attached = false;  ///< Particles move with the object.
 
     float lifetime = 1;  ///< The longest life; each lives from 70 % of it.

@@ -1,9 +1,10 @@
 #include "platform/render/picture.h"
 
+#include "platform/animation/clip.h"
 #include "platform/render/stage.h"
 
 ASSET(render::Picture, render::RenderTexture) {
-    FIELDS(model, poseTime, yaw, pitch, fieldOfView, zoom, focus, background, spin);
+    FIELDS(model, pose, poseTime, yaw, pitch, fieldOfView, zoom, focus, background, spin);
 }
 COMPONENT(render::PreviewPlayer, Component) {
     FIELDS(clip, target, playOnEnable);

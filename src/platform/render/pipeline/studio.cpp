@@ -2,6 +2,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/animation/held_pose.h"
+
 namespace render {
 namespace {
 
@@ -18,14 +20,28 @@ void findMeshes(const Object& object, std::vector<Stage::PlacedMesh>& found) {
     }
 }
 
-std::vector<Stage::PlacedMesh> meshesOf(const Picture& picture) {
-    std::vector<Stage::PlacedMesh> found;
-    if (picture.model) findMeshes(*picture.model, found);
-    return found;
-}
+/// A picture's model, posed as it is `seconds` into its film for as long as this lives.
+class Sitter {
+public:
+    Sitter(const Picture& picture, float seconds) {
+        if (!picture.model) return;
+        if (const Shared<anim::Clip>& clip = picture.pose; clip) {
+            const float time = picture.poseTime + seconds;
+            pose_.emplace(*picture.model, *clip, seconds > 0 ? math::repeat(time, clip->length) : time);
+        }
+        findMeshes(*picture.model, meshes);
+    }
 
-/// Stands as near to the model as shows all its vertices.
-View frame(const Picture& picture, std::span<const Stage::PlacedMesh> meshes, Vec2 pixels) {
+    std::vector<Stage::PlacedMesh> meshes;
+
+private:
+    std::optional<anim::HeldPose> pose_;
+};
+
+/// Stands as near as shows all of the model in its first pose, and then circles it for `seconds`.
+View frame(const Picture& picture, float seconds, Vec2 pixels) {
+    const Sitter sitter(picture, 0);
+    const std::vector<Stage::PlacedMesh>& meshes = sitter.meshes;
     Bounds box = meshes.empty() ? Bounds() : meshes.front().bounds;
     for (const Stage::PlacedMesh& placed : meshes) box.include(placed.bounds);
     const Vec3 center = box.min + box.size() * picture.focus;
@@ -42,7 +58,8 @@ View frame(const Picture& picture, std::span<const Stage::PlacedMesh> meshes, Ve
         }
     }
     const Lens lens{halfSize / picture.zoom, distance / 20, distance + 2 * math::length(box.size())};
-    return {center - rotation * math::kForward * distance, rotation, lens, pixels.y};
+    const Quat circled = math::euler(picture.pitch, picture.yaw + picture.spin * seconds, 0);
+    return {center - circled * math::kForward * distance, circled, lens, pixels.y};
 }
 
 }  // namespace
@@ -52,10 +69,10 @@ void Studio::develop(Device& device, const Texture* texture) {
     if (const auto* picture = dynamic_cast<const Picture*>(texture)) shoot(device, *picture, 0, *picture);
 }
 
-void Studio::shoot(Device& device, const Picture& picture, float /*seconds*/, const Texture& target) {
-    const std::vector<Stage::PlacedMesh> meshes = meshesOf(picture);
-    const View view = frame(picture, meshes, target.size);
-    const Shot shot{view, Lighting::ofStudio(math::lookRotation(view.from.forward)), meshes};
+void Studio::shoot(Device& device, const Picture& picture, float seconds, const Texture& target) {
+    const View view = frame(picture, seconds, target.size);
+    const Sitter sitter(picture, seconds);
+    const Shot shot{view, Lighting::ofStudio(math::lookRotation(view.from.forward)), sitter.meshes};
     pass_.gather(shot);
     device.beginView(&target, {0, 0, target.size}, picture.background);
     pass_.submit(device, shot);
