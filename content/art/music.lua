@@ -10,7 +10,9 @@ local bass = v.preset { wave = "Saw", cutoff = 700, sweep = 0.4, resonance = 1.4
 local pad = v.preset { wave = "Saw", cutoff = 1100, attack = 0.06, decay = 1.6, release = 0.2, gain = 0.11 }
 
 local leads = {
-  brass = v.preset { wave = "Saw", cutoff = 2800, sweep = 0.6, attack = 0.015, release = 0.07, vibrato = 0.005, gain = 0.3 },
+  brass = v.preset {
+    wave = "Saw", cutoff = 2800, sweep = 0.6, attack = 0.015, release = 0.07, vibrato = 0.005, gain = 0.3,
+  },
   chip = v.preset { wave = "Square", cutoff = 3000, decay = 0.35, release = 0.05, gain = 0.2 },
   bell = v.preset { metal = 0.1, metalRatio = 4, decay = 0.3, release = 0.5, gain = 0.42 },
   guitar = v.preset { wave = "Saw", cutoff = 1700, resonance = 2, drive = 4, decay = 0.7, vibrato = 0.008, gain = 0.2 },

@@ -36,15 +36,21 @@ return {
     v.throat { notes = "G3+B3+D#4+F4+A4", length = 1.2, slide = 1.15, attack = 0.25, release = 0.6, gain = 0.2 },
     v.swish { cutoff = 1700, sweep = 1, resonance = 0.8, length = 1.5, release = 0.7, tremolo = 0.6, tremoloRate = 11 },
   },
-  dog = call { notes = "E4 . . D4", length = 0.1, slide = 0.55, sweep = 0.5, attack = 0.008, release = 0.04, drive = 6 },
+  dog = call {
+    notes = "E4 . . D4", length = 0.1, slide = 0.55, sweep = 0.5, attack = 0.008, release = 0.04, drive = 6,
+  },
   cat = call { pitch = 680, slide = 0.75, length = 0.6, cutoff = 2400, sweep = 0.35, attack = 0.12 },
   cow = call { pitch = 125, slide = 0.85, length = 1.1, cutoff = 300, sweep = 2.2, attack = 0.2, release = 0.25 },
   sheep = call { pitch = 300, slide = 0.9, length = 0.7, cutoff = 1500, tremolo = 0.7, tremoloRate = 11 },
   horse = call { pitch = 950, slide = 0.4, length = 0.95, cutoff = 1600, vibrato = 0.13, vibratoRate = 12 },
-  elephant = call { pitch = 390, slide = 1.35, length = 0.9, cutoff = 1500, vibratoRate = 35, vibrato = 0.05, drive = 8 },
+  elephant = call {
+    pitch = 390, slide = 1.35, length = 0.9, cutoff = 1500, vibratoRate = 35, vibrato = 0.05, drive = 8,
+  },
   bird = { volume = 0.35, v.tone { notes = "E7 G7 . E7 A7", length = 0.07, slide = 1.3, attack = 0.02 } },
   growl = roar(65, 0.7),
   roar = roar(130, 1.1),
   monster_roar = roar(85, 1.7),
-  screech = call { pitch = 1100, slide = 0.6, length = 0.6, cutoff = 2800, metal = 0.6, vibrato = 0.1, vibratoRate = 40 },
+  screech = call {
+    pitch = 1100, slide = 0.6, length = 0.6, cutoff = 2800, metal = 0.6, vibrato = 0.1, vibratoRate = 40,
+  },
 }

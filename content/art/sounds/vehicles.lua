@@ -34,7 +34,9 @@ return {
     v.drone { wave = "Noise", cutoff = 900 },
   }),
   siren = v.loop(0.5, { v.drone { wave = "Triangle", pitch = 900, vibrato = 0.3, vibratoRate = 0.5, drive = 1 } }),
-  siren_police = v.loop(0.5, { v.drone { wave = "Triangle", pitch = 1000, vibrato = 0.3, vibratoRate = 3, drive = 2 } }),
+  siren_police = v.loop(0.5, {
+    v.drone { wave = "Triangle", pitch = 1000, vibrato = 0.3, vibratoRate = 3, drive = 2 },
+  }),
   skid = v.loop(0.45, {
     v.drone { wave = "Noise", filter = "Band", cutoff = 1300, resonance = 14, gain = 4 },
     v.drone { wave = "Triangle", pitch = 980, vibrato = 0.03, vibratoRate = 19, gain = 0.25 },
@@ -42,7 +44,9 @@ return {
   gravel = v.loop(0.35, { v.drone { wave = "Noise", filter = "Band", cutoff = 700, tremolo = 0.6, tremoloRate = 21 } }),
   brake = {
     volume = 0.5,
-    v.soft { pitch = 1250, slide = 0.75, length = 0.5, vibrato = 0.025, vibratoRate = 31, attack = 0.04, release = 0.1 },
+    v.soft {
+      pitch = 1250, slide = 0.75, length = 0.5, vibrato = 0.025, vibratoRate = 31, attack = 0.04, release = 0.1,
+    },
     v.hiss { length = 0.5, cutoff = 2000, release = 0.1 },
   },
   horn = { volume = 0.7, v.buzz { notes = "G#4+C5", length = 0.4, cutoff = 1900, drive = 2, release = 0.04 } },
@@ -54,5 +58,7 @@ return {
     v.thump {},
   },
   door_open = { volume = 0.5, v.clang { notes = "D5 G4", length = 0.06, decay = 0.015 }, v.swish { gain = 0.4 } },
-  door_close = { volume = 0.7, v.thump { pitch = 140, decay = 0.04 }, v.clang { pitch = 310, decay = 0.02, gain = 0.5 } },
+  door_close = {
+    volume = 0.7, v.thump { pitch = 140, decay = 0.04 }, v.clang { pitch = 310, decay = 0.02, gain = 0.5 },
+  },
 }

@@ -116,6 +116,7 @@ public:
 
 private:
     using Advert = Shared<services::FullScreenAdvert>;
+    using LoadResult = void (AdmobAdsManager::*)(Advert, const services::Failure&);
     struct EdgeBanner;
     struct BottomBanner;
 
@@ -135,25 +136,31 @@ private:
     void requestConsent();
     void loadConsentForm();
     void followConsentStatus();
+    void showConsentForm();
 
     EdgeBanner smallBanner();
     EdgeBanner mediumBanner();
-    void createView(const EdgeBanner& banner);
+    bool mayLoad(const EdgeBanner& banner) const;
     void showView(const EdgeBanner& banner, Position position);
     BottomBanner standardBottom();
     BottomBanner adaptiveBottom();
+    void loadBottom(const BottomBanner& banner);
     void createBottom(const BottomBanner& banner);
     void reloadBottom(const BottomBanner& banner);
     void showBottom(const BottomBanner& banner, Position position);
 
+    void request(services::AdvertKind kind, const std::string& unit, LoadResult take);
+    static AdLoadingStatus statusAfterLoad(const Advert& advert, const services::Failure& failure);
+    static void discardAdvert(Advert& advert, const char* kind);
     bool mayLoadFullScreen() const;
-    void takeInterstitial(Advert advert);
-    void takeRewarded(Advert advert);
+    void takeInterstitial(Advert advert, const services::Failure& failure);
+    void takeRewarded(Advert advert, const services::Failure& failure);
     void showOwnInterstitial();
     void showOwnRewarded(RewardUserDelegate reward);
     void EventGiveReward();
-    void takeAppOpen(Advert advert);
-    void replaceAppOpen();
+    bool mayUseAppOpen() const;
+    void takeAppOpen(Advert advert, const services::Failure& failure);
+    void replaceAppOpen(const char* logLine);
 
     bool trytoInitializeOnceMore = true;
     std::string _name_Yes = "Pakistan Standard Time";

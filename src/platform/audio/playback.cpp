@@ -1,5 +1,7 @@
 #include "platform/audio/playback.h"
 
+#include "platform/render/camera.h"
+
 SYSTEM(audio::Playback);
 
 namespace audio {
@@ -38,7 +40,11 @@ bool Playback::standsStill(const Source& source) const {
     return source.paused_ || source.pitch <= 0 || (paused && !source.ignoreListenerPause);
 }
 
-Ref<Object> Playback::ears() const { return listeners.empty() ? scenes::findWithTag("MainCamera") : listeners.back(); }
+Ref<Object> Playback::ears() const {
+    if (!listeners.empty()) return listeners.back();
+    const Ref<render::Camera> camera = render::Camera::main();
+    return camera ? &camera->object() : nullptr;
+}
 
 std::vector<Channel> Playback::channels() const {
     const Ref<Object> listener = ears();

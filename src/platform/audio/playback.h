@@ -18,6 +18,7 @@ public:
     std::uint64_t track(Source& source);
 
     List<Ref<Object>> listeners;
+    Ref<Source> commonSource;  ///< For sounds that have no source of their own.
     float volume = 1;
     bool paused = false;
     std::unique_ptr<Output> output;

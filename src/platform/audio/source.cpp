@@ -49,4 +49,14 @@ void Source::advance(float seconds) {
     std::erase_if(playing_, [](const Playing& playing) { return playing.position >= playing.sound->length(); });
 }
 
+void playOnce(const Shared<Sound>& sound, float volume) {
+    if (!sound || scenes::unloading()) return;
+    Ref<Source>& source = systemOf<Playback>().commonSource;
+    if (!source) {
+        source = Object::create("Sounds")->add<Source>();
+        scenes::keep(source->object());
+    }
+    source->playOneShot(sound, volume);
+}
+
 }  // namespace audio

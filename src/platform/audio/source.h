@@ -60,4 +60,7 @@ private:
     DESCRIBED(Source);
 };
 
+/// Plays a sound once from no place, to its end even if the scene changes. Absent: does nothing.
+void playOnce(const Shared<Sound>& sound, float volume = 1);
+
 }  // namespace audio

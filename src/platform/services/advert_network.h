@@ -85,7 +85,7 @@ public:
     bool canShow() const { return !used_; }
     /// Fails to open when it was shown before or another advert is up.
     void show(Earned earned = {});
-    /// It can no longer be shown and raises no more events.
+    /// It can no longer be shown. If it is already up, it runs to its end and raises its events.
     void destroy();
     std::string response() const;
 

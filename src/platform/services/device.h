@@ -65,7 +65,7 @@ Orientation orientation();
 void keepAwake(bool awake = true);
 void vibrate();
 
-/// Opens a web address in the player's browser; any other kind of address is refused.
+/// Opens a web address in the player's browser. Any other kind of address is refused.
 void openLink(const std::string& url);
 /// Offers plain text to other apps. On a desktop it goes to the clipboard, and the player is told.
 void shareText(const std::string& subject, const std::string& text);

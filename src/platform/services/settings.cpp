@@ -25,11 +25,11 @@ const T* find(std::string_view key) {
     return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
-template <class Stored, class T>
+template <class Kept, class T>
 void set(std::string_view key, T value) {
-    if (const Stored* old = find<Stored>(key); old && *old == value) return;
-    store().values[std::string(key)] = Stored(value);
-    store().unsaved[std::string(key)] = Stored(value);
+    if (const Kept* old = find<Kept>(key); old && *old == value) return;
+    store().values[std::string(key)] = Kept(value);
+    store().unsaved[std::string(key)] = Kept(value);
 }
 
 }  // namespace
@@ -57,13 +57,18 @@ void setString(std::string_view key, std::string_view value) { set<std::string>(
 
 bool has(std::string_view key) { return store().values.contains(key); }
 
+std::optional<Stored> get(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? std::nullopt : std::optional(found->second);
+}
+
 void flush() {
     Store& self = store();
     if (self.unsaved.empty()) return;
     if (!self.folder || self.folder->save(self.unsaved)) self.unsaved.clear();
 }
 
-std::string open(const std::filesystem::path& folder) {
+std::string open(const std::string& folder) {
     close();
     store().values = store().folder.emplace(folder).load();
     return problem();

@@ -1,12 +1,15 @@
 #pragma once
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// The player's stored values. A key that was never written, or holds another type, reads as the fallback.
 /// Changes reach the disk at most a second later, and at a scene change, pause or quit.
 namespace settings {
+
+using Stored = std::variant<int, float, std::string>;
 
 int getInt(std::string_view key, int fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
@@ -15,13 +18,15 @@ void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 bool has(std::string_view key);
+/// The value, of whatever type it is.
+std::optional<Stored> get(std::string_view key);
 
 /// Writes the changed values in one transaction. Free when nothing changed.
 void flush();
 
 /// Replaces the values in memory, where they otherwise only live, by those kept in `folder`, and keeps
 /// them there from now on. Never fails: returns `problem()`.
-std::string open(const std::filesystem::path& folder);
+std::string open(const std::string& folder);
 
 /// Flushes, lets go of the folder and forgets every value.
 void close();

@@ -40,7 +40,7 @@ public:
         return bytes ? std::string(bytes, bytes + sqlite3_column_bytes(handle_, column)) : std::string();
     }
 
-    Value value(int column) {
+    Stored value(int column) {
         switch (sqlite3_column_type(handle_, column)) {
             case SQLITE_INTEGER:
                 return sqlite3_column_int(handle_, column);

@@ -5,14 +5,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <variant>
+
+#include "platform/services/settings.h"
 
 struct sqlite3;
 
 namespace settings {
 
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+using Values = std::map<std::string, Stored, std::less<>>;
 
 /// A settings file could not be read or written.
 struct FileError : std::runtime_error {

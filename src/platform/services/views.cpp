@@ -1,0 +1,78 @@
+#include "platform/services/views.h"
+
+#include "platform/services/advert_stage.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/text.h"
+
+COMPONENT(services::PosterView, Component) { FIELDS(posters); }
+
+COMPONENT(services::BannerView, services::PosterView) { FIELDS(panel); }
+
+COMPONENT(services::AdvertView, services::PosterView) {
+    FIELDS(waiting, countdown, earned);
+    OPERATIONS(close, click);
+}
+
+COMPONENT(services::ConsentView, Component) { OPERATIONS(answer); }
+
+COMPONENT(services::NoticeView, Component) {
+    FIELDS(message);
+    OPERATIONS(dismiss);
+}
+
+namespace services {
+namespace {
+
+ClassWide<int> postersShown;
+
+Vec2 screenFractionOf(BannerAnchor anchor) {
+    switch (anchor) {
+        case BannerAnchor::Top:
+            return {0.5f, 1};
+        case BannerAnchor::Bottom:
+            return {0.5f, 0};
+        case BannerAnchor::BottomRight:
+            return {1, 0};
+        case BannerAnchor::BottomLeft:
+            break;
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
+void PosterView::showNextPoster() {
+    if (!posters.empty()) showOnly(posters, (*postersShown)++ % posters.count());
+}
+
+void BannerView::place(BannerAnchor anchor) {
+    const Vec2 fraction = screenFractionOf(anchor);
+    panel->setAnchors(fraction, fraction);
+    panel->setPivot(fraction);
+    panel->setAnchoredPosition({0, 0});
+}
+
+void AdvertView::showReward(int secondsLeft) {
+    setShown(waiting, secondsLeft > 0);
+    setShown(earned, secondsLeft <= 0);
+    countdown->text = std::to_string(secondsLeft);
+}
+
+void AdvertView::close() { systemOf<AdvertStage>().close(); }
+
+void AdvertView::click() { systemOf<AdvertStage>().click(); }
+
+void ConsentView::answer(bool agreed) {
+    if (onAnswer) std::exchange(onAnswer, nullptr)(agreed);
+    destroy(object());
+}
+
+void NoticeView::dismiss() { destroy(object()); }
+
+void showNotice(const std::string& message) {
+    Ref<NoticeView> view = scenes::findFirst<NoticeView>();
+    if (!view) view = openView<NoticeView>("Notice");
+    view->message->text = message;
+}
+
+}  // namespace services
