@@ -37,6 +37,7 @@ public:
     Vec3 angularVelocity;     ///< Radians per second about the world's axes.
     bool interpolate = true;  ///< Between steps the transform shows a pose between the last two.
     /// For a projectile that is moved by its transform: it also sets off the triggers that it skipped over.
+    /// Read when the body is shown.
     bool sweepsTransformMoves = false;
 
     /// A kinematic body moves only by its transform, and drops forces and velocities.
@@ -65,8 +66,10 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
+    void onFieldWritten() override;
     void onPoseChanged() override;
     void onParentChanged() override;
+    void switchKind();
     bool takesForces() const { return state_ && !kinematic; }
 
     bool kinematic = false;

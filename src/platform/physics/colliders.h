@@ -9,7 +9,7 @@ class Mesh;
 namespace physics {
 
 class Body;
-class Polyhedron;
+struct MeshShape;
 struct Proxy;
 struct Shape;
 
@@ -28,20 +28,26 @@ public:
     bool hasTag(std::string_view tag) const { return object().hasTag(tag); }
 
     Vec3 localCenter() const { return center; }
-    void setCenter(Vec3 newCenter);
+    void setCenter(Vec3 newCenter) { change(center, newCenter); }
 
 protected:
-    /// Tells the simulation of a new size.
-    void reshape();
+    /// Sets a field that its shape depends on.
+    template <class T>
+    void change(T& field, T value) {
+        field = std::move(value);
+        reshape();
+    }
 
     Vec3 center;
 
 private:
-    friend struct Proxy;
+    friend struct MeshShape;
+struct Proxy;
 
     /// Its volume about the origin, for an object of that world scale.
     virtual Shape shapeAt(Vec3 scale) const = 0;
 
+    void reshape();
     void onCreate() override;
     void onEnable() override;
     void onDisable() override;
@@ -57,7 +63,7 @@ private:
 class BoxCollider final : public Collider {
 public:
     Vec3 localSize() const { return size; }
-    void setSize(Vec3 newSize);
+    void setSize(Vec3 newSize) { change(size, newSize); }
 
 private:
     Shape shapeAt(Vec3 scale) const override;
@@ -70,7 +76,7 @@ private:
 class SphereCollider final : public Collider {
 public:
     float localRadius() const { return radius; }
-    void setRadius(float newRadius);
+    void setRadius(float newRadius) { change(radius, newRadius); }
 
 private:
     Shape shapeAt(Vec3 scale) const override;
@@ -87,9 +93,9 @@ class CapsuleCollider final : public Collider {
 public:
     float localRadius() const { return radius; }
     float localHeight() const { return height; }
-    void setRadius(float newRadius);
-    void setHeight(float newHeight);
-    void setAxis(Axis newAxis);
+    void setRadius(float newRadius) { change(radius, newRadius); }
+    void setHeight(float newHeight) { change(height, newHeight); }
+    void setAxis(Axis newAxis) { change(axis, newAxis); }
 
 private:
     Shape shapeAt(Vec3 scale) const override;
@@ -105,7 +111,8 @@ private:
 /// or is pushed needs one.
 class MeshCollider final : public Collider {
 public:
-    void setMesh(Shared<render::Mesh> newMesh, bool isConvex);
+    void setMesh(Shared<render::Mesh> newMesh) { change(mesh, std::move(newMesh)); }
+    void setConvex(bool isConvex) { change(convex, isConvex); }
 
 private:
     void onLoaded() override;
@@ -113,7 +120,7 @@ private:
 
     Shared<render::Mesh> mesh;
     bool convex = false;
-    mutable std::shared_ptr<const Polyhedron> polyhedron_;  ///< Shared by all of the same mesh and scale.
+    mutable std::shared_ptr<const MeshShape> shape_;  ///< Shared by all of the same mesh and scale.
 
     DESCRIBED(MeshCollider);
 };

@@ -55,7 +55,7 @@ public:
     /// Visits the items that a box of `halfSize` may meet while its centre follows `path`.
     template <class Visit>
     void forEachAlong(const Segment& path, const btVector3& halfSize, Visit&& visit) const {
-        const btVector3 halfMotion = path.motion * 0.5F;
+        const btVector3 halfMotion = path.motion * 0.5f;
         const btVector3 middle = path.origin + halfMotion;
         const btVector3 span = halfMotion.absolute();
         const Aabb whole = Aabb::FromCE(middle, span + halfSize);
@@ -75,7 +75,7 @@ public:
 private:
     static constexpr int kFewItems = 16;
     static constexpr int kBottomUpGroup = 4;
-    static constexpr float kSlack = 0.01F;  ///< Covers rounding on long paths.
+    static constexpr float kSlack = 0.01f;  ///< Covers rounding on long paths.
 
     template <class Test, class Visit>
     static void descend(const btDbvtNode* node, const Test& test, Visit& visit) {

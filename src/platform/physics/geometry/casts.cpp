@@ -7,7 +7,7 @@
 namespace physics {
 namespace {
 
-constexpr float kArrived = 1e-3F;
+constexpr float kArrived = 1e-3f;
 constexpr int kMaxAdvances = 24;
 
 void keepEarlier(std::optional<Impact>& earliest, const std::optional<Impact>& impact) {
@@ -44,7 +44,7 @@ std::optional<Impact> rayToBox(const Segment& ray, const btVector3& half) {
 }
 
 std::optional<Impact> rayToTriangle(const Segment& ray, const Triangle& triangle) {
-    constexpr float kSeam = 1e-5F;  // Neighbours overlap by this share of their size, so that no ray slips between.
+    constexpr float kSeam = 1e-5f;  // Neighbours overlap by this share of their size, so that no ray slips between.
     const btVector3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
     const float approach = -ray.motion.dot(normal);
     const float height = (ray.origin - triangle[0]).dot(normal);
@@ -88,7 +88,7 @@ std::optional<Impact> castToConvex(const Shape& shape, const btVector3& motion, 
         fraction -= kArrived / 2 / approach;
         gap = gapBetween(shape.movedBy(motion * fraction), target);
     }
-    return Impact{btMax(fraction, 0.0F), gap.normal, gap.point};
+    return Impact{btMax(fraction, 0.0f), gap.normal, gap.point};
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 using Kind = Shape::Kind;
 
-constexpr float kTiny = 1e-6F;
+constexpr float kTiny = 1e-6f;
 constexpr int kBisections = 18;
 
 Segment coreLine(const Shape& round) {
@@ -21,16 +21,16 @@ Segment coreLine(const Shape& round) {
 
 float nearestFraction(const Segment& line, const btVector3& point) {
     const float lengthSquared = line.motion.length2();
-    return lengthSquared < kTiny ? 0 : std::clamp((point - line.origin).dot(line.motion) / lengthSquared, 0.0F, 1.0F);
+    return lengthSquared < kTiny ? 0 : std::clamp((point - line.origin).dot(line.motion) / lengthSquared, 0.0f, 1.0f);
 }
 
 Gap roundToRound(const Shape& first, const Shape& second) {
     const Segment a = coreLine(first);
     const Segment b = coreLine(second);
     const btVector3 across = a.motion.cross(b.motion);
-    float fraction = 0.5F;
+    float fraction = 0.5f;
     if (across.length2() > kTiny) {
-        fraction = std::clamp((b.origin - a.origin).cross(b.motion).dot(across) / across.length2(), 0.0F, 1.0F);
+        fraction = std::clamp((b.origin - a.origin).cross(b.motion).dot(across) / across.length2(), 0.0f, 1.0f);
     }
     const btVector3 onSecond = b.at(nearestFraction(b, a.at(fraction)));
     const btVector3 apart = a.at(nearestFraction(a, onSecond)) - onSecond;
@@ -70,7 +70,7 @@ btVector3 nearestToBox(const Segment& line, const btVector3& half) {
 Gap wayOutOfBox(const Segment& line, const btVector3& inside, const btVector3& half) {
     Gap best{-BT_LARGE_FLOAT, {0, 1, 0}, inside};
     for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {1.0F, -1.0F}) {
+        for (const float side : {1.0f, -1.0f}) {
             const float distance = std::min(line.origin[axis] * side, line.at(1)[axis] * side) - half[axis];
             if (distance > best.distance) {
                 best = {distance, {0, 0, 0}, inside};
@@ -95,7 +95,7 @@ Gap roundToBox(const Shape& round, const Shape& box) {
 
 /// The widest gap over the fifteen axes that can separate two boxes.
 Gap boxToBox(const Shape& first, const Shape& second) {
-    constexpr float kParallel = 1e-4F;
+    constexpr float kParallel = 1e-4f;
     const btMatrix3x3 a = first.pose.getBasis().transpose();
     const btMatrix3x3 b = second.pose.getBasis().transpose();
     const btVector3 apart = first.pose.getOrigin() - second.pose.getOrigin();
@@ -162,7 +162,7 @@ private:
 };
 
 Gap convexToConvex(const Shape& first, const Shape& second) {
-    constexpr float kTouching = 1e-4F;
+    constexpr float kTouching = 1e-4f;
     const btVector3& origin = first.pose.getOrigin();
     const Core a(first, origin);
     const Core b(second, origin);

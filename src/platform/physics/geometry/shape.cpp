@@ -6,9 +6,9 @@ namespace {
 /// Points on a round shape toward the faces, edges and corners of a cube.
 std::vector<btVector3> roundOutline(const Shape& shape) {
     std::vector<btVector3> points;
-    for (const float x : {-1.0F, 0.0F, 1.0F}) {
-        for (const float y : {-1.0F, 0.0F, 1.0F}) {
-            for (const float z : {-1.0F, 0.0F, 1.0F}) {
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float y : {-1.0f, 0.0f, 1.0f}) {
+            for (const float z : {-1.0f, 0.0f, 1.0f}) {
                 const btVector3 direction(x, y, z);
                 if (!direction.isZero()) {
                     points.push_back(direction.normalized() * shape.radius + shape.half);
@@ -23,7 +23,7 @@ std::vector<btVector3> roundOutline(const Shape& shape) {
 std::vector<Triangle> boxTriangles(const btVector3& half) {
     std::vector<Triangle> triangles;
     for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.0F, 1.0F}) {
+        for (const float side : {-1.0f, 1.0f}) {
             const auto corner = [&](float u, float v) {
                 btVector3 signs;
                 signs[axis] = side;
@@ -50,8 +50,8 @@ Aabb transformed(const Aabb& box, const btTransform& pose) {
 
 Shape Shape::round(const btVector3& from, const btVector3& to, float radius) {
     Shape shape;
-    shape.pose.setOrigin((from + to) * 0.5F);
-    shape.half = (to - from) * 0.5F;
+    shape.pose.setOrigin((from + to) * 0.5f);
+    shape.half = (to - from) * 0.5f;
     shape.radius = radius;
     return shape;
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <typeinfo>
+#include <unordered_map>
+
+#include "platform/physics/listeners.h"
+#include "platform/physics/simulation/pair.h"
+
+namespace physics {
+
+/// Tells the contact listeners what a step found.
+class Reporter {
+public:
+    /// Makes the enter, stay or exit calls of one pair.
+    void report(Pair& pair);
+
+private:
+    /// Where a meeting stands.
+    enum Stage { kEnter, kStay, kExit };
+
+    void tell(const Pair& pair, Meeting meeting, Stage stage);
+    void gatherListeners(const Proxy& proxy, std::vector<Component*>& listeners);
+    void gatherPoints(const Pair& pair, Stage stage);
+
+    std::unordered_map<const std::type_info*, bool> listens_;  ///< Saves a cast for each component in each step.
+    std::array<std::vector<Component*>, 2> listeners_;         ///< Of the first side and of the second.
+    std::vector<ContactPoint> points_;
+};
+
+}  // namespace physics
