@@ -41,8 +41,7 @@ protected:
     Vec3 center;
 
 private:
-    friend struct MeshShape;
-struct Proxy;
+    friend struct Proxy;
 
     /// Its volume about the origin, for an object of that world scale.
     virtual Shape shapeAt(Vec3 scale) const = 0;
