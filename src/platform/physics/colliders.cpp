@@ -5,21 +5,13 @@
 #include "platform/physics/geometry/convert.h"
 #include "platform/physics/simulation/simulation.h"
 
-COMPONENT(physics::Collider, Component) {
-    FIELDS(isTrigger, friction, bounciness, center);
-}
+COMPONENT(physics::Collider, Component) { FIELDS(isTrigger, friction, bounciness, center); }
 
-COMPONENT(physics::BoxCollider, physics::Collider) {
-    FIELDS(size);
-}
+COMPONENT(physics::BoxCollider, physics::Collider) { FIELDS(size); }
 
-COMPONENT(physics::SphereCollider, physics::Collider) {
-    FIELDS(radius);
-}
+COMPONENT(physics::SphereCollider, physics::Collider) { FIELDS(radius); }
 
-COMPONENT(physics::CapsuleCollider, physics::Collider) {
-    FIELDS(radius, height, axis);
-}
+COMPONENT(physics::CapsuleCollider, physics::Collider) { FIELDS(radius, height, axis); }
 
 namespace physics {
 

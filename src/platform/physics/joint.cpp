@@ -2,9 +2,7 @@
 
 #include "platform/physics/simulation/simulation.h"
 
-COMPONENT(physics::Joint, Component) {
-    FIELDS(connected, anchor, axis, swingLimit, twistLimit);
-}
+COMPONENT(physics::Joint, Component) { FIELDS(connected, anchor, axis, swingLimit, twistLimit); }
 
 namespace physics {
 

@@ -37,16 +37,4 @@ public:
     virtual void onCollisionExit(const Collision& /*collision*/) {}
 };
 
-/// Inherit this to hear of a pointer that comes down on a collider of the same object, seen through any camera,
-/// where the interface does not cover it.
-class PressListener {
-public:
-    virtual ~PressListener() = default;
-
-    virtual void onColliderPress() {}
-    /// Every frame while the pointer stays down, wherever it goes.
-    virtual void onColliderDrag() {}
-    virtual void onColliderRelease() {}
-};
-
 }  // namespace physics

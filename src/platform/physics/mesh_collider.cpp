@@ -5,9 +5,7 @@
 #include "platform/physics/geometry/shape.h"
 #include "platform/render/mesh.h"
 
-COMPONENT(physics::MeshCollider, physics::Collider) {
-    FIELDS(mesh, convex);
-}
+COMPONENT(physics::MeshCollider, physics::Collider) { FIELDS(mesh, convex); }
 
 namespace physics {
 

@@ -115,7 +115,8 @@ List<Ref<Collider>> overlapCapsule(Vec3 first, Vec3 second, float radius, const 
 void forEachStaticShape(const Bounds& region, LayerMask mask,
                         const std::function<void(std::span<const Vec3>, bool)>& visit) {
     std::vector<Vec3> corners;
-    for (const Proxy* proxy : proxiesNear(Aabb::FromMM(toBullet(region.min), toBullet(region.max)), {mask, Triggers::Skip})) {
+    for (const Proxy* proxy :
+         proxiesNear(Aabb::FromMM(toBullet(region.min), toBullet(region.max)), {mask, Triggers::Skip})) {
         if (proxy->body) continue;
         corners.clear();
         for (const Triangle& triangle : proxy->shape.worldTriangles()) {

@@ -2,9 +2,7 @@
 
 #include "platform/physics/simulation/simulation.h"
 
-RECORD(physics::FrictionCurve) {
-    FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness);
-}
+RECORD(physics::FrictionCurve) { FIELDS(extremumSlip, extremumValue, asymptoteSlip, asymptoteValue, stiffness); }
 
 COMPONENT(physics::Wheel, Component) {
     FIELDS(radius, travel, spring, damper, mass, forwardFriction, sidewaysFriction);
@@ -21,7 +19,8 @@ constexpr float kRpmPerSpin = 60 / (2 * math::kPi);
 }  // namespace
 
 float FrictionCurve::grip(float slip) const {
-    const float past = std::abs(slip) <= extremumSlip ? 0 : math::inverseLerp(extremumSlip, asymptoteSlip, std::abs(slip));
+    const float past =
+        std::abs(slip) <= extremumSlip ? 0 : math::inverseLerp(extremumSlip, asymptoteSlip, std::abs(slip));
     return math::clamp(math::smoothStep(extremumValue, asymptoteValue, past) * stiffness, 0, kMostGrip);
 }
 

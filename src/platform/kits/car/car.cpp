@@ -6,9 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/wheel.h"
 
-RECORD(kits::CarWheel) {
-    FIELDS(wheel, model, steering);
-}
+RECORD(kits::CarWheel) { FIELDS(wheel, model, steering); }
 
 COMPONENT(kits::Car, Component) {
     FIELDS(wheels, acceptsInput, topSpeed, reverseSpeed, acceleration, braking, cornering, steerAngle, boost);
@@ -156,7 +154,8 @@ void Car::recoverIfOverturned() {
     const bool overturned = object().up().y < kOverturnedCosine && body_->speed() < 2 * kCrawl;
     overturnedFor_ = overturned ? overturnedFor_ + kStep : 0;
     if (overturnedFor_ < kRecoverAfter) return;
-    object().setPose(object().position() + math::kUp * kRecoverLift, math::lookRotation(math::flat(object().forward())));
+    object().setPose(object().position() + math::kUp * kRecoverLift,
+                     math::lookRotation(math::flat(object().forward())));
     body_->stop();
 }
 

@@ -3,9 +3,7 @@
 #include "platform/audio/source.h"
 #include "platform/kits/car/car.h"
 
-COMPONENT(kits::CarSound, Component) {
-    FIELDS(engine, skid);
-}
+COMPONENT(kits::CarSound, Component) { FIELDS(engine, skid); }
 
 namespace kits {
 namespace {

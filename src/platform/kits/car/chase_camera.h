@@ -14,7 +14,7 @@ public:
     float lookHeight = 1.6f;  ///< It looks at the point this far above the target.
     float turnRate = 5;       ///< How quickly it swings in behind, per second.
     float fieldOfView = 60;
-    float widening = 0.3f;  ///< Degrees for each m/s.
+    float widening = 0.3f;                   ///< Degrees for each m/s.
     LayerMask obstacles = LayerMask::all();  ///< Only their static colliders count.
 
 private:

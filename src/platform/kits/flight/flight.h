@@ -16,9 +16,9 @@ public:
     float topSpeed = 40;
     float acceleration = 10;  ///< Of `speedUp`, in m/s^2.
     float climbSpeed = 10;
-    float ceiling = 120;  ///< The height above which it climbs no more.
-    float yaw = 0;        ///< Its heading in degrees, taken from the object when that is shown.
-    float yawSpeed = 40;  ///< Degrees per second, for whoever turns `yaw`.
+    float ceiling = 120;          ///< The height above which it climbs no more.
+    float yaw = 0;                ///< Its heading in degrees, taken from the object when that is shown.
+    float yawSpeed = 40;          ///< Degrees per second, for whoever turns `yaw`.
     bool simpleControl = true;    ///< It levels out when the stick is let go, instead of keeping its climb.
     bool directVelocity = false;  ///< It takes its velocity at once, instead of drifting into it.
     Ref<Object> projectile;       ///< A template; absent for an unarmed craft.

@@ -15,7 +15,9 @@ constexpr int kFramesUninterpolated = 4;
 
 /// 1 along the axes that are not frozen, 0 along the others.
 btVector3 freedom(Axes frozen) {
-    const auto along = [frozen](Axes axis) { return (static_cast<int>(frozen) & static_cast<int>(axis)) ? 0.0f : 1.0f; };
+    const auto along = [frozen](Axes axis) {
+        return (static_cast<int>(frozen) & static_cast<int>(axis)) ? 0.0f : 1.0f;
+    };
     return {along(Axes::X), along(Axes::Y), along(Axes::Z)};
 }
 
@@ -156,7 +158,8 @@ void BodyState::endStep() {
     current_.position += fromBullet(pushed.getOrigin() - centerAtStart_ + motion);
     if (body_.frozenRotation == Axes::All) return;
     btTransform turned;
-    btTransformUtil::integrateTransform(pushed, {0, 0, 0}, toBullet(body_.angularVelocity), timing::kPhysicsStep, turned);
+    btTransformUtil::integrateTransform(pushed, {0, 0, 0}, toBullet(body_.angularVelocity), timing::kPhysicsStep,
+                                        turned);
     const Quat rotation = fromBullet(turned.getRotation());
     current_.position += current_.rotation * center_ - rotation * center_;
     current_.rotation = rotation;

@@ -11,7 +11,7 @@ namespace physics {
 namespace {
 
 constexpr float kSamePoint = 0.05f;
-constexpr float kBite = 0.005f;        // How far into its target a stopped body ends up.
+constexpr float kBite = 0.005f;          // How far into its target a stopped body ends up.
 constexpr float kHarmlessDepth = 0.03f;  // The solver undoes this much, or this share of a shape's thickness.
 constexpr float kHarmlessShare = 0.25f;
 
@@ -60,7 +60,8 @@ void Pair::chooseRule() {
     const bool isTrigger = first->collider->isTrigger || second->collider->isTrigger;
     if (!isTrigger && precedence(*second) > precedence(*first)) std::swap(first, second);
     if (!isTrigger && (precedence(*first) == 0 || passThrough(*first->body, second->body))) return;
-    if (layers::collidingWith(first->layer()).has(second->layer())) rule = isTrigger ? Meeting::Trigger : Meeting::Solid;
+    if (layers::collidingWith(first->layer()).has(second->layer()))
+        rule = isTrigger ? Meeting::Trigger : Meeting::Solid;
 }
 
 void Pair::findContacts(btRigidBody& fixed, std::vector<Gap>& scratch) {
@@ -111,7 +112,8 @@ void Pair::limitMotion() const {
 void Pair::testOverlap() {
     touching = Intersect(first->box, second->box) && overlaps(first->shape, second->shape);
     if (touching || reported == Meeting::Trigger) return;
-    const auto [mover, target] = first->shape.kind == Shape::Kind::Mesh ? std::pair(second, first) : std::pair(first, second);
+    const auto [mover, target] =
+        first->shape.kind == Shape::Kind::Mesh ? std::pair(second, first) : std::pair(first, second);
     const btVector3 travel = travelOf(*mover) - travelOf(*target);
     if (mover->shape.kind == Shape::Kind::Mesh || travel.fuzzyZero()) return;
     if (!Intersect(stretched(mover->box, -travel), target->box)) return;

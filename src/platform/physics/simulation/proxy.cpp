@@ -23,9 +23,8 @@ void Proxy::refresh() {
     if (isDynamic()) {
         // The transform may show a pose between two steps; the shape stays with the body's true one.
         const Object& root = body->object();
-        inBody = &root == &collider->object()
-                     ? toBullet(collider->center * root.worldScale(), math::kNoRotation)
-                     : toBullet(root.position(), root.rotation()).inverseTimes(shape.pose);
+        inBody = &root == &collider->object() ? toBullet(collider->center * root.worldScale(), math::kNoRotation)
+                                              : toBullet(root.position(), root.rotation()).inverseTimes(shape.pose);
         shape.pose = body->pose() * inBody;
     }
     box = shape.worldBox();

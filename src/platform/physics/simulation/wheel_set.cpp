@@ -94,7 +94,8 @@ void WheelSet::carry(Mount& mount) {
     rigid.applyImpulse(normal * (contact.load * kStep), mount.lever);
 
     const float steer = wheel.steerAngle * math::kDegToRad;
-    const btVector3 heading = rigid.getCenterOfMassTransform().getBasis() * btVector3(std::sin(steer), 0, std::cos(steer));
+    const btVector3 heading =
+        rigid.getCenterOfMassTransform().getBasis() * btVector3(std::sin(steer), 0, std::cos(steer));
     mount.sideways = normal.cross(heading).safeNormalize();
     mount.forward = mount.sideways.cross(normal);
     const float forwardSpeed = velocity.dot(mount.forward);
@@ -129,7 +130,8 @@ void WheelSet::roll(Mount& mount) {
         mount.forwardLimit = std::min(limit, std::max(std::abs(impulse), brake / radius));
     } else {
         wheel.spin_ -= std::copysign(brake, needed) / inertia;
-        impulse = math::clamp((wheel.spin_ * radius - speed) / (inverseMass + radius * radius / inertia), -limit, limit);
+        impulse =
+            math::clamp((wheel.spin_ * radius - speed) / (inverseMass + radius * radius / inertia), -limit, limit);
         wheel.spin_ -= impulse * radius / inertia;
     }
     mount.forwardImpulse = impulse;
