@@ -39,5 +39,7 @@ protected:
     static bool logged(const std::string& text);
 
 private:
+    void endApp();
+
     std::unique_ptr<App> app_;
 };

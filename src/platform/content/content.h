@@ -13,11 +13,15 @@ namespace content {
 /// folders in order. Raises an error when the lists cannot be read.
 void open(std::vector<std::string> folders);
 
+/// The content that belongs to the running program, installed or in its source tree.
+std::string defaultFolder();
+
 /// Runs a piece of content source, which may `require` modules, and gives what it returns.
 Value evaluate(std::string_view source, std::string_view name = "(text)");
 /// What a module returns: "art.sounds" is art/sounds.lua.
 Value loadModule(std::string_view module);
-/// Builds an `object { ... }` description into the current scene and runs its create and enable calls.
+/// Builds an object, or a list of them, into the current scene, runs the create and enable calls and gives the first.
+/// A `template` is built outside the scene.
 Ref<Object> build(const Value& description, Ref<Object> parent = {});
 /// Adds a scene beyond the shipped list, given as the source of its file.
 void addScene(std::string name, std::string source);

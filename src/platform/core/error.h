@@ -13,3 +13,13 @@ public:
 [[noreturn]] void raiseError(const std::string& message);
 [[noreturn]] void raiseAbsent();
 [[noreturn]] void raiseOutOfRange(long index, long count);
+
+/// Runs `action`. An `Error` from it goes on with the text from `place()` put in front of its message.
+template <class Place, class Action>
+decltype(auto) within(Place&& place, Action&& action) {
+    try {
+        return action();
+    } catch (const Error& error) {
+        raiseError(std::string(place()) + ": " + error.what());
+    }
+}

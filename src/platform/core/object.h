@@ -27,6 +27,8 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     /// The names from the root down, joined by "/".
     std::string path() const;
+    /// Whether "Name" or "Parent/Name" is the end of its path.
+    bool pathEndsWith(std::string_view end) const;
     const std::string& tag() const { return tag_; }
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
     void setTag(std::string tag);
@@ -198,6 +200,7 @@ private:
     }
     void refreshPose() const;
     void markPoseStale();
+    void restoreWorldPose(const WorldPose& pose);
 
     Component* findComponent(Filter filter) const;
     Component* findAbove(Filter filter) const;
