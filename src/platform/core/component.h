@@ -50,6 +50,12 @@ public:
     void cancelCalls(void (Owner::*operation)()) {
         unschedule(static_cast<Operation>(operation));
     }
+    /// Like `callAfter`, but in place of any pending call of the operation: for a chain that arms itself.
+    template <class Owner>
+    void rearm(float seconds, void (Owner::*operation)()) {
+        cancelCalls(operation);
+        callAfter(seconds, operation);
+    }
     /// Cancels every delayed call of this component, except those of the operations given.
     template <class... Owners>
     void cancelAllCalls(void (Owners::*... spared)()) {

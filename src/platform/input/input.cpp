@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "platform/core/system.h"
 #include "platform/core/timing.h"

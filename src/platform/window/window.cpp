@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/core/app.h"
 #include "platform/core/error.h"
