@@ -72,7 +72,8 @@ public:
 
     std::vector<Object*> buildScene(const SceneEntry& entry, Builder& builder) {
         const std::string file = entry.module.empty() ? entry.name : Sandbox::fileName(entry.module);
-        const Document document = entry.module.empty() ? sandbox().run(entry.source, file) : sandbox().runFile(entry.module);
+        const Document document =
+            entry.module.empty() ? sandbox().run(entry.source, file) : sandbox().runFile(entry.module);
         sandbox().collectGarbage();
         return buildAs("scene", document, file, builder);
     }

@@ -87,7 +87,8 @@ private:
 
     TablePointer convertTable(int index, int depth) {
         constexpr int kStackPerTable = 8;
-        if (depth > kDeepestNesting || !lua_checkstack(lua_, kStackPerTable)) raiseError("tables are nested too deeply");
+        if (depth > kDeepestNesting || !lua_checkstack(lua_, kStackPerTable))
+            raiseError("tables are nested too deeply");
         Known& known = known_[lua_topointer(lua_, index)];
         if (known.table && !known.finished) raiseError("a table contains itself");
         if (known.table) return known.table;

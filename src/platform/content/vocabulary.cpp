@@ -57,7 +57,9 @@ make_strict(_G, "")
 return function() states, depth = {}, 0 end
 )lua";
 
-const char* constructorName(lua_State* lua) { return static_cast<const char*>(lua_touserdata(lua, lua_upvalueindex(1))); }
+const char* constructorName(lua_State* lua) {
+    return static_cast<const char*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
 
 /// `Name { ... }` marks its table and returns it.
 int construct(lua_State* lua) {
@@ -167,8 +169,10 @@ void pushNamespaces(lua_State* lua) {
 }  // namespace
 
 void openVocabulary(lua_State* lua) {
-    for (const luaL_Reg library : {luaL_Reg{LUA_GNAME, luaopen_base}, {LUA_TABLIBNAME, luaopen_table},
-                                   {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},
+    for (const luaL_Reg library : {luaL_Reg{LUA_GNAME, luaopen_base},
+                                   {LUA_TABLIBNAME, luaopen_table},
+                                   {LUA_STRLIBNAME, luaopen_string},
+                                   {LUA_MATHLIBNAME, luaopen_math},
                                    {LUA_UTF8LIBNAME, luaopen_utf8}}) {
         luaL_requiref(lua, library.name, library.func, 1);
     }

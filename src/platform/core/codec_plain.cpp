@@ -116,7 +116,8 @@ void read(Curve& to, const Value& from) {
 
 Value write(const Curve& from) {
     std::vector<Value> keys;
-    for (const Curve::Key& key : from.keys) keys.push_back(Value::list({key.time, key.value, key.slopeIn, key.slopeOut}));
+    for (const Curve::Key& key : from.keys)
+        keys.push_back(Value::list({key.time, key.value, key.slopeIn, key.slopeOut}));
     return Value::list(std::move(keys));
 }
 

@@ -57,9 +57,7 @@ Object& World::copy(const Object& source) {
     return result;
 }
 
-Ref<Object> spawn(const Ref<Object>& source, Ref<Object> parent) {
-    return enterScene(World::copy(*source), parent);
-}
+Ref<Object> spawn(const Ref<Object>& source, Ref<Object> parent) { return enterScene(World::copy(*source), parent); }
 
 Ref<Object> spawn(const Ref<Object>& source, Vec3 position, Quat rotation, Ref<Object> parent) {
     Object& copy = World::copy(*source);

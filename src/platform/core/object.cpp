@@ -86,7 +86,9 @@ void Object::setSiblingIndex(int index) {
     World::notifyParentChanged(*this);
 }
 
-bool Object::isUnder(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->isUnder(ancestor)); }
+bool Object::isUnder(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isUnder(ancestor));
+}
 
 Component* Object::findComponent(Filter filter) const {
     const auto found = std::ranges::find_if(components_, filter);

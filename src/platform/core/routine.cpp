@@ -61,7 +61,8 @@ void Scheduler::resume(Run& run) {
     const Clock& clock = Clock::current();
     const Wait& wait = run.progress.wait;
     run.suspendedInFrame = clock.frame;
-    run.wakeAt = (wait.kind == Wait::Kind::RealSeconds ? clock.realNow() : clock.now) + wait.seconds - Clock::kTolerance;
+    run.wakeAt =
+        (wait.kind == Wait::Kind::RealSeconds ? clock.realNow() : clock.now) + wait.seconds - Clock::kTolerance;
 }
 
 bool Scheduler::isDue(Run& run) {

@@ -77,8 +77,9 @@ void Scheduler::addCall(Component& owner, float seconds, float period, Operation
 }
 
 bool Scheduler::hasCall(const Component& owner, Operation operation) const {
-    return owner.pendingCalls_ > 0 &&
-           std::ranges::any_of(calls_, [&](const Call& call) { return call.owner == &owner && call.operation == operation; });
+    return owner.pendingCalls_ > 0 && std::ranges::any_of(calls_, [&](const Call& call) {
+               return call.owner == &owner && call.operation == operation;
+           });
 }
 
 void Scheduler::cancelCalls(Component& owner, const std::function<bool(Operation)>& matches) {
@@ -97,7 +98,8 @@ void Scheduler::runDueCalls() {
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
-        if (call.owner && call.due <= clock.now + Clock::kTolerance && call.askedInFrame < clock.frame) due.push_back(i);
+        if (call.owner && call.due <= clock.now + Clock::kTolerance && call.askedInFrame < clock.frame)
+            due.push_back(i);
     }
     std::ranges::stable_sort(due, {}, [&](std::size_t i) { return calls_[i].due; });
 

@@ -222,7 +222,9 @@ void postKey(Key key, bool down) {
 }
 
 void postText(std::string text) { state().postedText += std::move(text); }
-void postPointerDown(int id, Vec2 position) { state().pointerEvents.push_back({id, Pointer::Phase::Pressed, position}); }
+void postPointerDown(int id, Vec2 position) {
+    state().pointerEvents.push_back({id, Pointer::Phase::Pressed, position});
+}
 void postPointerMove(int id, Vec2 position) { state().pointerEvents.push_back({id, Pointer::Phase::Held, position}); }
 void postPointerUp(int id, Vec2 position) { state().pointerEvents.push_back({id, Pointer::Phase::Released, position}); }
 void postWheel(float notches) { state().postedWheel += notches; }

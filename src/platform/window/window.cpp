@@ -28,15 +28,24 @@ Key keyOf(SDL_Scancode code) {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return keyAfter(Key::A, code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return keyAfter(Key::Digit1, code - SDL_SCANCODE_1);
     static const std::map<SDL_Scancode, Key> kOthers{
-        {SDL_SCANCODE_0, Key::Digit0},          {SDL_SCANCODE_SPACE, Key::Space},
-        {SDL_SCANCODE_RETURN, Key::Enter},      {SDL_SCANCODE_KP_ENTER, Key::Enter},
-        {SDL_SCANCODE_ESCAPE, Key::Escape},     {SDL_SCANCODE_AC_BACK, Key::Escape},
-        {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
-        {SDL_SCANCODE_LSHIFT, Key::LeftShift},  {SDL_SCANCODE_RSHIFT, Key::RightShift},
-        {SDL_SCANCODE_LCTRL, Key::LeftControl}, {SDL_SCANCODE_LALT, Key::LeftAlt},
-        {SDL_SCANCODE_UP, Key::Up},             {SDL_SCANCODE_DOWN, Key::Down},
-        {SDL_SCANCODE_LEFT, Key::Left},         {SDL_SCANCODE_RIGHT, Key::Right},
-        {SDL_SCANCODE_PAGEUP, Key::PageUp},     {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
+        {SDL_SCANCODE_0, Key::Digit0},
+        {SDL_SCANCODE_SPACE, Key::Space},
+        {SDL_SCANCODE_RETURN, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, Key::Enter},
+        {SDL_SCANCODE_ESCAPE, Key::Escape},
+        {SDL_SCANCODE_AC_BACK, Key::Escape},
+        {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+        {SDL_SCANCODE_TAB, Key::Tab},
+        {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+        {SDL_SCANCODE_RSHIFT, Key::RightShift},
+        {SDL_SCANCODE_LCTRL, Key::LeftControl},
+        {SDL_SCANCODE_LALT, Key::LeftAlt},
+        {SDL_SCANCODE_UP, Key::Up},
+        {SDL_SCANCODE_DOWN, Key::Down},
+        {SDL_SCANCODE_LEFT, Key::Left},
+        {SDL_SCANCODE_RIGHT, Key::Right},
+        {SDL_SCANCODE_PAGEUP, Key::PageUp},
+        {SDL_SCANCODE_PAGEDOWN, Key::PageDown},
     };
     const auto found = kOthers.find(code);
     return found == kOthers.end() ? Key::None : found->second;

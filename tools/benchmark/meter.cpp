@@ -1,0 +1,126 @@
+#include "benchmark/meter.h"
+
+#include <algorithm>
+#include <ctime>
+#include <numeric>
+
+#include "platform/core/component.h"
+#include "playtest/command.h"
+
+namespace benchmark {
+namespace {
+
+constexpr std::size_t kStepsPerDrawnFrame = 10;
+constexpr double kMillisecondsPerSecond = 1000;
+
+Meter* currentMeter = nullptr;
+
+double readClock(clockid_t clock) {
+    constexpr double kNanosecond = 1e-9;
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * kNanosecond;
+}
+
+double wallSeconds() { return readClock(CLOCK_MONOTONIC); }
+
+double mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+}  // namespace
+
+void report(const std::string& name, double value, const std::string& unit) {
+    fmt::print("{} {:.{}f} {}\n", name, value, value < 10 ? 2 : 0, unit);
+    std::fflush(stdout);
+}
+
+Meter::Meter(playtest::Session& session) : session_(session), startedAt_(wallSeconds()) {
+    currentMeter = this;
+    session.stepper = [this](App& app) { step(app); };
+}
+
+Meter::~Meter() {
+    session_.stepper = nullptr;
+    currentMeter = nullptr;
+}
+
+Meter& Meter::current() { return *currentMeter; }
+
+void Meter::draw() {
+    session_.prepareDrawing();
+    render::captureFrame();
+}
+
+void Meter::step(App& app) {
+    const double wallBefore = wallSeconds();
+    const double before = readClock(CLOCK_THREAD_CPUTIME_ID);
+    app.step();
+    const double took = readClock(CLOCK_THREAD_CPUTIME_ID) - before;
+
+    if (scenes::currentIndex() >= 0 && !loadSeconds_.contains(scenes::currentName())) {
+        draw();
+        if (loadSeconds_.empty()) launchSeconds_ = wallSeconds() - startedAt_;
+        loadSeconds_[scenes::currentName()] = wallSeconds() - wallBefore;
+    }
+    if (!measuring_) return;
+    stepSeconds_.push_back(took);
+    if (!drawing_ || stepSeconds_.size() % kStepsPerDrawnFrame != 0) return;
+
+    const double drawBegan = wallSeconds();
+    draw();
+    drawSeconds_.push_back(wallSeconds() - drawBegan);
+    busiest_.draws = std::max(busiest_.draws, render::lastFrameStats().draws);
+    busiest_.triangles = std::max(busiest_.triangles, render::lastFrameStats().triangles);
+}
+
+void Meter::begin(bool drawing) {
+    measuring_ = true;
+    drawing_ = drawing;
+    stepSeconds_.clear();
+    drawSeconds_.clear();
+    busiest_ = {};
+    // What the first picture prepares belongs to loading, not to the steady rate.
+    if (drawing) draw();
+}
+
+double Meter::end(const std::string& name) {
+    measuring_ = false;
+    if (stepSeconds_.empty()) raiseError("no step was measured");
+    const double step = mean(stepSeconds_);
+    if (name.empty()) return step;
+
+    std::ranges::sort(stepSeconds_);
+    report("sim." + name, timing::kFrame / step, "x");
+    report("sim_p99." + name, stepSeconds_[stepSeconds_.size() * 99 / 100] * kMillisecondsPerSecond, "ms");
+    if (!drawSeconds_.empty()) {
+        // Of each second, the steps take their share first and the pictures get the rest.
+        report("fps." + name, (1 - step * timing::kFramesPerSecond) / mean(drawSeconds_), "fps");
+        report("draws." + name, busiest_.draws, "draws");
+        report("triangles." + name, busiest_.triangles, "triangles");
+    }
+    report("load." + name, loadSeconds(scenes::currentName()), "s");
+    return step;
+}
+
+double Meter::loadSeconds(const std::string& scene) const {
+    const auto found = loadSeconds_.find(scene);
+    if (found == loadSeconds_.end()) raiseError("no scene was loaded");
+    return found->second;
+}
+
+}  // namespace benchmark
+
+COMMAND(begin_measuring) {
+    benchmark::Meter::current().begin(arguments.get(0, true));
+    return {};
+}
+
+COMMAND(end_measuring) { return benchmark::Meter::current().end(arguments.get<std::string>(0, "")); }
+
+COMMAND(launch_seconds) { return benchmark::Meter::current().launchSeconds(); }
+
+COMMAND(report) {
+    benchmark::report(arguments[0].asText(), arguments[1].asNumber(), arguments[2].asText());
+    return {};
+}

@@ -1,0 +1,122 @@
+#include "playtest/session.h"
+
+#include <unistd.h>
+
+#include <glm/common.hpp>
+
+#include "platform/content/content.h"
+#include "platform/core/component.h"
+#include "platform/render/frame.h"
+#include "platform/services/settings.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The offscreen surface cannot grow, so it starts large enough for a script that resizes the screen.
+constexpr glm::ivec2 kSurfaceSize{1920, 1280};
+constexpr std::size_t kReportedLines = 15;
+
+Session* currentSession = nullptr;
+
+fs::path makeTemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "mech-shift-save-XXXXXX";
+    if (!mkdtemp(name.data())) raiseError("cannot make a temporary save folder; give one with --save-dir");
+    return name;
+}
+
+}  // namespace
+
+Session::Session(Options options) : options_(std::move(options)) {
+    if (options_.contentFolder.empty()) options_.contentFolder = content::defaultFolder();
+    if (options_.saveFolder.empty()) options_.saveFolder = temporaryFolder_ = makeTemporaryFolder();
+    currentSession = this;
+    screen::setSize(options_.size);
+}
+
+Session::~Session() {
+    app_.reset();
+    settings::close();
+    std::error_code ignored;
+    if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
+    currentSession = nullptr;
+}
+
+Session& Session::current() { return *currentSession; }
+
+void Session::restart() {
+    app_.reset();
+    settings::close();
+    raiseFaults();
+    launched_ = false;
+    app_ = std::make_unique<App>(options_.seed);
+    // A script's fixtures lie beside it.
+    content::open(
+        {options_.contentFolder, fs::absolute(options_.script.empty() ? "." : options_.script).parent_path()});
+    settings::open(options_.saveFolder);
+}
+
+void Session::launch() {
+    if (scenes::currentIndex() >= 0) restart();
+    launched_ = true;
+    scenes::load(0);
+    step();
+}
+
+void Session::step() {
+    if (stepper) {
+        stepper(*app_);
+    } else {
+        app_->step();
+    }
+    raiseFaults();
+}
+
+void Session::raiseFaults() {
+    const std::vector<std::string> faults = logging::takeFaults();
+    if (!faults.empty()) raiseError(faults.front());
+}
+
+void Session::requireMayArrange(std::string_view what) const {
+    if (launched_ && fs::absolute(options_.script).parent_path().filename() == "playthrough") {
+        raiseError(fmt::format("a playthrough may not {} after launch", what));
+    }
+}
+
+void Session::prepareDrawing() {
+    if (window_) return;
+    const glm::ivec2 size = stepper ? options_.size : glm::max(options_.size, kSurfaceSize);
+    window_ = std::make_unique<window::Window>(window::Options{.size = size, .offscreen = true});
+}
+
+void Session::screenshot(const fs::path& file) {
+    prepareDrawing();
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    render::saveScreenshot(file);
+}
+
+void Session::reportFailure(const std::string& message) {
+    const std::vector<logging::Line> lines = logging::recent();
+    for (std::size_t i = lines.size() - std::min(lines.size(), kReportedLines); i < lines.size(); ++i) {
+        fmt::print(stderr, "log: {}\n", lines[i].text);
+    }
+    fmt::print(stderr, "FAILED: {}\n", message);
+    if (!app_) return;
+    fmt::print(stderr, "seed {}, scene \"{}\", {:.2f} s\n", options_.seed, scenes::currentName(), timing::realNow());
+    try {
+        const fs::path file = fs::temp_directory_path() / fmt::format("playtest-failure-{}.png", getpid());
+        screenshot(file);
+        fmt::print(stderr, "screenshot: {}\n", file.string());
+    } catch (const Error& error) {
+        fmt::print(stderr, "no screenshot: {}\n", error.what());
+    }
+}
+
+void stepFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Session::current().step();
+}
+
+}  // namespace playtest
