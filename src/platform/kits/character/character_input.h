@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace kits {
+
+class Character;
+class CharacterCamera;
+
+/// Hands the player's stick and jump button to the `Character` of its object, and the look drag to its camera.
+class CharacterInput : public Component {
+public:
+    Ref<CharacterCamera> camera;  ///< The stick is read as this camera sees it; without one, along the world's axes.
+    std::string horizontalAxis = "Horizontal";
+    std::string verticalAxis = "Vertical";
+    std::string lookXAxis = "Mouse X";
+    std::string lookYAxis = "Mouse Y";
+    std::string jumpButton;  ///< Empty where the game calls `Character::jump` itself.
+
+    Ref<Character> character() const;
+    bool grounded() const;
+    // These also work while it is disabled, as it is during a climb.
+    float horizontal() const;
+    float vertical() const;
+    void turnCamera();
+
+private:
+    void onDisable() override;
+    void onFrame() override;
+    DESCRIBED(CharacterInput);
+};
+
+}  // namespace kits
