@@ -73,7 +73,7 @@ TEST_F(NavigationTest, StandsOnKerbsAndClimbsRamps) {
 TEST_F(NavigationTest, SamplesNeitherInsideNorOnTopOfABuilding) {
     addBlock({0, 0, 0}, {30, 20, 30}, 45);
 
-    for (const Vec3 from : {Vec3(3, 0, 3), Vec3(3, 21, 3), Vec3(3, 120, 3)}) {
+    for (const Vec3& from : {Vec3(3, 0, 3), Vec3(3, 21, 3), Vec3(3, 120, 3)}) {
         const std::optional<Vec3> found = nav::sample(from, 150);
         ASSERT_TRUE(found);
         EXPECT_NEAR(found->y, 0, 0.01f);
