@@ -2,6 +2,7 @@
 local body = require "art.animals.body"
 local clips = require "art.animals.clips"
 local head = require "art.animals.head"
+local lists = require "art.lists"
 local stance = require "art.animals.stance"
 
 local animal = {}
@@ -9,20 +10,14 @@ local animal = {}
 animal.species = { "dog", "cat", "sheep", "gazelle", "zebra", "crocodile", "elephant", "tiger", "lion", "bear" }
 
 local CLIP_FADE = 0.15
-local breeds = {}
+local ANIMAL_KEYS = lists.keys("species", "clips", "graph")
 
 --- What all animals of a species share.
-local function breed(name)
-  if not breeds[name] then
-    local species = require("art.animals.species." .. name)
-    local measures = body.measures(species)
-    breeds[name] = {
-      species = species, measures = measures, body = body.meshes(species, measures), head = head.meshes(species),
-      clips = {},
-    }
-  end
-  return breeds[name]
-end
+local breed = lists.memoised(function(name)
+  local species = require("art.animals.species." .. name)
+  local measures = body.measures(species)
+  return { species = species, measures = measures, body = body.meshes(species, measures), head = head.meshes(species) }
+end)
 
 local function joint(name, position, mesh, ...)
   return object { name = name, position = position, mesh and render.MeshRenderer { mesh = mesh } or false, ... }
@@ -59,11 +54,9 @@ function animal.rig(species)
     leg_joints(kind))
 end
 
-function animal.clip(species, name)
-  local kind = breed(species)
-  kind.clips[name] = kind.clips[name] or clips.new(name, kind.species, kind.measures)
-  return kind.clips[name]
-end
+animal.clip = lists.memoised(function(species, name)
+  return clips.new(name, breed(species).species, breed(species).measures)
+end)
 
 --- The metres a second at which the feet of a gait do not slide.
 function animal.speed(species, gait) return clips.ground_speed(gait, breed(species).measures) end
@@ -71,17 +64,12 @@ function animal.speed(species, gait) return clips.ground_speed(gait, breed(speci
 --- An object with the rig of `species` and a player of the `clips` named, of which the first plays when it is shown.
 --- With `graph` it gets an animator instead. All other keys and the list part are the object's own.
 function animal.new(description)
-  local result = { name = description.species }
-  for key, value in pairs(description) do result[key] = value end
-  result.species, result.clips, result.graph = nil, nil, nil
-  local played = {}
-  for index, name in ipairs(description.clips or { "Idle" }) do
-    played[index] = animal.clip(description.species, name)
-  end
-  local graph = description.graph
-  table.insert(result, 1, graph and anim.Animator { graph = graph } or anim.ClipPlayer { clips = played, fade = CLIP_FADE })
-  table.insert(result, 2, animal.rig(description.species))
-  return object(result)
+  local species, played = description.species, {}
+  for index, name in ipairs(description.clips or { "Idle" }) do played[index] = animal.clip(species, name) end
+  local performer = description.graph and anim.Animator { graph = description.graph }
+    or anim.ClipPlayer { clips = played, fade = CLIP_FADE }
+  local own = { name = species, performer, animal.rig(species), table.unpack(description) }
+  return object(lists.carry(description, ANIMAL_KEYS, own))
 end
 
 return animal

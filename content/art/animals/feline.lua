@@ -9,7 +9,8 @@ function feline.muzzle(length, nose, fangs)
   return { length = length, width = 0.5, height = 0.26, y = -0.14, color = palette.white, nose = nose, fangs = fangs }
 end
 
-function feline.eyes(size, color) return { at = { 0.235, 0.13, 0.61 }, yaw = 28, size = size, color = color } end
+function feline.eyes(size, color) return { at = { 0.235, 0.13, 0.61 }, yaw = 28, size = size, color = color }
+  end
 
 function feline.whiskers(color)
   local whiskers = {}
@@ -23,7 +24,9 @@ end
 
 --- Stripes on the brow and the cheeks.
 function feline.markings(color)
-  local function dash(from, to) return shapes.beam { from = from, to = to, thickness = 0.075, taper = 0.3, color = color } end
+  local function dash(from, to)
+    return shapes.beam { from = from, to = to, thickness = 0.075, taper = 0.3, color = color }
+  end
   return {
     dash({ 0, 0.44, 0.15 }, { 0, 0.395, 0.58 }),
     parts.pair {

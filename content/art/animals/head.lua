@@ -30,7 +30,8 @@ local function lip_height(muzzle) return muzzle.y - muzzle.height / 2 end
 local function nose(muzzle)
   local tip, top = FACE + muzzle.length, muzzle.y + muzzle.height * ((muzzle.taper or 0.9) - 0.5)
   if muzzle.nostrils then
-    return parts.pair { parts.blob({ 0.09, 0.09, 0.1 }, { muzzle.width * 0.19, top - 0.08, tip - 0.03 }, muzzle.nostrils) }
+    local at = { muzzle.width * 0.19, top - 0.08, tip - 0.03 }
+    return parts.pair { parts.blob({ 0.09, 0.09, 0.1 }, at, muzzle.nostrils) }
   end
   return muzzle.nose and shapes.box {
     size = { muzzle.width * 0.42, 0.13, 0.14 }, bevel = 0.035, taper = 0.55, turn = { 0, 0, 180 },
@@ -54,7 +55,9 @@ end
 local function jaw_mesh(species)
   local muzzle = species.muzzle
   local length, width = FACE + muzzle.length - JAW_HINGE - 0.05, muzzle.width * (muzzle.taper or 0.9) * 0.42
-  local chin = { { -0.1, width * 1.2, 0.08, -0.04 }, { length - 0.08, width, 0.065, -0.045 }, { length, width * 0.6, 0.035, -0.03 } }
+  local chin = {
+    { -0.1, width * 1.2, 0.08, -0.04 }, { length - 0.08, width, 0.065, -0.045 }, { length, width * 0.6, 0.035, -0.03 },
+  }
   return shapes.group {
     parts.tube(chin, muzzle.chin or muzzle.color),
     shapes.box { size = { width * 1.2, 0.04, length - 0.08 }, at = { 0, 0.015, length / 2 - 0.04 }, color = MOUTH },

@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kSeatReach = 12;
 constexpr int kStepsBetweenSeatings = 30;
-constexpr float kTeleport = 1.5f;     ///< A smaller move by others is root motion or a shove, and is undone.
+constexpr float kTeleport = 1.5f;  ///< A smaller move by others is root motion or a shove, and is undone.
 constexpr float kArrived = 0.05f;
-constexpr float kClimbRate = 20;      ///< How quickly the feet follow a step in the ground.
+constexpr float kClimbRate = 20;  ///< How quickly the feet follow a step in the ground.
 constexpr float kSlowestTurning = 0.1f;
 
 }  // namespace

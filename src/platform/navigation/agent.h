@@ -17,9 +17,9 @@ public:
     float acceleration = 12;
     float turnSpeed = 360;  ///< Degrees a second.
     float stoppingDistance = 0;
-    float radius = 0.4f;        ///< The room it keeps from other agents and from obstacles.
-    bool turnsObject = true;    ///< False leaves the rotation to another component.
-    bool stopped = false;       ///< Stands still, and keeps its destination.
+    float radius = 0.4f;      ///< The room it keeps from other agents and from obstacles.
+    bool turnsObject = true;  ///< False leaves the rotation to another component.
+    bool stopped = false;     ///< Stands still, and keeps its destination.
 
     /// May be called every frame. A destination off the ground means the nearest place to it; one that is far off,
     /// or not finite, is ignored. Disabling the agent forgets it.

@@ -10,10 +10,10 @@ SYSTEM(Crowd);
 
 namespace {
 
-constexpr int kWorkPerFrame = 3;     ///< Searches and baked tiles, all agents together.
+constexpr int kWorkPerFrame = 3;  ///< Searches and baked tiles, all agents together.
 constexpr float kSameFloor = 1.5f;
-constexpr float kLookAhead = 1.2f;   ///< The gap at which a walker begins to step aside.
-constexpr float kUnstickRate = 6;    ///< Metres a second for each metre of overlap.
+constexpr float kLookAhead = 1.2f;  ///< The gap at which a walker begins to step aside.
+constexpr float kUnstickRate = 6;   ///< Metres a second for each metre of overlap.
 
 }  // namespace
 
@@ -73,7 +73,8 @@ void Crowd::findPushes() {
         const float edge = body->position.x + body->radius + kLookAhead;
         for (auto other = body + 1; other != bodies_.end() && other->position.x - other->radius < edge; ++other) {
             const Vec3 apart = other->position - body->position;
-            if (std::abs(apart.z) > body->radius + other->radius + kLookAhead || std::abs(apart.y) > kSameFloor) continue;
+            if (std::abs(apart.z) > body->radius + other->radius + kLookAhead || std::abs(apart.y) > kSameFloor)
+                continue;
             giveWay(*body, *other);
             giveWay(*other, *body);
         }
@@ -85,7 +86,8 @@ void Crowd::giveWay(Body& body, const Body& other) {
     const Vec3 toOther = math::flat(other.position - body.position);
     const float room = body.radius + other.radius;
     const float gap = math::length(toOther) - room;
-    const Vec3 towards = toOther == math::kZero ? math::kRight * (&body < &other ? 1.0f : -1.0f) : glm::normalize(toOther);
+    const Vec3 towards =
+        toOther == math::kZero ? math::kRight * (&body < &other ? 1.0f : -1.0f) : glm::normalize(toOther);
     const Vec3 velocity = body.agent->velocity_;
     const float closing = math::dot(velocity, towards);
     if (gap < 0) body.push += towards * (gap * kUnstickRate - std::max(closing, 0.0f));

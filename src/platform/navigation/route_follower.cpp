@@ -31,7 +31,8 @@ RouteFollower::RouteFollower(TiledMesh& mesh, const Place& start)
 
 void RouteFollower::setGoal(Vec3 goal) {
     if (goal_ && math::distance(goal, *goal_) > kGoalDrift) hasRoute_ = false;
-    if (!goal_ || remainingDistance() < kCornerReach) hasRoute_ = hasRoute_ && math::distance(goal, routeGoal_) < kSameGoal;
+    if (!goal_ || remainingDistance() < kCornerReach)
+        hasRoute_ = hasRoute_ && math::distance(goal, routeGoal_) < kSameGoal;
     goal_ = goal;
 }
 

@@ -8,9 +8,9 @@
 namespace nav {
 namespace {
 
-constexpr float kBakeAhead = 16;        ///< Metres of route that are baked in front of a walker.
-constexpr float kGreed = 1.2f;          ///< Weight of the distance still to go: a far smaller search for a near-best way.
-constexpr float kLongestDetour = 120;   ///< A goal that needs this many metres more than twice the beeline is given up.
+constexpr float kBakeAhead = 16;  ///< Metres of route that are baked in front of a walker.
+constexpr float kGreed = 1.2f;    ///< Weight of the distance still to go: a far smaller search for a near-best way.
+constexpr float kLongestDetour = 120;  ///< A goal that needs this many metres more than twice the beeline is given up.
 constexpr std::size_t kMostNodes = 1500;
 
 /// The point of the edge a-b that lies most nearly on the line from `from` to `goal`.
@@ -112,7 +112,8 @@ private:
             Place place = nodes_[i].place;
             if (!place.polygon) continue;
             mesh_.query().closestPointOnPolyBoundary(place.polygon, &goal_.point.x, &place.point.x);
-            if (math::distance(place.point, goal_.point) < math::distance(best.place.point, goal_.point)) best = {place, i};
+            if (math::distance(place.point, goal_.point) < math::distance(best.place.point, goal_.point))
+                best = {place, i};
         }
         return best;
     }

@@ -13,8 +13,8 @@ class TiledMesh;
 /// Makes the static colliders inside a box walkable ground for agents. Nothing is baked until someone walks there.
 class Surface : public Component {
 public:
-    Vec3 center;            ///< From the object's position, along the world's axes.
-    Vec3 size{200, 8, 200}; ///< Floors above the box, such as roofs, are not walkable.
+    Vec3 center;             ///< From the object's position, along the world's axes.
+    Vec3 size{200, 8, 200};  ///< Floors above the box, such as roofs, are not walkable.
     LayerMask layers = LayerMask::all();
 
     Bounds area() const { return Bounds::around(object().position() + center, size); }

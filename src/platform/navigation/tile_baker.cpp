@@ -61,7 +61,9 @@ private:
         float offset;
     };
 
-    static Vec3 normalOf(const Vec3* corner) { return math::normalized(math::cross(corner[1] - corner[0], corner[2] - corner[0])); }
+    static Vec3 normalOf(const Vec3* corner) {
+        return math::normalized(math::cross(corner[1] - corner[0], corner[2] - corner[0]));
+    }
     static unsigned char areaOf(bool walkable) { return walkable ? RC_WALKABLE_AREA : RC_NULL_AREA; }
     int cell(float position, int axis) const { return int(std::floor((position - field_.bmin[axis]) / kCellSize)); }
 
@@ -96,8 +98,8 @@ private:
             }
         }
         if (top < bottom || top < field_.bmin[1] || bottom > field_.bmax[1]) return;
-        const bool inArea = top <= area_.max.y && x >= area_.min.x && x <= area_.max.x && z >= area_.min.z &&
-                            z <= area_.max.z;
+        const bool inArea =
+            top <= area_.max.y && x >= area_.min.x && x <= area_.max.x && z >= area_.min.z && z <= area_.max.z;
         const int high = std::max(level(top), 1);
         const int low = std::min(level(bottom), high - 1);
         rcAddSpan(&context_, field_, column, row, std::uint16_t(low), std::uint16_t(high), areaOf(flat && inArea), 1);

@@ -21,7 +21,8 @@ protected:
                 nav.Agent { turnsObject = false }, kits.FighterControl {}, kits.DamageReceiver {},
                 kits.FighterBrain { foes = { "Player" } },
                 object { name = "Hand", shown = false, position = { 0, 1.2, 0.5 } },
-            )" + weapon + "} }");
+            )" +
+              weapon + "} }");
         fighter = named("Fighter");
     }
 

@@ -9,7 +9,8 @@ TEST_F(MoversTest, EveryMoverVisitsItsPointsPausesAtAnEventAndEnds) {
     build(R"(object { nav.Surface {}, physics.BoxCollider { center = { 0, -0.5, 0 }, size = { 200, 1, 200 } } })");
     for (const char* kind : {"kits.SplineMover", "kits.WaypointMover", "nav.Agent { speed = 5 }, kits.WaypointMover"}) {
         SCOPED_TRACE(kind);
-        const Ref<Object> site = build(std::string("object { position = { 20, 0, 0 }, object { name = 'Walker', ") + kind + R"({
+        const Ref<Object> site =
+            build(std::string("object { position = { 20, 0, 0 }, object { name = 'Walker', ") + kind + R"({
             speed = 5, points = { { 0, 0, 0 }, { 0, 0, 10 }, { 10, 0, 10 } },
             events = { { point = 2, actions = call(ref "Walker", "pause") } },
         } } })");

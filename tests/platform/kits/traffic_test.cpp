@@ -37,7 +37,8 @@ protected:
             stepFrames();
             for (int i = 0; i < all.count(); ++i) {
                 covered[i] += math::distance(before[i], all[i]->object().position());
-                for (int other = 0; other < i; ++other) closest = std::min(closest, math::distance(before[i], before[other]));
+                for (int other = 0; other < i; ++other)
+                    closest = std::min(closest, math::distance(before[i], before[other]));
             }
         }
         EXPECT_GT(closest, 3);

@@ -13,9 +13,10 @@ protected:
     }
 
     static void addBlock(Vec3 base, Vec3 size, float yaw = 0) {
-        build(fmt::format("object {{ position = {{ {}, {}, {} }}, rotation = {{ 0, {}, 0 }}, "
-                          "physics.BoxCollider {{ size = {{ {}, {}, {} }} }} }}",
-                          base.x, base.y + size.y / 2, base.z, yaw, size.x, size.y, size.z));
+        build(
+            fmt::format("object {{ position = {{ {}, {}, {} }}, rotation = {{ 0, {}, 0 }}, "
+                        "physics.BoxCollider {{ size = {{ {}, {}, {} }} }} }}",
+                        base.x, base.y + size.y / 2, base.z, yaw, size.x, size.y, size.z));
     }
 
     static Ref<nav::Agent> addAgent(Vec3 at) {
@@ -61,7 +62,9 @@ TEST_F(NavigationTest, CrossesOpenGroundInANearlyStraightLine) {
 
 TEST_F(NavigationTest, StandsOnKerbsAndClimbsRamps) {
     addBlock({0, 0, 10}, {40, 0.15f, 6});
-    build("object { position = { 0, 0.9, 25 }, rotation = { -12, 0, 0 }, physics.BoxCollider { size = { 6, 0.2, 10 } } }");
+    build(
+        "object { position = { 0, 0.9, 25 }, rotation = { -12, 0, 0 }, physics.BoxCollider { size = { 6, 0.2, 10 } } "
+        "}");
     addBlock({0, 0, 34.8f}, {10, 2, 10});
 
     const std::vector<Vec3> trail = walk(addAgent({0, 0, 0}), {0, 2, 36}, 20);

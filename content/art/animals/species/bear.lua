@@ -16,7 +16,8 @@ return {
   muzzle = { length = 0.4, width = 0.48, height = 0.3, y = -0.11, color = PALE, nose = palette.black, fangs = 0.11 },
   eyes = { at = { 0.23, 0.16, 0.6 }, yaw = 28, size = 0.18 },
   ears = {
-    shape = "round", size = { 0.32, 0.33 }, at = { 0.3, 0.32, 0.12 }, turn = { 0, 10, -28 }, color = COAT, inside = PALE,
+    shape = "round", size = { 0.32, 0.33 }, at = { 0.3, 0.32, 0.12 }, turn = { 0, 10, -28 },
+    color = COAT, inside = PALE,
   },
   tail = { length = 0.14, thickness = 0.2, lift = 0, middle = 1, tip = 0.8 },
 }

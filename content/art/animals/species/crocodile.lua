@@ -7,7 +7,9 @@ local HIDE, RIDGE, BELLY = "#56A04C", "#2F6F3C", "#E4DD9A"
 
 --- A row of plates that starts at `at` and goes on by `step`.
 local function ridge(size, at, count, step)
-  return shapes.cone { radius = size, height = size * 1.5, sides = 4, at = at, copies = count, step = step, color = RIDGE }
+  return shapes.cone {
+    radius = size, height = size * 1.5, sides = 4, at = at, copies = count, step = step, color = RIDGE,
+  }
 end
 
 local function teeth(at, length)
@@ -19,7 +21,8 @@ return {
   torso = {
     length = 1.5, width = 0.74, height = 0.42, waist = 1, rump = 0.88, chest = 0.95,
     features = {
-      ridge(0.1, { 0, 0.24, -0.55 }, 6, { 0, 0, 0.22 }), parts.pair { ridge(0.08, { 0.2, 0.2, -0.44 }, 5, { 0, 0, 0.22 }) },
+      ridge(0.1, { 0, 0.24, -0.55 }, 6, { 0, 0, 0.22 }),
+      parts.pair { ridge(0.08, { 0.2, 0.2, -0.44 }, 5, { 0, 0, 0.22 }) },
     },
   },
   legs = { length = 0.32, thickness = 0.17, spread = 0.5, muscle = 1.1, foot_color = HIDE, toes = palette.cream },
@@ -32,7 +35,8 @@ return {
   eyes = { at = { 0.27, 0.5, 0.46 }, yaw = 30, size = 0.27, color = palette.yellow },
   features = {
     parts.pair {
-      parts.blob({ 0.38, 0.42, 0.42 }, { 0.24, 0.47, 0.3 }, HIDE), parts.blob({ 0.2, 0.2, 0.24 }, { 0.13, 0.1, 1.93 }, HIDE),
+      parts.blob({ 0.38, 0.42, 0.42 }, { 0.24, 0.47, 0.3 }, HIDE),
+      parts.blob({ 0.2, 0.2, 0.24 }, { 0.13, 0.1, 1.93 }, HIDE),
     },
     teeth({ 0.4, -0.1, 0.82 }, 0.2),
   },

@@ -21,7 +21,9 @@ return {
   head = { size = 0.3, tilt = 4 },
   muzzle = {
     length = 0.5, width = 0.5, height = 0.3, y = -0.12, color = palette.white, nose = palette.black,
-    jaw = shapes.box { size = { 0.2, 0.05, 0.3 }, bevel = 0.02, at = { 0, -0.03, 0.78 }, turn = { 35, 0, 0 }, color = palette.pink },
+    jaw = shapes.box {
+      size = { 0.2, 0.05, 0.3 }, bevel = 0.02, at = { 0, -0.03, 0.78 }, turn = { 35, 0, 0 }, color = palette.pink,
+    },
   },
   eyes = { at = { 0.235, 0.16, 0.6 }, yaw = 28, size = 0.24 },
   features = {

@@ -4,7 +4,9 @@ local parts = require "art.animals.parts"
 
 local COAT, DARK = "#DE9A52", "#4A3428"
 
-local horn = parts.horn({ { 0.17, 0.35, 0.25 }, { 0.3, 0.95, 0.2 }, { 0.4, 1.45, 0.08 }, { 0.3, 1.9, 0.25 } }, 0.1, DARK)
+local horn = parts.horn({
+  { 0.17, 0.35, 0.25 }, { 0.3, 0.95, 0.2 }, { 0.4, 1.45, 0.08 }, { 0.3, 1.9, 0.25 },
+}, 0.1, DARK)
 
 return {
   coat = COAT, belly = palette.white,
@@ -22,11 +24,13 @@ return {
   },
   head = { size = 0.23, tilt = 14 },
   muzzle = {
-    length = 0.62, width = 0.56, height = 0.48, y = -0.06, taper = 0.62, color = COAT, chin = palette.white, nose = DARK,
+    length = 0.62, width = 0.56, height = 0.48, y = -0.06, taper = 0.62,
+    color = COAT, chin = palette.white, nose = DARK,
   },
   eyes = { at = { 0.37, 0.13, 0.5 }, yaw = 55, size = 0.33 },
   ears = {
-    shape = "leaf", size = { 0.4, 0.8 }, at = { 0.36, 0.25, 0 }, turn = { 0, 0, -58 }, color = COAT, inside = palette.cream,
+    shape = "leaf", size = { 0.4, 0.8 }, at = { 0.36, 0.25, 0 }, turn = { 0, 0, -58 },
+    color = COAT, inside = palette.cream,
   },
   features = parts.pair(horn),
   tail = { length = 0.18, thickness = 0.06, lift = 10, curl = 20, color = DARK, wag = 1.8 },

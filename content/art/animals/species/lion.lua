@@ -22,7 +22,9 @@ return {
   coat = COAT, belly = palette.cream,
   torso = { length = 1.6, width = 0.62, height = 0.7, waist = 0.78, rump = 0.84 },
   legs = { length = 0.82, thickness = 0.2, foot_color = palette.lighter(COAT) },
-  neck = { length = 0.44, thickness = 0.52, lift = 36, features = parts.blob({ 0.74, 0.9, 0.8 }, { 0, -0.06, 0.06 }, MANE) },
+  neck = {
+    length = 0.44, thickness = 0.52, lift = 36, features = parts.blob({ 0.74, 0.9, 0.8 }, { 0, -0.06, 0.06 }, MANE),
+  },
   head = { size = 0.56, tilt = 2 },
   muzzle = feline.muzzle(0.36, palette.bark, 0.16),
   eyes = feline.eyes(0.21),
@@ -32,6 +34,7 @@ return {
   },
   features = { feline.whiskers(palette.cream), mane },
   tail = {
-    length = 1, thickness = 0.09, lift = -45, curl = 55, tip_features = parts.blob({ 0.17, 0.17, 0.28 }, { 0, 0, 0.54 }, MANE),
+    length = 1, thickness = 0.09, lift = -45, curl = 55,
+    tip_features = parts.blob({ 0.17, 0.17, 0.28 }, { 0, 0, 0.54 }, MANE),
   },
 }

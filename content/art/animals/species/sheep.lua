@@ -18,7 +18,9 @@ end
 return {
   coat = palette.white, face = SKIN,
   torso = { length = 0.95, width = 0.6, height = 0.58, waist = 1, features = fleece },
-  legs = { length = 0.54, thickness = 0.085, spread = 0.25, upper_color = SKIN, foot = "hoof", foot_color = palette.black },
+  legs = {
+    length = 0.54, thickness = 0.085, spread = 0.25, upper_color = SKIN, foot = "hoof", foot_color = palette.black,
+  },
   neck = { length = 0.32, thickness = 0.36, top = 0.27, lift = 38 },
   head = { size = 0.3, tilt = 14 },
   muzzle = { length = 0.42, width = 0.58, height = 0.44, y = -0.08, taper = 0.8, color = SKIN, nose = palette.pink },

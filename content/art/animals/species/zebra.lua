@@ -6,15 +6,19 @@ local shapes = require "art.shapes"
 
 local MUZZLE = { length = 0.85, width = 0.66, height = 0.6, y = -0.02, taper = 0.82, color = palette.white }
 MUZZLE.chin, MUZZLE.nostrils = palette.charcoal, palette.black
+local NOSE = { { 1.1, 0.31, 0.28, -0.06 }, { 1.38, 0.29, 0.265, -0.07 }, { 1.46, 0.2, 0.18, -0.08 } }
 
 local function bristles(z, color)
   return shapes.box {
-    size = { 0.07, 0.2, 0.08 }, taper = { 0.5, 1 }, at = { 0, 0.28, z }, copies = 5, step = { 0, -0.016, 0.16 }, color = color,
+    size = { 0.07, 0.2, 0.08 }, taper = { 0.5, 1 }, at = { 0, 0.28, z },
+    copies = 5, step = { 0, -0.016, 0.16 }, color = color,
   }
 end
 
 local function bands(sections, count, from, to)
-  return parts.stripes(sections, { count = count, from = from, to = to, width = 0.11, color = palette.black, pointed = true })
+  return parts.stripes(sections, {
+    count = count, from = from, to = to, width = 0.11, color = palette.black, pointed = true,
+  })
 end
 
 return {
@@ -35,7 +39,7 @@ return {
   },
   features = {
     bands(head.skull, 2, 0, 0.22), bands(head.muzzle(MUZZLE), 2, 0.76, 0.96),
-    parts.tube({ { 1.1, 0.31, 0.28, -0.06 }, { 1.38, 0.29, 0.265, -0.07 }, { 1.46, 0.2, 0.18, -0.08 } }, palette.charcoal),
+    parts.tube(NOSE, palette.charcoal),
   },
   tail = {
     length = 0.6, thickness = 0.08, lift = -50, curl = -25, rise = 1.8,

@@ -17,10 +17,10 @@ constexpr float kProbeRadius = 0.2f;
 constexpr float kProbeLift = 0.6f;  ///< Height above the feet at which the probe's underside starts.
 constexpr float kProbeDepth = 10;
 constexpr float kLandingGap = 0.12f;
-constexpr float kStepDown = 0.4f;      ///< Running, it keeps to ground that drops away by up to this much.
-constexpr float kSettleRate = 15;      ///< Metres a second, for each metre of that drop.
-constexpr float kFlatEnough = 0.6f;    ///< The least upward part of the ground's normal.
-constexpr float kLaunchSpeed = 5;      ///< Rising faster than this, it has been thrown and not bumped by a kerb.
+constexpr float kStepDown = 0.4f;    ///< Running, it keeps to ground that drops away by up to this much.
+constexpr float kSettleRate = 15;    ///< Metres a second, for each metre of that drop.
+constexpr float kFlatEnough = 0.6f;  ///< The least upward part of the ground's normal.
+constexpr float kLaunchSpeed = 5;    ///< Rising faster than this, it has been thrown and not bumped by a kerb.
 constexpr float kDeadZone = 0.1f;
 constexpr float kSpeedEasing = 0.08f;  ///< Seconds.
 constexpr float kJumpRecoveryDelay = 1;
@@ -66,7 +66,8 @@ void Character::onFrame() {
     recoverStamina();
     if (!animator_) return;
     if (animator_->hasParameter("IsGrounded")) animator_->setBool("IsGrounded", grounded);
-    if (animator_->hasParameter("Speed")) animator_->dampFloat("Speed", math::length(input()), kSpeedEasing, timing::delta());
+    if (animator_->hasParameter("Speed"))
+        animator_->dampFloat("Speed", math::length(input()), kSpeedEasing, timing::delta());
     if (animator_->hasParameter("VerticalVelocity")) animator_->setFloat("VerticalVelocity", verticalVelocity);
     if (animator_->hasParameter("GroundDistance")) animator_->setFloat("GroundDistance", groundDistance_);
 }

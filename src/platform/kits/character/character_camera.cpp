@@ -7,9 +7,7 @@ RECORD(kits::CameraState) {
     FIELDS(name, defaultDistance, height, smoothDamp, fieldOfView, minYaw, maxYaw, minPitch, maxPitch);
 }
 
-COMPONENT(kits::CharacterCamera, Component) {
-    FIELDS(target, states, walls, sensitivity, followTurn, yaw, pitch);
-}
+COMPONENT(kits::CharacterCamera, Component) { FIELDS(target, states, walls, sensitivity, followTurn, yaw, pitch); }
 
 namespace kits {
 namespace {

@@ -9,8 +9,8 @@ namespace kits {
 struct CameraState {
     std::string name = "Default";
     float defaultDistance = 4;
-    float height = 2;       ///< Of the point it looks at, above the feet.
-    float smoothDamp = 6;   ///< How far it trails the character, in hundredths of a second.
+    float height = 2;      ///< Of the point it looks at, above the feet.
+    float smoothDamp = 6;  ///< How far it trails the character, in hundredths of a second.
     float fieldOfView = 60;
     float minYaw = -360;  ///< Degrees from the character's own heading.
     float maxYaw = 360;

@@ -47,14 +47,16 @@ void FighterControl::halt() {
 bool FighterControl::face(Vec3 point) {
     const Vec3 way = math::flat(point - object().position());
     if (way == math::kZero) return true;
-    object().setRotation(math::rotateTowards(object().rotation(), math::lookRotation(way), turnSpeed * timing::delta()));
+    object().setRotation(
+        math::rotateTowards(object().rotation(), math::lookRotation(way), turnSpeed * timing::delta()));
     return math::angle(object().forward(), way) < kFacingAngle;
 }
 
 void FighterControl::onFrame() {
     if (!agent_) return;
     if (math::length(agent_->desiredVelocity()) > kSlowestTurning) face(object().position() + agent_->velocity());
-    if (animator_) animator_->dampFloat("Forward", math::length(agent_->velocity()) / runSpeed, kSpeedEasing, timing::delta());
+    if (animator_)
+        animator_->dampFloat("Forward", math::length(agent_->velocity()) / runSpeed, kSpeedEasing, timing::delta());
 }
 
 void FighterBrain::onEnable() {

@@ -17,7 +17,8 @@ constexpr float kEyeHeight = 1.6f;
 void HeadTracker::onIk() {
     const Ref<FighterBrain> brain = object().getInParents<FighterBrain>();
     const Ref<Object> target = brain ? brain->target : nullptr;
-    const bool sees = target && math::angle(object().forward(), target->position() - object().position()) < kWidestAngle;
+    const bool sees =
+        target && math::angle(object().forward(), target->position() - object().position()) < kWidestAngle;
     if (sees) lookedAt_ = target->position() + math::kUp * kEyeHeight;
     weight_ = math::moveTowards(weight_, sees ? 1 : 0, kFadeRate * timing::delta());
     sibling<anim::Animator>()->ik().look = {lookedAt_, weight_, bodyWeight};

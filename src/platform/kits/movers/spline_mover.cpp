@@ -44,7 +44,8 @@ bool SplineMover::travel(float& seconds) {
 
     int piece = 0;
     while (piece + 1 < kPieces && lengths_[piece + 1] < travelled_) ++piece;
-    const float fraction = (float(piece) + math::inverseLerp(lengths_[piece], lengths_[piece + 1], travelled_)) / kPieces;
+    const float fraction =
+        (float(piece) + math::inverseLerp(lengths_[piece], lengths_[piece + 1], travelled_)) / kPieces;
     const Vec3 ahead = curveAt(fraction + kTangentSpan) - curveAt(fraction - kTangentSpan);
     const bool turns = turnsObject && ahead != math::kZero;
     object().setPose(curveAt(fraction), turns ? math::lookRotation(ahead) : object().rotation());

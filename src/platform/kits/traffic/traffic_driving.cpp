@@ -31,7 +31,8 @@ void Traffic::enterLane(Driver& driver, int lane) {
 Vec3 Traffic::pointAhead(const Driver& driver, float metres) const {
     const float along = driver.along + metres;
     const float beyond = along - laneLengths_[driver.lane];
-    return beyond > 0 && driver.nextLane >= 0 ? lanes[driver.nextLane].pointAt(beyond) : lanes[driver.lane].pointAt(along);
+    return beyond > 0 && driver.nextLane >= 0 ? lanes[driver.nextLane].pointAt(beyond)
+                                              : lanes[driver.lane].pointAt(along);
 }
 
 void Traffic::place(Driver& driver) {
@@ -46,7 +47,8 @@ void Traffic::drive(Driver& driver, float seconds) {
     const TrafficCar& car = *driver.car;
     const float safe = std::sqrt(2 * kGentleBraking * std::max(driver.freeRoad - kQueueGap, 0.0f));
     const float wanted = std::min(car.cruiseSpeed, safe);
-    driver.speed = math::moveTowards(driver.speed, wanted, (wanted > driver.speed ? kAcceleration : kHardBraking) * seconds);
+    driver.speed =
+        math::moveTowards(driver.speed, wanted, (wanted > driver.speed ? kAcceleration : kHardBraking) * seconds);
     driver.waited = driver.speed < kCreepSpeed ? driver.waited + seconds : 0;
     const float metres = driver.speed * seconds;
     if (metres == 0) return;
