@@ -49,11 +49,15 @@ local HAIR = {
   trimmed = function() return nape(0.1, 0.118) end, -- for under a hat
   short = function() return { crown(0.32), nape(0.1, 0.118) } end,
   quiff = function()
-    local wave = shapes.box { size = { 0.15, 0.06, 0.13 }, at = { 0.01, 0.305, 0.085 }, turn = { -18, 0, 8 }, taper = 0.7 }
+    local wave = shapes.box {
+      size = { 0.15, 0.06, 0.13 }, at = { 0.01, 0.305, 0.085 }, turn = { -18, 0, 8 }, taper = 0.7,
+    }
     return { crown(0.325), nape(0.1, 0.118), wave }
   end,
   curly = function()
-    local curls = shapes.sphere { radius = 0.155, rings = 4, sides = 8, at = { 0, 0.28, -0.025 }, scale = { 1, 0.72, 1 } }
+    local curls = shapes.sphere {
+      radius = 0.155, rings = 4, sides = 8, at = { 0, 0.28, -0.025 }, scale = { 1, 0.72, 1 },
+    }
     return { curls, nape(0.1, 0.122) }
   end,
   mohawk = function()
@@ -65,7 +69,9 @@ local HAIR = {
     return { crown(0.32), fall }
   end,
   ponytail = function()
-    local tail = forms.limb { { 0.02, 0.012, 0.012, -0.19 }, { 0.17, 0.048, 0.045, -0.195 }, { 0.28, 0.03, 0.04, -0.14 } }
+    local tail = forms.limb {
+      { 0.02, 0.012, 0.012, -0.19 }, { 0.17, 0.048, 0.045, -0.195 }, { 0.28, 0.03, 0.04, -0.14 },
+    }
     return { crown(0.32), nape(0.1, 0.12), tail }
   end,
   bun = function()
@@ -81,11 +87,15 @@ end
 local HATS = {
   cap = function(color) return { crown(0.33), peak(palette.darker(color)) } end,
   beanie = function(color)
-    return { crown(0.35), trunk { color = palette.lighter(color, 0.2), { 0.222, 0.131, 0.138 }, { 0.262, 0.131, 0.138 } } }
+    return {
+      crown(0.35), trunk { color = palette.lighter(color, 0.2), { 0.222, 0.131, 0.138 }, { 0.262, 0.131, 0.138 } },
+    }
   end,
   peaked = function()
     return {
-      trunk { { 0.232, 0.122, 0.128 }, { 0.275, 0.122, 0.128 }, { 0.32, 0.15, 0.155, 0.012 }, { 0.34, 0.1, 0.11, 0.01 } },
+      trunk {
+        { 0.232, 0.122, 0.128 }, { 0.275, 0.122, 0.128 }, { 0.32, 0.15, 0.155, 0.012 }, { 0.34, 0.1, 0.11, 0.01 },
+      },
       peak(palette.black),
       shapes.box { size = { 0.045, 0.05, 0.03 }, at = { 0, 0.29, 0.145 }, color = palette.gold },
     }

@@ -23,7 +23,9 @@ local TRIMS = {
       mirror = "x" }
   end,
   tie = function(color)
-    return badge(color, FRONT + 0.004, { { 0, 0.02 }, { 0.026, 0.06 }, { 0.012, 0.22 }, { -0.012, 0.22 }, { -0.026, 0.06 } })
+    return badge(color, FRONT + 0.004, {
+      { 0, 0.02 }, { 0.026, 0.06 }, { 0.012, 0.22 }, { -0.012, 0.22 }, { -0.026, 0.06 },
+    })
   end,
   open = function(color) return patch(color, { 0, 0.085, FRONT }, { 0.1, 0.25 }) end,
   stripe = function(color) return trunk { color = color, { 0.09, 0.187, 0.119 }, { 0.15, 0.194, 0.119 } } end,
@@ -106,7 +108,9 @@ end
 
 local function thigh(spec)
   local color = spec.legs == "skirt" and spec.skin or spec.bottom
-  return thickened(spec.shanks, { limb { color = color, { -0.475, 0.048 }, { -0.42, 0.066 }, { -0.07, 0.086 }, { 0.04, 0.06 } } })
+  return thickened(spec.shanks, {
+    limb { color = color, { -0.475, 0.048 }, { -0.42, 0.066 }, { -0.07, 0.086 }, { 0.04, 0.06 } },
+  })
 end
 
 local function shin(spec)

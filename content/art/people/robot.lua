@@ -11,10 +11,14 @@ local LIT = { glow = 1 }
 
 local CRESTS = {
   fin = function()
-    return shapes.profile { width = 0.035, outline = { { 0.135, 0.22 }, { 0.08, 0.33 }, { -0.17, 0.39 }, { -0.1, 0.22 } } }
+    return shapes.profile {
+      width = 0.035, outline = { { 0.135, 0.22 }, { 0.08, 0.33 }, { -0.17, 0.39 }, { -0.1, 0.22 } },
+    }
   end,
   horns = function()
-    return shapes.beam { from = { 0.09, 0.22, 0.05 }, to = { 0.19, 0.4, 0.08 }, thickness = 0.06, taper = 0.1, mirror = "x" }
+    return shapes.beam {
+      from = { 0.09, 0.22, 0.05 }, to = { 0.19, 0.4, 0.08 }, thickness = 0.06, taper = 0.1, mirror = "x",
+    }
   end,
   wings = function()
     return shapes.beam {
@@ -41,7 +45,9 @@ end
 local function head(skin)
   return group {
     block { color = skin.frame, { -0.04, 0.05 }, { 0.06, 0.05 } },
-    trunk { color = skin.armour, { 0.04, 0.085, 0.09 }, { 0.11, 0.115, 0.12 }, { 0.22, 0.115, 0.12 }, { 0.28, 0.075, 0.08 } },
+    trunk {
+      color = skin.armour, { 0.04, 0.085, 0.09 }, { 0.11, 0.115, 0.12 }, { 0.22, 0.115, 0.12 }, { 0.28, 0.075, 0.08 },
+    },
     box { size = { 0.19, 0.06, 0.04 }, at = { 0, 0.175, 0.105 }, color = palette.black },
     badge(skin.light, 0.127, { { 0.012, 0.155 }, { 0.075, 0.162 }, { 0.088, 0.198 }, { 0.012, 0.182 } },
       { glow = 1, mirror = "x" }),
@@ -53,12 +59,18 @@ end
 
 local function chest(skin)
   return group {
-    trunk { color = skin.armour, { -0.04, 0.14, 0.11 }, { 0.08, 0.23, 0.16 }, { 0.22, 0.25, 0.16 }, { 0.29, 0.17, 0.1 } },
-    box { size = { 0.1, 0.012, 0.22 }, at = { 0.11, 0.285, 0 }, turn = { 0, 0, -12 }, color = skin.accent, mirror = "x" },
+    trunk {
+      color = skin.armour, { -0.04, 0.14, 0.11 }, { 0.08, 0.23, 0.16 }, { 0.22, 0.25, 0.16 }, { 0.29, 0.17, 0.1 },
+    },
+    box {
+      size = { 0.1, 0.012, 0.22 }, at = { 0.11, 0.285, 0 }, turn = { 0, 0, -12 }, color = skin.accent, mirror = "x",
+    },
     badge(skin.accent, 0.162, { { 0, 0.08 }, { 0.16, 0.135 }, { 0.16, 0.22 }, { -0.16, 0.22 }, { -0.16, 0.135 } }),
     badge(palette.lamp, 0.165, { { 0.075, 0.16 }, { 0.148, 0.168 }, { 0.148, 0.205 }, { 0.075, 0.19 } },
       { glow = 1, mirror = "x" }),
-    shapes.cylinder { radius = 0.058, height = 0.03, axis = "z", sides = 6, at = { 0, 0.15, 0.165 }, color = skin.frame },
+    shapes.cylinder {
+      radius = 0.058, height = 0.03, axis = "z", sides = 6, at = { 0, 0.15, 0.165 }, color = skin.frame,
+    },
     badge(skin.light, 0.182, { { 0, 0.108 }, { 0.036, 0.15 }, { 0, 0.192 }, { -0.036, 0.15 } }, LIT),
     box { size = { 0.24, 0.26, 0.1 }, at = { 0, 0.12, -0.19 }, taper = { 1.15, 1 }, color = skin.frame },
     patch(skin.light, { 0.06, 0.12, -0.242 }, { 0.04, 0.16 }, { glow = 1, turn = { 0, 180, 0 } }),

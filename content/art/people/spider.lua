@@ -35,7 +35,9 @@ end
 
 local function silk_pack(skin)
   local function leg(root, knee, tip)
-    return { beam { from = root, to = knee, thickness = 0.032 }, beam { from = knee, to = tip, thickness = 0.03, taper = 0.2 } }
+    return {
+      beam { from = root, to = knee, thickness = 0.032 }, beam { from = knee, to = tip, thickness = 0.03, taper = 0.2 },
+    }
   end
   return group {
     limb { color = skin.armour, { -0.13, 0.02, 0.02, -0.17 }, { 0, 0.105, 0.07, -0.17 }, { 0.13, 0.11, 0.07, -0.165 },
@@ -54,7 +56,9 @@ end
 local function chest(skin)
   return group {
     trunk { color = skin.suit, { -0.05, 0.135, 0.098 }, { 0.09, 0.185, 0.112 }, { 0.27, 0.15, 0.085 } },
-    trunk { color = skin.armour, { 0.03, 0.13, 0.112 }, { 0.1, 0.195, 0.125 }, { 0.22, 0.21, 0.125 }, { 0.275, 0.14, 0.09 } },
+    trunk {
+      color = skin.armour, { 0.03, 0.13, 0.112 }, { 0.1, 0.195, 0.125 }, { 0.22, 0.21, 0.125 }, { 0.275, 0.14, 0.09 },
+    },
     badge(skin.accent, 0.127, { { 0, 0.155 }, { 0.06, 0.215 }, { -0.06, 0.215 } }),
     badge(skin.accent, 0.127, { { -0.06, 0.1 }, { 0.06, 0.1 }, { 0, 0.16 } }),
     limb { color = skin.accent, { 0.255, 0.105, 0.1, 0.008 }, { 0.335, 0.085, 0.082 } },
