@@ -23,7 +23,7 @@ local function shelf(label, width, position, figures)
   local mesh = shapes.group {
     shapes.box { size = { width, 0.22, 2 }, at = { width / 2, -0.11, 0 }, color = palette.concrete },
     lettering {
-      text = label:upper():gsub("_", " "), height = 0.14, at = { width / 2, -0.11, -1.01 }, turn = { 0, 180, 0 },
+      text = label:upper():gsub("%A", " "), height = 0.14, at = { width / 2, -0.11, -1.01 }, turn = { 0, 180, 0 },
       color = palette.black,
     },
   }

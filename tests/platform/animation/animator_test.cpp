@@ -142,9 +142,9 @@ TEST_F(AnimatorTest, BlendsWeighTheirClips) {
         const char* state;
         float x, y, expected;
     };
-    for (const Case& c : {Case{"Line", -1, 0, 0}, Case{"Line", 0.5f, 0, 5}, Case{"Line", 2, 0, 30},
-                          Case{"Line", 9, 0, 50}, Case{"Plane", 0, 0, 0}, Case{"Plane", -0.5f, 0, -5},
-                          Case{"Plane", 0, 2, 100}, Case{"Plane", 2, 2, 55}}) {
+    for (const Case& c :
+         {Case{"Line", -1, 0, 0}, Case{"Line", 0.5f, 0, 5}, Case{"Line", 2, 0, 30}, Case{"Line", 9, 0, 50},
+          Case{"Plane", 0, 0, 0}, Case{"Plane", -0.5f, 0, -5}, Case{"Plane", 0, 2, 100}, Case{"Plane", 2, 2, 55}}) {
         animator->play(c.state);
         animator->setFloat("X", c.x);
         animator->setFloat("Y", c.y);
@@ -233,10 +233,10 @@ TEST_F(AnimatorTest, TheClipPlayerAnimatesFieldsAndHoldsTheLastFrame) {
 }
 
 TEST_F(AnimatorTest, FaultyContentIsRejected) {
-    for (const char* graph : {"{ 'A', at(0), next = 'Nowhere' }", "{ 'A', at(0) }, { 'B', at(0), on = 'Undeclared' }",
-                              "{ 'A', at(0, { events = { { 0, 'NoSuchOperation' } } }) }",
-                              "{ 'A', at(0, { events = { { 2, 'Note' } } }) }",
-                              "{ 'A', clip.new { { 0, { [':AnimationProbe.nothing'] = 1 } } } }"}) {
+    for (const char* graph :
+         {"{ 'A', at(0), next = 'Nowhere' }", "{ 'A', at(0) }, { 'B', at(0), on = 'Undeclared' }",
+          "{ 'A', at(0, { events = { { 0, 'NoSuchOperation' } } }) }", "{ 'A', at(0, { events = { { 2, 'Note' } } }) }",
+          "{ 'A', clip.new { { 0, { [':AnimationProbe.nothing'] = 1 } } } }"}) {
         EXPECT_THROW(buildGraph(graph), Error) << graph;
     }
 }
