@@ -11,7 +11,6 @@ constexpr int kMostPolygons = 256;
 constexpr int kMostCorners = 16;
 constexpr int kStepsBetweenLooks = 12;
 constexpr int kStepsBetweenSearches = 30;  ///< While chasing a goal that keeps moving.
-constexpr float kGoalReach = 60;           ///< How far from the mesh a goal may lie: a flying hero is still chased.
 constexpr float kSameGoal = 0.05f;
 constexpr float kGoalDrift = 4;  ///< A goal that moved farther than this is a new goal.
 constexpr float kCornerReach = 0.25f;
@@ -72,12 +71,13 @@ bool RouteFollower::followMovedGoal() {
 
 void RouteFollower::search(int& workLeft) {
     const int bakedBefore = mesh_.bakedTiles();
-    const std::optional<Place> goal = mesh_.nearest(*goal_, kGoalReach);
+    const Place start{corridor_.getFirstPoly(), position_};
+    const std::optional<Place> goal = findGoal(mesh_, start, *goal_);
     workLeft -= 1 + mesh_.bakedTiles() - bakedBefore;
     stepsToSearch_ = kStepsBetweenSearches;
     if (!goal) return clearGoal();
 
-    Route route = findRoute(mesh_, {corridor_.getFirstPoly(), position_}, *goal, workLeft);
+    Route route = findRoute(mesh_, start, *goal, workLeft);
     if (route.polygons.size() > kMostPolygons) {
         route.polygons.resize(kMostPolygons);
         mesh_.query().closestPointOnPolyBoundary(route.polygons.back(), &goal->point.x, &route.end.x);

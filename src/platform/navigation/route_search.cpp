@@ -11,6 +11,8 @@ namespace {
 constexpr float kBakeAhead = 16;  ///< Metres of route that are baked in front of a walker.
 constexpr float kGreed = 1.2f;    ///< Weight of the distance still to go: a far smaller search for a near-best way.
 constexpr float kLongestDetour = 120;  ///< A goal that needs this many metres more than twice the beeline is given up.
+constexpr float kGoalReach = 60;       ///< How far from the mesh a goal may lie: a flying hero is still chased.
+constexpr float kIslandCheckRange = 40;
 constexpr std::size_t kMostNodes = 1500;
 
 /// The point of the edge a-b that lies most nearly on the line from `from` to `goal`.
@@ -22,6 +24,38 @@ Vec3 crossing(Vec3 a, Vec3 b, Vec3 from, Vec3 goal) {
     const Vec3 aim = math::lerp(from, goal, before + after > 0 ? before / (before + after) : 0);
     const float lengthSquared = edge.x * edge.x + edge.z * edge.z;
     return math::lerp(a, b, lengthSquared > 0 ? ((aim.x - a.x) * edge.x + (aim.z - a.z) * edge.z) / lengthSquared : 0);
+}
+
+/// The tile on the other side of a polygon's edge; its own for an inner edge or a wall.
+std::pair<int, int> tileBeyond(const dtMeshTile& tile, const dtPoly& polygon, int edge) {
+    const int side = polygon.neis[edge] & DT_EXT_LINK ? polygon.neis[edge] & 0xf : -1;  // 0, 2, 4, 6: +x, +z, -x, -z.
+    return {tile.header->x + (side == 0) - (side == 4), tile.header->y + (side == 2) - (side == 6)};
+}
+
+/// The polygons of the small patch round `place`, such as a low roof, when no way leads off it; otherwise none.
+std::vector<dtPolyRef> islandAround(TiledMesh& mesh, dtPolyRef place) {
+    std::vector<dtPolyRef> island{place};
+    std::vector<dtPolyRef> open{place};
+    const dtMeshHeader* home = nullptr;
+    while (!open.empty()) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* polygon = nullptr;
+        mesh.detour().getTileAndPolyByRefUnsafe(open.back(), &tile, &polygon);
+        open.pop_back();
+        if (!home) home = tile->header;
+        for (int edge = 0; edge < polygon->vertCount; ++edge) {
+            const auto [tileX, tileZ] = tileBeyond(*tile, *polygon, edge);
+            if (std::abs(tileX - home->x) > 1 || std::abs(tileZ - home->y) > 1) return {};
+            mesh.bake(tileX, tileZ);
+        }
+        for (unsigned i = polygon->firstLink; i != DT_NULL_LINK; i = tile->links[i].next) {
+            const dtPolyRef neighbour = tile->links[i].ref;
+            if (std::ranges::find(island, neighbour) != island.end()) continue;
+            island.push_back(neighbour);
+            open.push_back(neighbour);
+        }
+    }
+    return island;
 }
 
 /// One A* pass over the polygons baked so far.
@@ -97,10 +131,7 @@ private:
             add({{link.ref, crossing(first, last, here.point, goal_.point)}, index});
         }
         for (int edge = 0; edge < polygon->vertCount; ++edge) {
-            if (!(polygon->neis[edge] & DT_EXT_LINK)) continue;
-            const int side = polygon->neis[edge] & 0xf;  // 0, 2, 4, 6: toward +x, +z, -x, -z.
-            const int tileX = tile->header->x + (side == 0) - (side == 4);
-            const int tileZ = tile->header->y + (side == 2) - (side == 6);
+            const auto [tileX, tileZ] = tileBeyond(*tile, *polygon, edge);
             if (!mesh_.isMissing(tileX, tileZ)) continue;
             add({{0, crossing(corner(edge), corner(edge + 1), here.point, goal_.point)}, index, 0, tileX, tileZ});
         }
@@ -126,6 +157,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<Place> findGoal(TiledMesh& mesh, const Place& start, Vec3 point) {
+    const std::optional<Place> goal = mesh.nearest(point, kGoalReach);
+    if (!goal || math::distance(start.point, goal->point) > kIslandCheckRange) return goal;
+    const std::vector<dtPolyRef> island = islandAround(mesh, goal->polygon);
+    if (island.empty() || std::ranges::find(island, start.polygon) != island.end()) return goal;
+    return mesh.nearest(point, kGoalReach, island);
+}
 
 Route findRoute(TiledMesh& mesh, const Place& start, const Place& goal, int& bakesLeft) {
     while (true) {

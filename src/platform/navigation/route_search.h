@@ -12,6 +12,10 @@ struct Route {
     bool goesOn = false;
 };
 
+/// The place to make for in order to come near `point`. It is beside, not on, a small island that cannot be reached,
+/// round which a walker would otherwise explore far and wide.
+std::optional<Place> findGoal(TiledMesh& mesh, const Place& start, Vec3 point);
+
 /// Finds the way from `start` to `goal`, or to the nearest place to an unreachable goal.
 ///
 /// Ground that is not baked is taken to be open. When the best way leads onto it close to the start, it is baked,

@@ -63,7 +63,7 @@ float TiledMesh::floorAt(Vec3 point) const {
     return tile.floors.nearest(column % kTileCells, row % kTileCells, point.y);
 }
 
-std::optional<Place> TiledMesh::nearest(Vec3 point, float reach) {
+std::optional<Place> TiledMesh::nearest(Vec3 point, float reach, std::span<const dtPolyRef> excluded) {
     // Searching from the area's own edge keeps a point high in the air from baking every tile below it.
     const Vec3 from = glm::clamp(point, area_.min, area_.max);
     if (math::distance(from, point) > reach) return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<Place> TiledMesh::nearest(Vec3 point, float reach) {
             const int stride = std::abs(z - homeZ) == ring ? 1 : 2 * ring;
             for (int x = homeX - ring; x <= homeX + ring; x += stride) {
                 if (!contains(x, z) || std::hypot(gapTo(offset.x, x), gapTo(offset.z, z)) > bestAcross) continue;
-                findNearerInTile(x, z, from, best, bestDistance);
+                findNearerInTile(x, z, from, excluded, best, bestDistance);
                 if (best.polygon) bestAcross = std::hypot(best.point.x - from.x, best.point.z - from.z);
             }
         }
@@ -88,13 +88,15 @@ std::optional<Place> TiledMesh::nearest(Vec3 point, float reach) {
     return math::distance(best.point, point) <= reach ? std::optional(best) : std::nullopt;
 }
 
-void TiledMesh::findNearerInTile(int tileX, int tileZ, Vec3 point, Place& best, float& bestDistance) {
+void TiledMesh::findNearerInTile(int tileX, int tileZ, Vec3 point, std::span<const dtPolyRef> excluded, Place& best,
+                                 float& bestDistance) {
     bake(tileX, tileZ);
     const dtMeshTile* tile = mesh_.getTileAt(tileX, tileZ, 0);
     if (!tile) return;
     const dtPolyRef base = mesh_.getPolyRefBase(tile);
     for (int i = 0; i < tile->header->polyCount; ++i) {
         Place place{base | dtPolyRef(i)};
+        if (std::ranges::find(excluded, place.polygon) != excluded.end()) continue;
         query_.closestPointOnPoly(place.polygon, &point.x, &place.point.x, nullptr);
         const float away = math::distance(place.point, point);
         if (away >= bestDistance) continue;

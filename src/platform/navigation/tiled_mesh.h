@@ -21,7 +21,7 @@ public:
     TiledMesh(const Bounds& area, Geometry geometry);
 
     /// The walkable place nearest to `point`, if there is one within `reach`.
-    std::optional<Place> nearest(Vec3 point, float reach);
+    std::optional<Place> nearest(Vec3 point, float reach, std::span<const dtPolyRef> excluded = {});
     /// The height of the floor at `point`, which is on the mesh and about that high.
     float floorAt(Vec3 point) const;
 
@@ -42,7 +42,8 @@ private:
     };
 
     bool contains(int tileX, int tileZ) const;
-    void findNearerInTile(int tileX, int tileZ, Vec3 point, Place& best, float& bestDistance);
+    void findNearerInTile(int tileX, int tileZ, Vec3 point, std::span<const dtPolyRef> excluded, Place& best,
+                          float& bestDistance);
 
     Bounds area_;
     Geometry geometry_;
