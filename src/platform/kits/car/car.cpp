@@ -27,6 +27,10 @@ constexpr float kCourseRate = 6;         // How quickly the body takes the turn 
 constexpr float kLevellingSpeed = 3;     // Radians per second for each radian of tilt in the air.
 constexpr float kLevellingRate = 8;
 constexpr float kNoseFollowsFlight = 0.4f;
+constexpr float kShortestFlight = 0.3f;
+constexpr float kLongestLanding = 0.6f;
+constexpr float kFastestRebound = 0.8f;
+constexpr float kFastestTumble = 1.5f;  // Radians per second.
 constexpr float kOverturnedCosine = 0.4f;
 constexpr float kRecoverAfter = 1.5f;
 constexpr float kRecoverLift = 1;
@@ -85,7 +89,10 @@ void Car::onPhysicsStep() {
     if (body_->isKinematic()) return;
     if (isGrounded()) {
         holdCourse(turnRate);
+        if (flownFor_ > kShortestFlight) absorbLanding();
+        flownFor_ = std::max(0.0f, std::min(flownFor_, kLongestLanding) - kStep);
     } else {
+        flownFor_ += kStep;
         levelInAir();
     }
     recoverIfOverturned();
@@ -140,6 +147,16 @@ float Car::steer() {
 void Car::holdCourse(float turnRate) {
     const Vec3 up = object().up();
     body_->angularVelocity += up * ((turnRate - math::dot(body_->angularVelocity, up)) * kCourseRate * kStep);
+}
+
+/// Keeps the springs from throwing the car back up after a jump.
+void Car::absorbLanding() {
+    for (const CarWheel& entry : wheels) {
+        const Vec3 normal = entry.wheel->contact().normal;
+        body_->velocity -= normal * std::max(0.0f, math::dot(body_->velocity, normal) - kFastestRebound);
+    }
+    const Vec3 tumble = math::projectOnPlane(body_->angularVelocity, object().up());
+    body_->angularVelocity += math::clampLength(tumble, kFastestTumble) - tumble;
 }
 
 void Car::levelInAir() {

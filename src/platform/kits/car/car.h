@@ -72,6 +72,7 @@ private:
     void drive();
     float steer();
     void holdCourse(float turnRate);
+    void absorbLanding();
     void levelInAir();
     void recoverIfOverturned();
     void showWheels();
@@ -81,6 +82,7 @@ private:
     List<WheelLook> looks_;
     float wheelbase_ = 1;  ///< The length that, with the steering angle, gives its turning circle.
     bool braking_ = false;
+    float flownFor_ = 0;  ///< Seconds in the air; runs down again on the ground.
     float overturnedFor_ = 0;
     float lookedBackFor_ = 0;
 

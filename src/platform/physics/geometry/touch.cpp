@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/geometry/casts.h"
@@ -11,6 +12,9 @@ namespace physics {
 namespace {
 
 using Kind = Shape::Kind;
+
+constexpr int kCornersOfAFace = 3;
+constexpr float kSameWay = 0.99f;
 
 /// Collects what Bullet finds between two boxes, the first of which was grown by the touch distance.
 class BoxTouches final : public btDiscreteCollisionDetectorInterface::Result {
@@ -83,9 +87,14 @@ void findTouches(const Shape& first, const Shape& second, std::vector<Gap>& touc
         if (gap.distance < deepest.distance) deepest = gap;
         if (first.kind == Kind::Round) addEndTouches(first, piece, gap, touches);
     });
-    if (deepest.distance < kTouchDistance && first.kind != Kind::Round && second.kind != Kind::Round) {
-        addCornerTouches(first, second, deepest, touches);
-    }
+    if (deepest.distance >= kTouchDistance || first.kind == Kind::Round || second.kind == Kind::Round) return;
+    const auto pieceTouches = std::ssize(touches);
+    addCornerTouches(first, second, deepest, touches);
+    if (std::ssize(touches) - pieceTouches < kCornersOfAFace) return;
+    // A whole face lies on the other shape; stray points within it would only crowd out its corners.
+    const auto isStray = [&](const Gap& gap) { return gap.normal.dot(deepest.normal) > kSameWay; };
+    touches.erase(std::remove_if(touches.begin(), touches.begin() + pieceTouches, isStray),
+                  touches.begin() + pieceTouches);
 }
 
 bool stepOverEdge(const Shape& walker, const Shape& ground, Gap& touch) {

@@ -69,9 +69,8 @@ void BodyState::reset() {
     rigid.setAngularVelocity({0, 0, 0});
 }
 
-void BodyState::readTransform() {
+void BodyState::readTransform(bool betweenSteps) {
     const Pose found = transformPose();
-    const bool betweenSteps = !timing::inPhysicsStep();
     const std::int64_t later = timing::frameCount() + kFramesUninterpolated;
     if (found.position != readBack_.position) {
         if (betweenSteps) interpolatePositionFrom_ = later;

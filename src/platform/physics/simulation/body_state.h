@@ -30,7 +30,7 @@ public:
     /// Starts afresh from the transform, without forces.
     void reset();
     /// Follows whatever someone else wrote to the transform.
-    void readTransform();
+    void readTransform(bool betweenSteps);
     /// Writes the pose that lies `fraction` of the way from the last step but one to the last.
     void writeTransform(float fraction);
     /// Gives `rigid` the body's mass, inertia, centre and pose.

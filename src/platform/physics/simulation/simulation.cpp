@@ -28,7 +28,7 @@ void Simulation::run(Phase phase) {
 }
 
 void Simulation::writeTransforms(float fraction) {
-    space.catchUpBodies();
+    space.catchUpBodies(!timing::inPhysicsStep());
     for (BodyState* body : space.dynamicBodies()) body->writeTransform(fraction);
 }
 

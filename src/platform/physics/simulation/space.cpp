@@ -71,16 +71,17 @@ void Space::reclassify(BodyState& body) {
     dynamic_.insert(std::ranges::upper_bound(dynamic_, body.depth, {}, &BodyState::depth), &body);
 }
 
-void Space::catchUpBodies() {
+void Space::catchUpBodies(bool nextAreBetweenSteps) {
     for (BodyState* body : staleBodies_) {
         body->stale = false;
-        body->readTransform();
+        body->readTransform(betweenSteps_);
     }
     staleBodies_.clear();
+    betweenSteps_ = nextAreBetweenSteps;
 }
 
 void Space::catchUp() {
-    catchUpBodies();
+    catchUpBodies(betweenSteps_);
     if (staleProxies_.empty()) return;
     for (Proxy* proxy : staleProxies_) {
         proxy->stale = false;

@@ -25,7 +25,8 @@ public:
 
     /// Brings bodies, shapes and trees up to date with the transforms.
     void catchUp();
-    void catchUpBodies();
+    /// Follows the writes to the bodies' transforms so far, and says when the next ones are made.
+    void catchUpBodies(bool nextAreBetweenSteps);
     /// Widens a proxy's place in its tree to hold `box`.
     void cover(Proxy& proxy, const Aabb& box);
     /// Frees the removed proxies. Nothing may point to one any longer.
@@ -77,6 +78,7 @@ private:
     std::vector<BodyState*> sweeping_;
     std::vector<BodyState*> staleBodies_;
     std::uint32_t lastId_ = 0;
+    bool betweenSteps_ = true;
 };
 
 }  // namespace physics
