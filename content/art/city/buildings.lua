@@ -1,0 +1,35 @@
+-- Puts a design from designs.lua into a scene.
+local designs = require "art.city.designs"
+local lists = require "art.lists"
+local model = require "art.model"
+local shapes = require "art.shapes"
+
+local buildings = {}
+
+local DETAIL_DISTANCE = 95
+local OWN = lists.keys("kind", "variant", "yaw")
+
+--- The design with its shapes merged, shared by all buildings of that kind and variant.
+buildings.design = lists.memoised(function(kind, variant)
+  local design = assert(designs[kind], "no building of the kind " .. kind)(variant)
+  design.shell, design.detail = shapes.group(design.shell), shapes.group(design.detail)
+  return design
+end)
+
+--- An object that carries the building's colliders. Takes kind, variant and yaw, and whatever an object takes.
+function buildings.new(spec)
+  local design = buildings.design(spec.kind, spec.variant or 0)
+  local colliders = {}
+  for index, box in ipairs(design.boxes) do
+    colliders[index] = physics.BoxCollider { center = box.center, size = box.size }
+  end
+  return model.part(lists.carry(spec, OWN, {
+    name = "Building", mesh = design.shell, rotation = { 0, spec.yaw or 0, 0 }, static = true,
+    colliders,
+    design.hull and physics.MeshCollider { mesh = design.hull, convex = true } or false,
+    model.part { name = "Detail", mesh = design.detail, shadow = false, within = DETAIL_DISTANCE },
+    table.unpack(spec),
+  }))
+end
+
+return buildings
