@@ -18,6 +18,8 @@ function model.part(spec)
 end
 
 --- A see-through part.
-function model.glazing(mesh) return model.part { name = "Glass", mesh = mesh, material = model.glass, shadow = false } end
+function model.glazing(mesh)
+  return model.part { name = "Glass", mesh = mesh, material = model.glass, shadow = false }
+end
 
 return model

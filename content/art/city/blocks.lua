@@ -125,7 +125,9 @@ end
 local forecourt = shapes.group {
   paving, patch(PLOT, 12, 0, -10, palette.asphalt, 1),
   patch(11, 5.4, 0, -10, palette.yellow, 2), patch(10.5, 4.9, 0, -10, palette.asphalt, 3),
-  lettering { text = "AMBULANCE", height = 1.1, turn = { -90, 180, 0 }, at = { 0, KERB + 0.08, -10 }, color = palette.yellow },
+  lettering {
+    text = "AMBULANCE", height = 1.1, turn = { -90, 180, 0 }, at = { 0, KERB + 0.08, -10 }, color = palette.yellow,
+  },
 }
 
 local function hospital(plot)
@@ -168,7 +170,8 @@ local basin = shapes.group {
 
 local boat = shapes.group {
   shapes.slab {
-    outline = { { -0.8, -2 }, { 0.8, -2 }, { 1, 0.5 }, { 0, 2.6 }, { -1, 0.5 } }, height = 1, bevel = 0.2, color = palette.red,
+    outline = { { -0.8, -2 }, { 0.8, -2 }, { 1, 0.5 }, { 0, 2.6 }, { -1, 0.5 } }, height = 1, bevel = 0.2,
+    color = palette.red,
   },
   shapes.rod { from = { 0, 0.4, 0.6 }, to = { 0, 5.2, 0.6 }, radius = 0.06, color = palette.wood },
   shapes.face { { 0, 1, 0.5 }, { 0, 5.1, 0.5 }, { 0.4, 1, -1.9 }, twoSided = true, color = palette.white },

@@ -11,13 +11,17 @@ local designs = {}
 
 local GROUND, FLOOR = facade.GROUND_FLOOR, facade.FLOOR
 local WIDE, NARROW = 16, 32 / 3
-local ADVERTS = { { "FIZZ", palette.red }, { "HOTEL", palette.purple }, { "RADIO", palette.teal }, { "JUMP", palette.orange } }
+local ADVERTS = {
+  { "FIZZ", palette.red }, { "HOTEL", palette.purple }, { "RADIO", palette.teal }, { "JUMP", palette.orange },
+}
 
 local function pick(list, variant) return list[variant % #list + 1] end
 
 local function box(size, y, x, z) return { size = size, center = { x or 0, y + size[2] / 2, z or 0 } } end
 
-local function walls(solid, color) return shapes.box { size = solid.size, at = solid.center, color = color, baseless = true } end
+local function walls(solid, color)
+  return shapes.box { size = solid.size, at = solid.center, color = color, baseless = true }
+end
 
 local function put(shape, x, y, z, yaw) return shapes.group { shape, at = { x, y, z }, turn = { 0, yaw or 0, 0 } } end
 
@@ -69,7 +73,9 @@ function designs.spire(variant)
   for tier, width in ipairs { WIDE, 12, 8 } do
     local floors, base = ({ pick({ 6, 8, 7 }, variant), 3, 2 })[tier], tier == 1 and GROUND or 0.4
     local solid, columns = box({ width, base + floors * FLOOR + 0.6, width }, y), 6 - tier
-    local strip = shapes.panel { size = { 1.8, floors * FLOOR - 0.4 }, at = { 0, 0, 0.03 }, color = palette.darker(stone) }
+    local strip = shapes.panel {
+      size = { 1.8, floors * FLOOR - 0.4 }, at = { 0, 0, 0.03 }, color = palette.darker(stone),
+    }
     local strips = facade.grid(strip, width - 1.4, columns, y + base + floors * FLOOR / 2, 1)
     local panes = facade.grid(facade.pane(1.5, 2.2), width - 1.4, columns, y + base + FLOOR / 2, floors)
     y = y + solid.size[2]
@@ -103,7 +109,8 @@ function designs.office(variant)
       variant % 2 == 0 and put(rooftop.billboard(table.unpack(pick(ADVERTS, variant // 2))), 2, height, 2, 45),
     },
     detail = {
-      band(WIDE, GROUND - 0.1, 0.35, accent), put(rooftop.cooler, 3, height, -5), put(rooftop.solar_panels, -3.5, height, 4),
+      band(WIDE, GROUND - 0.1, 0.35, accent), put(rooftop.cooler, 3, height, -5),
+      put(rooftop.solar_panels, -3.5, height, 4),
       variant % 2 == 0 and facade.on_walls(facade.lobby(WIDE, accent), WIDE, 2) or shop_row(variant),
     },
   }
@@ -117,12 +124,15 @@ function designs.flats(variant)
   local main, stairs = box({ WIDE, height, WIDE }, 0), box(rooftop.STAIR_HEAD, height, -4, -4)
   local balcony = shapes.group {
     shapes.block { size = { 2.5, 0.75, 0.6 }, at = { 0, -1.35, 0.3 }, color = palette.cream },
-    shapes.block { size = { 2.1, 0.25, 0.4 }, at = { 0, -0.6, 0.35 }, taper = 0.85, color = palette.leaf, baseless = true },
+    shapes.block {
+      size = { 2.1, 0.25, 0.4 }, at = { 0, -0.6, 0.35 }, taper = 0.85, color = palette.leaf, baseless = true,
+    },
   }
   return {
     boxes = { main, stairs },
     shell = {
-      walls(main, color), rooftop.cornice(WIDE, WIDE, height, palette.cream), band(WIDE, GROUND - 0.1, 0.3, palette.cream),
+      walls(main, color), rooftop.cornice(WIDE, WIDE, height, palette.cream),
+      band(WIDE, GROUND - 0.1, 0.3, palette.cream),
       facade.glazed(facade.on_walls(facade.grid(facade.pane(1.6, 1.8), WIDE - 1, 4, y, floors), WIDE)),
       put(rooftop.stair_head, -4, height, -4), put(rooftop.water_tank, 3.5, height, -3.5),
     },
@@ -136,7 +146,9 @@ end
 
 --- A narrow painted house over a shop; odd variants stand on a corner.
 function designs.shop(variant)
-  local color = pick({ palette.coral, palette.mint, "#F7D774", palette.sky, palette.lilac, palette.cream, "#F2A65E" }, variant)
+  local color = pick({
+    palette.coral, palette.mint, "#F7D774", palette.sky, palette.lilac, palette.cream, "#F2A65E",
+  }, variant)
   local floors, fronts = pick({ 1, 2, 2, 1, 3 }, variant), 1 + variant % 2
   local height, y = roof_height(floors), GROUND + FLOOR / 2 + 0.1
   local main = box({ NARROW, height, NARROW }, 0)
@@ -182,7 +194,9 @@ function designs.house(variant)
     detail = {
       windows(facade.frame(1.5, 1.4)), put(facade.door(tiles), 0, 0, width / 2),
       shapes.block { size = { 2.6, 0.6, 1.2 }, at = { 0, 2.65, width / 2 + 0.6 }, taper = { 0, 1 }, color = tiles },
-      shapes.disc { radius = 0.55, turn = { 90, 0, 0 }, at = { 0, height + 1.1, width / 2 + 0.04 }, color = palette.window },
+      shapes.disc {
+        radius = 0.55, turn = { 90, 0, 0 }, at = { 0, height + 1.1, width / 2 + 0.04 }, color = palette.window,
+      },
     },
   }
 end
@@ -194,13 +208,20 @@ function designs.warehouse(variant)
   local door = shapes.group {
     shapes.panel { size = { 5.4, 4.7 }, at = { 0, 2.35, 0.06 }, color = palette.yellow },
     shapes.panel { size = { 4.8, 4.4 }, at = { 0, 2.2, 0.09 }, color = palette.silver },
-    shapes.panel { size = { 4.8, 0.08 }, at = { 0, 0.6, 0.12 }, copies = 6, step = { 0, 0.65, 0 }, color = palette.steel },
+    shapes.panel {
+      size = { 4.8, 0.08 }, at = { 0, 0.6, 0.12 }, copies = 6, step = { 0, 0.65, 0 }, color = palette.steel,
+    },
   }
   local rib = shapes.panel { size = { 0.35, 7.9 }, at = { 0, 0, 0.03 }, color = palette.darker(color, 0.14) }
   local function cladding(width, columns)
-    return { facade.grid(rib, width, columns * 3, 3.95, 1), facade.glazed(facade.grid(facade.pane(3.4, 1), width, columns, 6.9, 1)) }
+    return {
+      facade.grid(rib, width, columns * 3, 3.95, 1),
+      facade.glazed(facade.grid(facade.pane(3.4, 1), width, columns, 6.9, 1)),
+    }
   end
-  local light = shapes.wedge { size = { 3.5, 1, 4 }, at = { -9, 9, 0 }, copies = 4, step = { 6, 0, 0 }, baseless = true }
+  local light = shapes.wedge {
+    size = { 3.5, 1, 4 }, at = { -9, 9, 0 }, copies = 4, step = { 6, 0, 0 }, baseless = true,
+  }
   return {
     boxes = { main },
     shell = {
@@ -240,13 +261,17 @@ function designs.hospital()
       rooftop.cornice(30, WIDE, height, palette.silver), rooftop.cornice(8, WIDE + 1, height + 4, palette.white),
       shapes.group { windows(10, 3), at = { 9.5, 0, WIDE / 2 }, mirror = "xz" },
       shapes.group { windows(15, 4), turn = { 0, 90, 0 }, at = { 15, 0, 0 }, mirror = "x" },
-      shapes.group { cross, facade.glazed(facade.grid(facade.pane(1.7, 2.6), 5.7, 3, -11, 3), palette.glass), at = { 0, height, front }, mirror = "z" },
+      shapes.group {
+        cross, facade.glazed(facade.grid(facade.pane(1.7, 2.6), 5.7, 3, -11, 3), palette.glass),
+        at = { 0, height, front }, mirror = "z",
+      },
       put(rooftop.helipad, 9.6, height, 0),
       shapes.box { size = { 13, 0.5, 3.4 }, at = { 0, 4.2, front + 1.5 }, color = palette.white },
       put(facade.sign("HOSPITAL", 1.2, 5.3, palette.red), 0, 0, front + 2.8),
     },
     detail = {
-      put(facade.lobby(9, palette.white), 0, 0, front), put(rooftop.cooler, -9, height, -3), put(rooftop.cooler, -9, height, 2),
+      put(facade.lobby(9, palette.white), 0, 0, front), put(rooftop.cooler, -9, height, -3),
+      put(rooftop.cooler, -9, height, 2),
     },
   }
 end

@@ -49,7 +49,9 @@ local function add_turn(city, inward, outward)
   local steps = straight and 1 or TURN_STEPS
   for step = 0, steps do
     local t = step / steps
-    local function blend(axis) return (1 - t) ^ 2 * first[axis] + 2 * t * (1 - t) * corner[axis] + t * t * last[axis] end
+    local function blend(axis)
+      return (1 - t) ^ 2 * first[axis] + 2 * t * (1 - t) * corner[axis] + t * t * last[axis]
+    end
     points[step + 1] = { blend(1), first[2], blend(3) }
   end
   table.insert(city.lanes, { points = points, next = { outward.index } })

@@ -36,7 +36,9 @@ end
 --- Shows a flat shape that casts no shadow.
 function Plot:surface(mesh, x, z, yaw)
   local position, rotation = { x or 0, 0, z or 0 }, { 0, yaw or 0, 0 }
-  return self:add(model.part { name = "Surface", mesh = mesh, position = position, rotation = rotation, shadow = false })
+  return self:add(model.part {
+    name = "Surface", mesh = mesh, position = position, rotation = rotation, shadow = false,
+  })
 end
 
 --- A collider whose top is at `top`, marked as the caller wants its `role` ("ground" or "road") to be.

@@ -23,7 +23,9 @@ rooftop.cooler = shapes.group {
 }
 
 rooftop.water_tank = shapes.group {
-  shapes.block { size = { 0.16, 1.3, 0.16 }, at = { 0.8, 0, 0.8 }, mirror = "xz", color = palette.charcoal, baseless = true },
+  shapes.block {
+    size = { 0.16, 1.3, 0.16 }, at = { 0.8, 0, 0.8 }, mirror = "xz", color = palette.charcoal, baseless = true,
+  },
   shapes.cylinder { radius = 1.35, height = 2.2, sides = 8, at = { 0, 2.4, 0 }, color = palette.wood, mottle = 0.05 },
   shapes.cone { radius = 1.55, height = 0.9, sides = 8, at = { 0, 3.95, 0 }, color = palette.slate },
 }

@@ -27,7 +27,8 @@ local road = shapes.group {
     paint(0.16, BLOCK - 10.75, 6.2, 0),
     shapes.group { paint(0.25, 2.6, 0, 2.5, 3, { 0, 0, 5 }), color = palette.yellow },
     shapes.face {
-      { -0.15, 0, 0 }, { -0.15, 0, 1.6 }, { -0.55, 0, 1.6 }, { 0, 0, 2.8 }, { 0.55, 0, 1.6 }, { 0.15, 0, 1.6 }, { 0.15, 0, 0 },
+      { -0.15, 0, 0 }, { -0.15, 0, 1.6 }, { -0.55, 0, 1.6 }, { 0, 0, 2.8 }, { 0.55, 0, 1.6 }, { 0.15, 0, 1.6 },
+      { 0.15, 0, 0 },
       at = { measures.LANE, PAINT, EDGE - 10.5 },
     },
   },
@@ -49,14 +50,17 @@ do
     copies = 4, spin = { 0, 90, 0 },
     flags(2 - inner, palette.pavement), flags(6 - inner, palette.darker(palette.pavement, 0.04)),
     shapes.face {
-      { inner, KERB, inner }, { inner, KERB, stone }, { cut, KERB, stone }, { stone, KERB, cut }, { stone, KERB, inner },
+      { inner, KERB, inner }, { inner, KERB, stone }, { cut, KERB, stone }, { stone, KERB, cut },
+      { stone, KERB, inner },
       color = palette.lighter(palette.pavement, 0.15),
     },
     shapes.slab { outline = kerb, height = KERB, at = { 0, KERB / 2, 0 }, color = palette.white, baseless = true },
   }
 end
 
-local tree_bed = shapes.tile { size = { 1.3, 1.1 }, at = { 8, KERB + PAINT, FURNITURE_LINE }, mirror = "x", color = palette.grass }
+local tree_bed = shapes.tile {
+  size = { 1.3, 1.1 }, at = { 8, KERB + PAINT, FURNITURE_LINE }, mirror = "x", color = palette.grass,
+}
 local planted_pavement = shapes.group { pavement, shapes.group { tree_bed, copies = 4, spin = { 0, 90, 0 } } }
 
 local function furnish_side(plot, yaw, open, tree)

@@ -77,7 +77,9 @@ end
 function Side:pavement()
   self:surface(shapes.group {
     self:ground(0.35, PAVEMENT, KERB, palette.pavement),
-    shapes.block { size = { 2 * self.half + 0.7, KERB, 0.35 }, at = { 0, 0, 0.175 }, color = palette.white, baseless = true },
+    shapes.block {
+      size = { 2 * self.half + 0.7, KERB, 0.35 }, at = { 0, 0, 0.175 }, color = palette.white, baseless = true,
+    },
   })
   for along = PITCH / 2 - self.half, self.half, PITCH / 2 do
     local x, z = self:at(along, 0.9)
@@ -119,7 +121,9 @@ function Side:coast()
   self:surface(shapes.group {
     self:ground(PAVEMENT, BEACH, KERB, palette.sand),
     shapes.block { size = { length, 1, 6 }, at = { 0, KERB - 1.01, BEACH }, taper = { 1, 0 }, color = palette.sand },
-    shapes.tile { size = { length, 1.6 }, at = { 0, SEA_LEVEL + 0.03, BEACH + 2.6 }, color = palette.white, glow = 0.4 },
+    shapes.tile {
+      size = { length, 1.6 }, at = { 0, SEA_LEVEL + 0.03, BEACH + 2.6 }, color = palette.white, glow = 0.4,
+    },
     shapes.group { self:ground(BEACH - 2, HORIZON, SEA_LEVEL, palette.water), glow = 0.3 },
     -- Banks, where the land of the neighbouring sides meets the sea.
     shapes.beam {

@@ -65,7 +65,8 @@ nature.palm = {
     shapes.rod { from = { 0, -0.1, 0 }, to = { 0.2, 3.2, 0 }, radius = 0.3, top = 0.2, sides = 5 },
     shapes.rod { from = { 0.2, 3.1, 0 }, to = { 0.8, 6.1, 0 }, radius = 0.21, top = 0.15, sides = 5 },
     shapes.group {
-      shapes.group { frond, copies = 7, spin = { 0, 360 / 7, 0 } }, at = { 0.8, 6, 0 }, color = palette.leaf, mottle = 0.08,
+      shapes.group { frond, copies = 7, spin = { 0, 360 / 7, 0 } }, at = { 0.8, 6, 0 }, color = palette.leaf,
+      mottle = 0.08,
     },
   },
 }
@@ -122,7 +123,8 @@ nature.grass_tuft = {
 
 local function stone(radius, at)
   return shapes.sphere {
-    radius = radius, rings = 3, sides = 6, rough = radius * 0.2, scale = { 1.15, 0.8, 1 }, at = at, color = palette.rock,
+    radius = radius, rings = 3, sides = 6, rough = radius * 0.2, scale = { 1.15, 0.8, 1 }, at = at,
+    color = palette.rock,
     mottle = 0.07,
   }
 end

@@ -28,7 +28,8 @@ prizes.hoop = {
   mesh = shapes.group {
     shapes.torus { radius = 3, thickness = 0.5, sides = 20, rings = 4, axis = "z", color = palette.orange, glow = 0.6 },
     shapes.box {
-      size = { 0.5, 0.62, 0.62 }, at = { 0, 2.97, 0 }, copies = 10, spin = { 0, 0, 36 }, color = palette.white, glow = 0.8,
+      size = { 0.5, 0.62, 0.62 }, at = { 0, 2.97, 0 }, copies = 10, spin = { 0, 0, 36 }, color = palette.white,
+      glow = 0.8,
     },
   },
 }

@@ -105,7 +105,9 @@ street.parasol = {
     color = palette.white,
     pole(2.4),
     shapes.cylinder { radius = 0.65, height = 0.06, sides = 8, at = { 0, 0.78, 0 } },
-    shapes.block { size = { 0.4, 0.45, 0.4 }, at = { 1, 0, 0 }, copies = 3, spin = { 0, 120, 0 }, color = palette.wood },
+    shapes.block {
+      size = { 0.4, 0.45, 0.4 }, at = { 1, 0, 0 }, copies = 3, spin = { 0, 120, 0 }, color = palette.wood,
+    },
     shapes.group {
       copies = 4, spin = { 0, 90, 0 },
       shapes.face { { 0, 2.75, 0 }, { 0, 2.15, 1.6 }, { 1.13, 2.15, 1.13 }, twoSided = true, color = palette.red },
@@ -130,7 +132,10 @@ street.fountain = {
     shapes.group {
       color = palette.glass, glow = 0.6,
       shapes.capsule { radius = 0.12, top = 0.35, height = 1.3, sides = 6, at = { 0, 3.8, 0 } },
-      shapes.rod { from = { 0, 2.1, 1.6 }, to = { 0, 0.5, 2.3 }, radius = 0.06, top = 0.14, sides = 3, copies = 8, spin = { 0, 45, 0 } },
+      shapes.rod {
+        from = { 0, 2.1, 1.6 }, to = { 0, 0.5, 2.3 }, radius = 0.06, top = 0.14, sides = 3, copies = 8,
+        spin = { 0, 45, 0 },
+      },
     },
   },
 }

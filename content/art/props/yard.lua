@@ -26,7 +26,8 @@ local function barrel(color)
     mesh = shapes.group {
       shapes.lathe { profile = { { 0.36, 0 }, { 0.36, 1.05 }, { 0.31, 1.05 }, { 0.31, 1 } }, color = color },
       shapes.cylinder {
-        radius = 0.385, height = 0.08, at = { 0, 0.3, 0 }, copies = 2, step = { 0, 0.42, 0 }, color = palette.lighter(color, 0.6),
+        radius = 0.385, height = 0.08, at = { 0, 0.3, 0 }, copies = 2, step = { 0, 0.42, 0 },
+        color = palette.lighter(color, 0.6),
       },
     },
   }
@@ -50,7 +51,8 @@ yard.barrier = {
   mesh = shapes.group {
     shapes.box { size = { 2.4, 0.36, 0.08 }, at = { 0, 0.88, 0 }, color = palette.white },
     shapes.box {
-      size = { 0.28, 0.37, 0.1 }, at = { -1, 0.88, 0 }, lean = { 0.2, 0 }, copies = 4, step = { 0.6, 0, 0 }, color = palette.red,
+      size = { 0.28, 0.37, 0.1 }, at = { -1, 0.88, 0 }, lean = { 0.2, 0 }, copies = 4, step = { 0.6, 0, 0 },
+      color = palette.red,
     },
     shapes.group {
       mirror = "x",
@@ -64,11 +66,15 @@ yard.road_block = {
   box = { 3, 0.95, 0.7 },
   mesh = shapes.group {
     shapes.profile {
-      outline = { { -0.38, 0 }, { 0.38, 0 }, { 0.36, 0.2 }, { 0.15, 0.45 }, { 0.15, 0.95 }, { -0.15, 0.95 }, { -0.15, 0.45 }, { -0.36, 0.2 } },
+      outline = {
+        { -0.38, 0 }, { 0.38, 0 }, { 0.36, 0.2 }, { 0.15, 0.45 }, { 0.15, 0.95 }, { -0.15, 0.95 }, { -0.15, 0.45 },
+        { -0.36, 0.2 },
+      },
       width = 3, color = palette.concrete,
     },
     shapes.box {
-      size = { 0.35, 0.3, 0.32 }, at = { -1.15, 0.7, 0 }, lean = { 0.2, 0 }, copies = 4, step = { 0.7, 0, 0 }, color = palette.orange,
+      size = { 0.35, 0.3, 0.32 }, at = { -1.15, 0.7, 0 }, lean = { 0.2, 0 }, copies = 4, step = { 0.7, 0, 0 },
+      color = palette.orange,
     },
   },
 }
@@ -91,7 +97,9 @@ yard.fence = {
   box = { 4, 1.2, 0.2 }, within = 130,
   mesh = shapes.group {
     shapes.block { size = { 0.18, 1.3, 0.18 }, at = { 1, 0, 0 }, mirror = "x", baseless = true, color = palette.bark },
-    shapes.box { size = { 4, 0.16, 0.07 }, at = { 0, 0.55, 0.1 }, copies = 2, step = { 0, 0.48, 0 }, color = palette.wood },
+    shapes.box {
+      size = { 4, 0.16, 0.07 }, at = { 0, 0.55, 0.1 }, copies = 2, step = { 0, 0.48, 0 }, color = palette.wood,
+    },
   },
 }
 
@@ -99,7 +107,9 @@ yard.skip = {
   box = { 2.2, 1.4, 1.3 }, within = SMALL,
   mesh = shapes.group {
     shapes.block { size = { 1.9, 1.05, 1 }, at = { 0, 0.15, 0 }, taper = { 1.12, 1.25 }, color = palette.pine },
-    shapes.block { size = { 1.06, 0.18, 1.35 }, at = { 0.55, 1.2, 0 }, taper = 0.85, mirror = "x", color = palette.charcoal },
+    shapes.block {
+      size = { 1.06, 0.18, 1.35 }, at = { 0.55, 1.2, 0 }, taper = 0.85, mirror = "x", color = palette.charcoal,
+    },
     shapes.block { size = { 0.15, 0.16, 0.15 }, at = { 0.75, 0, 0.35 }, mirror = "xz", color = palette.tyre },
   },
 }
@@ -111,7 +121,8 @@ local function container(color)
       color = palette.darker(color, 0.18),
       shapes.block { size = { 2.5, 2.6, 6 }, color = color, baseless = true },
       shapes.panel {
-        size = { 0.22, 2.2 }, turn = { 0, 90, 0 }, at = { 1.26, 1.3, -2.5 }, copies = 11, step = { 0, 0, 0.5 }, mirror = "x",
+        size = { 0.22, 2.2 }, turn = { 0, 90, 0 }, at = { 1.26, 1.3, -2.5 }, copies = 11, step = { 0, 0, 0.5 },
+        mirror = "x",
       },
       shapes.panel { size = { 0.07, 2.3 }, at = { 0.2, 1.3, 3.01 }, copies = 2, step = { 0.55, 0, 0 }, mirror = "xz" },
     },

@@ -28,7 +28,9 @@ local function airframe(color, trim)
       shapes.slab { outline = wing, height = 0.32, at = { 0, WING_Y, 0 } },
       shapes.slab { outline = tip, height = 0.32, at = { 0, WING_Y, 0 }, color = trim },
       shapes.slab { outline = tailplane, height = 0.2, at = { 0, 3.5, 0 }, color = trim },
-      shapes.capsule { radius = 0.4, top = 0.65, height = 3.8, axis = "z", at = { ENGINE_X, WING_Y - 0.4, 1.3 }, color = trim },
+      shapes.capsule {
+        radius = 0.4, top = 0.65, height = 3.8, axis = "z", at = { ENGINE_X, WING_Y - 0.4, 1.3 }, color = trim,
+      },
       shapes.capsule { radius = 0.55, height = 3.6, axis = "z", sides = 8, at = { 1.25, 1, 0 }, color = trim },
       shapes.group { fittings.wheel(0.5, 0.4, palette.silver), at = { 1.3, 0.5, 0 } },
     },

@@ -42,7 +42,8 @@ local function shell(livery)
     fittings.on_flanks(flank, half + 0.01, 0, MIDDLE),
     shapes.group { emblem(1.2, livery.band), turn = { -90, 0, 0 }, at = { 0, TOP + 0.03, MIDDLE } },
     shapes.box {
-      size = { 0.3, 0.12, LENGTH + 0.18 }, at = { 0.8, TOP - 0.1, MIDDLE }, color = palette.orange, glow = 0.7, mirror = "x",
+      size = { 0.3, 0.12, LENGTH + 0.18 }, at = { 0.8, TOP - 0.1, MIDDLE }, color = palette.orange, glow = 0.7,
+      mirror = "x",
     },
   }
 end
@@ -72,7 +73,9 @@ local stretcher = shapes.group {
   shapes.group {
     mirror = "xz",
     shapes.beam { from = { 0.3, 0.08, 0.75 }, to = { 0.3, BED_HEIGHT - 0.1, 0.3 }, thickness = 0.04 },
-    shapes.cylinder { radius = 0.08, height = 0.06, axis = "x", sides = 6, at = { 0.3, 0.08, 0.75 }, color = palette.tyre },
+    shapes.cylinder {
+      radius = 0.08, height = 0.06, axis = "x", sides = 6, at = { 0.3, 0.08, 0.75 }, color = palette.tyre,
+    },
   },
 }
 

@@ -151,7 +151,8 @@ function coachwork.body(style, color, roof_color)
     rounded_end(style, style.screen, style.nose, style.bonnet),
     shapes.group { wall(style, style.pillar, rear), mirror = "x" },
     style.boot and rounded_end(style, rear, style.tail, style.boot) or shapes.loft {
-      section(rear + 0.04, style.half, style.floor, style.belt), section(rear - 0.08, style.half, style.floor, style.belt),
+      section(rear + 0.04, style.half, style.floor, style.belt),
+      section(rear - 0.08, style.half, style.floor, style.belt),
     },
     cabin(style, roof_color), interior(style, rear), wheel_arches(style), front_end(style),
     shapes.group { bumper(style), turn = { 0, 180, 0 }, at = { 0, 0, style.tail }, color = palette.slate },
@@ -163,7 +164,9 @@ end
 function coachwork.stripe(style, x, width)
   local function stretch(y1, z1, y2, z2)
     local left, right = x - width / 2, x + width / 2
-    return shapes.face { { left, y1, z1 }, { left, y2, z2 }, { right, y2, z2 }, { right, y1, z1 }, at = { 0, 0.008, 0 } }
+    return shapes.face {
+      { left, y1, z1 }, { left, y2, z2 }, { right, y2, z2 }, { right, y1, z1 }, at = { 0, 0.008, 0 },
+    }
   end
   local roof = style.roof[1] + 0.015
   return shapes.group {

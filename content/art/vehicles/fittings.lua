@@ -30,7 +30,9 @@ function fittings.seat(at, color)
   return shapes.group {
     at = at, color = color or palette.slate,
     shapes.box { size = { 0.56, 0.14, 0.56 }, at = { 0, -0.17, 0.1 }, baseless = true },
-    shapes.box { size = { 0.56, 0.62, 0.14 }, at = { 0, 0.17, -0.2 }, taper = 0.8, lean = { 0, -0.1 }, baseless = true },
+    shapes.box {
+      size = { 0.56, 0.62, 0.14 }, at = { 0, 0.17, -0.2 }, taper = 0.8, lean = { 0, -0.1 }, baseless = true,
+    },
     shapes.box { size = { 0.26, 0.18, 0.1 }, at = { 0, 0.58, -0.31 } },
   }
 end

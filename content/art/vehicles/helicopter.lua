@@ -17,7 +17,9 @@ local function airframe(color, trim)
     fuselage { BULKHEAD, { -0.7, 1.05, 0.45, 2.55 } },
     fuselage { { -0.7, 1.05, 0.45, 2.55 }, { -1.05, 0.98, 0.58, 2.52 }, color = trim },
     fuselage { { -1.05, 0.98, 0.58, 2.52 }, { -2, 0.4, 1.45, 2.3 }, { -5, 0.14, 1.8, 2.12 } },
-    fuselage { { 0.4, 1.03, 0.45, 1.3 }, { 1.6, 0.92, 0.5, 1.35 }, { 2.3, 0.55, 0.65, 1.35 }, { 2.55, 0.2, 0.85, 1.2 } },
+    fuselage {
+      { 0.4, 1.03, 0.45, 1.3 }, { 1.6, 0.92, 0.5, 1.35 }, { 2.3, 0.55, 0.65, 1.35 }, { 2.55, 0.2, 0.85, 1.2 },
+    },
     shapes.box { size = { 0.95, 0.5, 1.9 }, at = { 0, 2.6, -0.5 }, bevel = 0.16, taper = 0.8, color = trim },
     shapes.cylinder { radius = 0.1, height = 0.45, sides = 6, at = { 0, 2.95, -0.1 }, color = palette.slate },
     shapes.profile { outline = fin, width = 0.12, color = trim },
@@ -29,7 +31,9 @@ local function airframe(color, trim)
       fittings.seat(SEAT),
       shapes.rod { from = { 1, 0.07, -1.3 }, to = { 1, 0.07, 1.6 }, radius = 0.07 },
       shapes.rod { from = { 1, 0.07, 1.58 }, to = { 1, 0.3, 2 }, radius = 0.07 },
-      shapes.rod { from = { 1, 0.07, -0.7 }, to = { 0.55, 0.75, -0.7 }, radius = 0.05, copies = 2, step = { 0, 0, 1.7 } },
+      shapes.rod {
+        from = { 1, 0.07, -0.7 }, to = { 0.55, 0.75, -0.7 }, radius = 0.05, copies = 2, step = { 0, 0, 1.7 },
+      },
     },
   }
 end
@@ -65,7 +69,8 @@ return function(options)
   }
   local rotor = model.part { name = "Rotor", mesh = blades(ROTOR_RADIUS, 0.3, 4), position = { 0, 3.18, -0.1 } }
   local tail_rotor = model.part {
-    name = "TailRotor", mesh = shapes.group { blades(0.75, 0.16, 3), turn = { 0, 0, 90 } }, position = { 0.2, 2.1, -4.9 },
+    name = "TailRotor", mesh = shapes.group { blades(0.75, 0.16, 3), turn = { 0, 0, 90 } },
+    position = { 0.2, 2.1, -4.9 },
   }
   local body = model.part { name = "Body", mesh = mesh, model.glazing(canopy), rotor, tail_rotor }
   return {

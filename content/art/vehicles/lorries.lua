@@ -68,7 +68,8 @@ function lorries.truck(options)
     load_box(TRUCK, 1.15, 3.4, palette.white, banner("CARGO", 0.7, color, palette.white)),
     shapes.block { size = { 2.1, 0.7, 4.7 }, at = { 0, TRUCK.floor, -1.35 }, color = palette.charcoal },
     shapes.cylinder {
-      radius = 0.28, height = 1.3, axis = "z", sides = 8, at = { 0.98, 0.78, 0.1 }, color = palette.silver, mirror = "x",
+      radius = 0.28, height = 1.3, axis = "z", sides = 8, at = { 0.98, 0.78, 0.1 }, color = palette.silver,
+      mirror = "x",
     },
     shapes.wedge { size = { 1.8, 0.65, 1 }, turn = { 0, 180, 0 }, at = { 0, 2.88, 1.5 }, color = color },
   }

@@ -16,15 +16,21 @@ local function frame(color)
     color = palette.charcoal,
     shapes.profile { outline = tank, width = 0.4, bevel = 0.08, color = color },
     shapes.profile { outline = tail, width = 0.3, bevel = 0.04, color = color },
-    shapes.box { size = { 0.32, 0.1, 0.6 }, at = { 0, 0.85, -0.36 }, turn = { 5, 0, 0 }, bevel = 0.04, color = palette.black },
+    shapes.box {
+      size = { 0.32, 0.1, 0.6 }, at = { 0, 0.85, -0.36 }, turn = { 5, 0, 0 }, bevel = 0.04, color = palette.black,
+    },
     shapes.box { size = { 0.2, 0.08, 0.04 }, at = { 0, 0.94, -1.03 }, color = palette.red, glow = 0.8 },
     shapes.box { size = { 0.36, 0.4, 0.62 }, at = { 0, 0.45, 0.05 }, bevel = 0.07 },
-    shapes.box { size = { 0.42, 0.03, 0.3 }, at = { 0, 0.46, 0.14 }, copies = 3, step = { 0, 0.06, 0 }, color = palette.silver },
+    shapes.box {
+      size = { 0.42, 0.03, 0.3 }, at = { 0, 0.46, 0.14 }, copies = 3, step = { 0, 0.06, 0 }, color = palette.silver,
+    },
     shapes.box { size = { 0.68, 0.04, 0.08 }, at = { 0, 0.32, -0.08 } },
     shapes.group {
       mirror = "x",
       shapes.beam { from = { 0.14, 0.42, -0.15 }, to = { 0.14, RADIUS, REAR_AXLE }, thickness = { 0.05, 0.09 } },
-      shapes.rod { from = { 0.21, 0.3, -0.15 }, to = { 0.24, 0.52, -0.92 }, radius = 0.04, top = 0.075, color = palette.silver },
+      shapes.rod {
+        from = { 0.21, 0.3, -0.15 }, to = { 0.24, 0.52, -0.92 }, radius = 0.04, top = 0.075, color = palette.silver,
+      },
     },
   }
 end
@@ -37,17 +43,27 @@ local function fork(color)
     shapes.group {
       mirror = "x",
       shapes.rod { from = { 0.13, 0.04, -0.02 }, to = { 0.13, AXLE_FROM_HEAD[2], AXLE_FROM_HEAD[3] }, radius = 0.035 },
-      shapes.rod { from = { 0, 0.06, 0 }, to = { GRIP[1] + 0.07, GRIP[2], GRIP[3] }, radius = 0.028, color = palette.black },
+      shapes.rod {
+        from = { 0, 0.06, 0 }, to = { GRIP[1] + 0.07, GRIP[2], GRIP[3] }, radius = 0.028, color = palette.black,
+      },
     },
     shapes.profile { outline = mudguard, width = 0.22, color = color },
-    shapes.box { size = { 0.36, 0.34, 0.26 }, at = { 0, 0, 0.15 }, bevel = 0.06, taper = 0.75, lean = { 0, -0.06 }, color = color },
-    shapes.cylinder { radius = 0.1, height = 0.08, axis = "z", at = { 0, -0.03, 0.25 }, color = palette.lamp, glow = 1 },
-    shapes.box { size = { 0.26, 0.2, 0.02 }, at = { 0, 0.25, 0.12 }, taper = 0.7, lean = { 0, -0.1 }, color = palette.window },
+    shapes.box {
+      size = { 0.36, 0.34, 0.26 }, at = { 0, 0, 0.15 }, bevel = 0.06, taper = 0.75, lean = { 0, -0.06 }, color = color,
+    },
+    shapes.cylinder {
+      radius = 0.1, height = 0.08, axis = "z", at = { 0, -0.03, 0.25 }, color = palette.lamp, glow = 1,
+    },
+    shapes.box {
+      size = { 0.26, 0.2, 0.02 }, at = { 0, 0.25, 0.12 }, taper = 0.7, lean = { 0, -0.1 }, color = palette.window,
+    },
   }
 end
 
 local function wheel(name, at, position)
-  local part = model.part { name = name, mesh = fittings.wheel(RADIUS, 0.18, palette.silver), position = position or at }
+  local part = model.part {
+    name = name, mesh = fittings.wheel(RADIUS, 0.18, palette.silver), position = position or at,
+  }
   return { name = name, object = part, at = at, radius = RADIUS, front = at[3] > 0 }
 end
 

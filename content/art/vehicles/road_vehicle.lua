@@ -47,7 +47,9 @@ return function(style, finish)
   local length, middle = style.nose - style.tail, (style.nose + style.tail) / 2
   local vehicle = {
     size = { 2 * style.half, height, length },
-    hull = { center = { 0, (style.floor + height) / 2, middle }, size = { 2 * style.half, height - style.floor, length } },
+    hull = {
+      center = { 0, (style.floor + height) / 2, middle }, size = { 2 * style.half, height - style.floor, length },
+    },
     wheels = wheels(style, finish.rim),
     seat = seat,
     passenger_seat = { -seat[1], seat[2], seat[3] },

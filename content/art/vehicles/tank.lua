@@ -26,8 +26,12 @@ local function hull(color, trim)
       shapes.box { size = { 0.3, 0.16, 0.24 }, at = { 0, 1.16, 1.8 }, color = palette.lamp, glow = 1 },
       shapes.block { size = { 0.44, 0.24, 1 }, at = { 0.05, 1.1, -1.2 }, bevel = 0.04, color = trim },
     },
-    shapes.box { size = { 1.3, 0.05, 0.1 }, at = { 0, 1.36, -1.65 }, copies = 3, step = { 0, 0, 0.17 }, color = palette.charcoal },
-    shapes.cylinder { radius = 0.22, height = 1.4, axis = "x", sides = 8, at = { 0, 1.1, -2.25 }, color = palette.slate },
+    shapes.box {
+      size = { 1.3, 0.05, 0.1 }, at = { 0, 1.36, -1.65 }, copies = 3, step = { 0, 0, 0.17 }, color = palette.charcoal,
+    },
+    shapes.cylinder {
+      radius = 0.22, height = 1.4, axis = "x", sides = 8, at = { 0, 1.1, -2.25 }, color = palette.slate,
+    },
   }
 end
 
@@ -38,7 +42,9 @@ local function turret(color, trim)
     shapes.block { size = { 1.9, 0.72, 2.1 }, at = { 0, 0.06, -0.1 }, bevel = 0.2, taper = 0.8, lean = { 0, -0.1 } },
     shapes.cylinder { radius = 0.34, height = 0.16, bevel = 0.05, at = { -0.2, 0.83, -0.35 }, color = trim },
     shapes.box { size = { 0.26, 0.16, 0.2 }, at = { 0.35, 0.84, 0.2 }, color = palette.cyan, glow = 0.6 },
-    shapes.rod { from = { 0.45, 0.7, -0.75 }, to = { 0.5, 1.8, -0.9 }, radius = 0.02, sides = 3, color = palette.black },
+    shapes.rod {
+      from = { 0.45, 0.7, -0.75 }, to = { 0.5, 1.8, -0.9 }, radius = 0.02, sides = 3, color = palette.black,
+    },
     shapes.box { size = { 0.3, 0.36, 0.9 }, at = { 0.98, 0.42, -0.2 }, bevel = 0.05, mirror = "x", color = trim },
   }
 end
@@ -63,8 +69,12 @@ return function(options)
   local wheels, root = {}, { name = "Model", body }
   for index, z in ipairs(WHEEL_PLACES) do
     for _, side in ipairs { -1, 1 } do
-      local name, at = (side < 0 and "WheelLeft" or "WheelRight") .. index, { side * (TRACK_X + 0.24), WHEEL_RADIUS + 0.04, z }
-      local part = model.part { name = name, mesh = fittings.wheel(WHEEL_RADIUS, 0.24, color), position = at, shadow = false }
+      local name, at = (side < 0 and "WheelLeft" or "WheelRight") .. index, {
+        side * (TRACK_X + 0.24), WHEEL_RADIUS + 0.04, z,
+      }
+      local part = model.part {
+        name = name, mesh = fittings.wheel(WHEEL_RADIUS, 0.24, color), position = at, shadow = false,
+      }
       wheels[#wheels + 1] = { name = name, object = part, at = at, radius = WHEEL_RADIUS + 0.04, front = index == 1 }
       root[#root + 1] = part
     end
