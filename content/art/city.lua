@@ -48,8 +48,11 @@ function kit.build(asked)
     columns = columns, rows = rows, size = { width, depth }, blocks = {}, buildings = {}, pavement = {}, places = {},
     water = {},
   }
-  function city.block(column, row) return city.blocks[(row - 1) * columns + column] end
-  function city.junction(column, row) return city.junctions[(row - 1) * (columns + 1) + column] end
+  -- Kept out of the table itself, which stays plain data that a playtest script can read.
+  local lookups = {}
+  function lookups.block(column, row) return city.blocks[(row - 1) * columns + column] end
+  function lookups.junction(column, row) return city.junctions[(row - 1) * (columns + 1) + column] end
+  setmetatable(city, { __index = lookups })
 
   network.build(city, options.origin)
   streets.roads(Plot.new(city, options, "Roads", 0, 0), columns, rows)

@@ -8,7 +8,7 @@ local palette = {
   blue = "#2F78E0", navy = "#24345F", purple = "#8558D6", lilac = "#BDA8EA", pink = "#F58FB6",
 
   brick = "#C9654B", terracotta = "#DD7F52", sand = "#EDD49B", wood = "#C48C52", bark = "#80563A", earth = "#A87B4F",
-  stone = "#B9B6B0", rock = "#96989F", concrete = "#D5D2CB", asphalt = "#565C6B", pavement = "#CFCBC4",
+  stone = "#B9B6B0", rock = "#96989F", concrete = "#D5D2CB", asphalt = "#6A6E7A", pavement = "#CFCBC4",
   grass = "#7CC455", leaf = "#4FAE4A", pine = "#2F8B57", water = "#3DB4E6",
 
   glass = "#A8DDF5", window = "#4F86BD", tyre = "#272A35", lamp = "#FFF3BF",

@@ -4,7 +4,7 @@ local model = require "art.model"
 
 local props = { mesh = {}, names = {} }
 
-local OWN = lists.keys("yaw", "solid", "tint")
+local OWN = lists.keys("yaw", "solid")
 
 --- An entry of a catalogue has a mesh and, if it is solid, `box`, the size of a collider that stands on its origin,
 --- or `hull`, a shape to wrap one round.

@@ -33,9 +33,12 @@ street.traffic_light = {
   box = { 0.25, 4, 0.25 }, within = 110,
   mesh = shapes.group {
     pole(3.2, palette.slate),
-    shapes.block { size = { 0.44, 1.15, 0.36 }, at = { 0, 3, 0 }, color = palette.charcoal },
-    shapes.panel { size = { 0.6, 1.3 }, at = { 0, 3.575, 0.1 }, color = palette.yellow },
-    signal(3.92, palette.crimson, 0), signal(3.58, palette.gold, 0), signal(3.24, "#4BF08A", 1),
+    shapes.block { size = { 0.52, 1.25, 0.36 }, at = { 0, 2.95, 0 }, color = palette.yellow },
+    shapes.group {
+      mirror = "z",
+      shapes.panel { size = { 0.38, 1.1 }, at = { 0, 3.575, 0.195 }, color = palette.charcoal },
+      signal(3.92, palette.crimson, 0), signal(3.58, palette.gold, 0), signal(3.24, "#4BF08A", 1),
+    },
   },
 }
 

@@ -31,15 +31,31 @@ TEST(Shapes, SolidsAreClosedAndFaceOutward) {
         Shared<Shape> shape;
         float volume;
     } cases[] = {
-        {"box", make<Box>([](Box& box) { box.size = {1, 2, 3}; }), 6},
-        {"wedge", make<Box>([](Box& box) { box.taper = {1, 0}; }), 0.5f},
+        {"box", make<Box>([](Box& box) {
+             box.size = {1, 2, 3};
+         }),
+         6},
+        {"wedge", make<Box>([](Box& box) {
+             box.taper = {1, 0};
+         }),
+         0.5f},
         {"bevelled box", make<Box>([](Box& box) { box.bevel = 0.1f; }), 0.94533f},
-        {"flipped box", make<Box>([](Box& box) { box.scale = {-2, 1, 1}; }), 2},
+        {"flipped box", make<Box>([](Box& box) {
+             box.scale = {-2, 1, 1};
+         }),
+         2},
         {"mirrored box", make<Box>([](Box& box) { box.mirror = "xz"; }), 4},
         {"concave outline", make<Extrusion>([&](Extrusion& solid) { solid.outline = hook; }), 4},
-        {"reversed outline", make<Extrusion>([&](Extrusion& solid) { solid.outline.assign(hook.rbegin(), hook.rend()); }), 4},
-        {"cone", make<Lathe>([](Lathe& cone) { cone.profile = {{0, 3}, {1, 0}}; }), 2.93893f},
-        {"ring", make<Lathe>([](Lathe& ring) { ring.profile = {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}}; }), 8.81678f},
+        {"reversed outline",
+         make<Extrusion>([&](Extrusion& solid) { solid.outline.assign(hook.rbegin(), hook.rend()); }), 4},
+        {"cone", make<Lathe>([](Lathe& cone) {
+             cone.profile = {{0, 3}, {1, 0}};
+         }),
+         2.93893f},
+        {"ring", make<Lathe>([](Lathe& ring) {
+             ring.profile = {{1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 0}};
+         }),
+         8.81678f},
     };
     for (const auto& [name, shape, volume] : cases) EXPECT_NEAR(volumeOf(*shape), volume, 1e-3f) << name;
 }
