@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/common.hpp>
+
 #include "platform/math/vector.h"
 
 namespace ui {
@@ -19,6 +21,12 @@ struct Area {
     }
     Area grown(float margin) const { return {min - margin, max + margin}; }
     Area within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// The upright box around it after it was moved by `matrix`, seen along z.
+    Area transformed(const Mat4& matrix) const {
+        const Vec2 middle = matrix * Vec4(center(), 0, 1);
+        const Vec2 reach = (glm::abs(Vec2(matrix[0])) * size().x + glm::abs(Vec2(matrix[1])) * size().y) * 0.5f;
+        return {middle - reach, middle + reach};
+    }
     bool operator==(const Area&) const = default;
 };
 

@@ -63,6 +63,7 @@ private:
     Vec2 placed;  ///< The local position last given to the object. Any other means that something moved it.
     Vec2 anchorPoint_;
     Area area_;
+    bool loaded_ = false;
     DESCRIBED(Rect);
 };
 

@@ -15,9 +15,10 @@ public:
     bool keepsDrags() const override { return true; }
 
 private:
+    friend class LookPadReset;
+
     void onEnable() override;
     void onDisable() override;
-    void onLateFrame() override;
     void feed(Vec2 movement);
 
     Vec2 movement_;

@@ -1,0 +1,3 @@
+#include "platform/ui/graphic.h"
+
+COMPONENT(ui::Graphic, Component) { FIELDS(color, blocksPointer, touchMargin); }
