@@ -6,12 +6,30 @@
 
 COMPONENT(ui::Image, ui::Graphic) {
     FIELDS(picture, pictureSize, gradientFrom, gradientTo, sideways, radius, ring, softness, border, borderColor);
-    FIELDS(fillFrom, fill);
+    FIELDS(depth, gloss, fillFrom, fill);
     OPERATIONS(setFillAmount);
 }
 
 namespace ui {
 namespace {
+
+constexpr Color kSideShade{0.5f, 0.42f, 0.46f, 1};
+constexpr float kGlossInset = 3;
+constexpr float kGlossFoot = 0.25f;  ///< The share of the shine that is left at its lower edge.
+
+void paintSide(Painter& painter, const Area& area, float corner, float depth, Color color) {
+    const float top = std::min(area.min.y + 2 * corner + depth, area.max.y);
+    const Area side{{area.min.x, area.min.y - depth}, {area.max.x, top}};
+    painter.fill(Shape::rounded(side, corner, 0, 0, painter.pixelsPerUnit()), {side, color, color});
+}
+
+void paintGloss(Painter& painter, const Area& area, float corner, float opacity) {
+    const Area inner = area.grown(-kGlossInset);
+    const Area upper{inner.at({0, 0.5f}), inner.max};
+    const Shape shape = Shape::rounded(inner, corner - kGlossInset, 0, 0, painter.pixelsPerUnit());
+    painter.fill(shape.cut(upper.min, {0, 1}),
+                 {upper, colors::kWhite.withAlpha(opacity), colors::kWhite.withAlpha(opacity * kGlossFoot)});
+}
 
 Area filledPart(const Area& area, Image::FillFrom from, float fill) {
     using enum Image::FillFrom;
@@ -45,10 +63,12 @@ void Image::paint(Painter& painter, const Area& area) const {
         }
         painter.fill(shape, brush);
     };
+    if (depth > 0) paintSide(painter, area, corner, depth, color * kSideShade);
     if (color.a > 0) {
         const Area brushArea = picture ? covering(area, pictureSize) : area;
         draw(ring, {brushArea, color * gradientFrom, color * gradientTo, sideways, picture.get()});
     }
+    if (gloss > 0 && (shrinks || fill == 1)) paintGloss(painter, filled, corner, gloss * color.a);
     if (border > 0) draw(border, {area, borderColor, borderColor});
 }
 

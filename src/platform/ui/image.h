@@ -26,6 +26,8 @@ public:
     float softness = 0;  ///< The width over which the edge fades, for shadows and glows.
     float border = 0;    ///< The width of a line along the edge.
     Color borderColor;
+    float depth = 0;  ///< The height of a darker side that shows below it.
+    float gloss = 0;  ///< The opacity of a shine on its upper half.
     FillFrom fillFrom = FillFrom::Left;
 
     /// How much of it is drawn, always within 0..1.
