@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <utility>
+
 #include "platform/core/screen.h"
 #include "platform/ui/drawing/canvas_drawer.h"
 #include "platform/ui/routing/overlays.h"
@@ -59,8 +61,11 @@ void Canvas::onDisable() {
 
 void Canvas::layOut() {
     const bool isRoot = rootOf(object()) == this;
-    coversScreen_ = isRoot && space == Space::Overlay;
-    if (!isRoot) {
+    const bool coveredScreen = std::exchange(coversScreen_, isRoot && space == Space::Overlay);
+    if (coveredScreen && !isRoot) {
+        object().setLocalScale(math::kOne);
+        stretch();
+    } else if (!isRoot) {
         Rect::layOut();
     } else if (!coversScreen_) {
         resize(size);

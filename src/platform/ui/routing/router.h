@@ -21,6 +21,8 @@ public:
     void forgetKeysOf(Control& control) { keyed_.remove(control); }
     /// Lifts every finger from an object at once.
     void releaseAllOn(const Object& object);
+    /// Whether that finger is on something.
+    bool isHolding(int id) { return findHold(id) != nullptr; }
 
     Ref<TextInput> typing;  ///< Takes the keyboard while it is set.
 
