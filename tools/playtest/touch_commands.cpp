@@ -148,12 +148,6 @@ COMMAND(scroll_to) {
     return {};
 }
 
-COMMAND(type_text) {
-    input::postText(arguments.get<std::string>(0));
-    stepFrames(1);
-    return {};
-}
-
 COMMAND(can_tap) { return findReach(arguments[0]).has_value(); }
 
 COMMAND(controls) {

@@ -16,21 +16,11 @@ constexpr Color kPressedTint{0.8f, 0.8f, 0.84f, 1};
 constexpr Color kInertTint{0.78f, 0.8f, 0.86f, 1};
 constexpr float kInertGrey = 0.75f;
 
-/// The source of all clicks, which a click that hides its button or ends the scene does not cut short.
-audio::Source& speaker() {
-    static Ref<audio::Source> source;
-    if (!source) {
-        source = Object::create("ButtonSounds")->add<audio::Source>();
-        scenes::keep(source->object());
-    }
-    return *source;
-}
-
 }  // namespace
 
 void Button::click() {
     if (!running() || !interactable) return;
-    if (sound) speaker().playOneShot(sound);
+    if (sound) audio::playOnce(sound);
     onClick.run();
 }
 

@@ -57,7 +57,7 @@ void Rect::stretch() {
 Area Rect::screenArea() const {
     const Vec2 first = localToScreen(area_.min);
     Area box{first, first};
-    for (const Vec2 corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 pixel = localToScreen(area_.at(corner));
         box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
     }

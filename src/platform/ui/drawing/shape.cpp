@@ -25,7 +25,7 @@ public:
         const Vec2 half = glm::max(area_.size() * 0.5f - inset, Vec2());
         const float radius = radius_ > 0 ? std::clamp(radius_ - inset, 0.0f, std::min(half.x, half.y)) : 0;
         const std::uint32_t first = count();
-        for (const Vec2 side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+        for (const Vec2& side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
             for (std::size_t step = 0; step < arc_.size(); ++step) {
                 const Vec2 outward = arc_[side.x == side.y ? step : arc_.size() - 1 - step];
                 shape.points.push_back({area_.center() + side * (half - radius + outward * radius), opacity});

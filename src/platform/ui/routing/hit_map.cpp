@@ -51,7 +51,7 @@ Object* HitMap::blockerAt(Vec2 pixel) const {
 std::optional<HitMap::Spot> HitMap::spotOf(const Object& target) const {
     for (const Patch& patch : patches_) {
         if (!patch.graphic->blocksPointer || !patch.graphic->object().isUnder(target)) continue;
-        for (const Vec2 probe : kProbes) {
+        for (const Vec2& probe : kProbes) {
             const Vec2 pixel = patch.area.at(probe);
             if (targetAt(pixel) == &target) return Spot{pixel, blockerIndexAt(pixel)};
         }
