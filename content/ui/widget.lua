@@ -88,7 +88,7 @@ function widget.object(options, parts)
     options.frame or rect(options),
     parts or false,
     entrance and ui.Entrance { kind = entrance, delay = options.delay } or false,
-    options.pulse and ui.Pulse(options.pulse == true and { swell = 0.05 } or options.pulse) or false,
+    options.pulse and ui.Pulse(options.pulse == true and { swell = 0.05 } or widget.merge(options.pulse)) or false,
     options.extras or false,
   }
 end

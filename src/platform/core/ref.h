@@ -58,7 +58,7 @@ public:
     Ref(T* target) {
         if (!target) return;
         if constexpr (std::is_base_of_v<Entity, T>) {
-            handle_ = target->handle();
+            handle_ = target->Entity::handle();
         } else {
             handle_ = dynamic_cast<const Entity&>(*target).handle();
         }

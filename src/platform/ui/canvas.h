@@ -21,7 +21,7 @@ public:
     int order = 0;              ///< Higher is in front; equal ones follow the scene's order.
     Vec2 reference{1280, 720};  ///< The least size in canvas units; swapped on an upright screen.
     bool facesCamera = false;   ///< Of a world canvas: drawn turned to the camera, whatever its object's rotation.
-    bool onTop = false;  ///< Of a world canvas: not hidden by what stands in front of it.
+    bool onTop = false;         ///< Of a world canvas: not hidden by what stands in front of it.
 
     /// The outermost canvas at or above an object; null when there is none.
     static Canvas* rootOf(const Object& object);

@@ -27,7 +27,7 @@ for _, size in ipairs { { 1024, 768 }, { 1280, 720 }, { 1680, 720 } } do
   assert(not can_tap "Level1")
   tap "NEXT"
 
-  local stick_control, attack = component "kits::Stick", component("ui::Button", find "Attack")
+  local stick_control, attack = component "kits::Stick", component("kits::TouchButton", find "Attack")
   stick("Stick", 0.6, 0)
   press "Attack"
   assert(math.abs(stick_control:tilt().x - 0.6) < 0.01 and attack:held(), "two fingers work at once")

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 /// The places tried on a control, as fractions of it.
-constexpr Vec2 kProbes[] = {{0.5f, 0.5f},  {0.5f, 0.7f},  {0.7f, 0.5f},   {0.3f, 0.5f},  {0.5f, 0.3f},
+constexpr Vec2 kProbes[] = {{0.5f, 0.5f},  {0.5f, 0.7f},  {0.7f, 0.5f},  {0.3f, 0.5f}, {0.5f, 0.3f},
                             {0.2f, 0.75f}, {0.8f, 0.75f}, {0.2f, 0.25f}, {0.8f, 0.25f}};
 
 }  // namespace
