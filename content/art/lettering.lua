@@ -10,6 +10,10 @@ local STROKES = {
   P = "00 06 36 45 44 33 03", Q = "10 01 05 16 36 45 41 30 10, 22 40", R = "00 06 36 45 44 33 03, 23 40",
   S = "46 16 05 04 13 33 42 41 30 00", T = "06 46, 26 20", U = "06 01 10 30 41 46", V = "06 20 46",
   W = "06 00 23 40 46", X = "00 46, 06 40", Y = "06 23 46, 23 20", Z = "06 46 00 40",
+  ["0"] = "10 01 05 16 36 45 41 30 10", ["1"] = "15 26 20, 10 30", ["2"] = "05 16 36 45 44 00 40",
+  ["3"] = "06 36 45 44 33 13, 33 42 41 30 00", ["4"] = "30 36 02 42", ["5"] = "46 06 04 34 43 41 30 00",
+  ["6"] = "36 16 05 01 10 30 41 42 33 03", ["7"] = "06 46 10", ["9"] = "10 30 41 45 36 16 05 04 13 43",
+  ["8"] = "13 04 05 16 36 45 44 33 13 02 01 10 30 41 42 33",
 }
 local GRID_HEIGHT, ADVANCE, WEIGHT = 7.2, 6, 1.2
 
@@ -42,7 +46,7 @@ local function glyph(letter)
   return glyphs[letter]
 end
 
---- text (A to Z and spaces); height; at, turn, color. Centred and read from +z; a letter is 0.83 heights wide.
+--- text (A to Z, digits and spaces); height; at, turn, color. Centred and read from +z; a letter is 0.83 heights wide.
 return function(spec)
   local size = spec.height / GRID_HEIGHT
   local line = { scale = size, at = spec.at, turn = spec.turn, color = spec.color }

@@ -53,7 +53,7 @@ local WALK = {
   heading = 0, -- degrees to the right of straight ahead
   planted = 0.56, -- the part of the cycle that a foot is on the ground
   lift = 0.07, kick = 0, trail = 0.03, heel = 16, toe = 38,
-  sink = 0.04, bounce = 0.022, sway = 0.018, lean = 3, twist = 5,
+  sink = 0.034, bounce = 0.026, sway = 0.018, lean = 3, twist = 5,
   arms = 24, arms_at = -2, arm_lag = 0.02, elbows = 22,
 }
 

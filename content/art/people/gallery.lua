@@ -6,8 +6,8 @@ local palette = require "art.palette"
 local people = require "art.people"
 local shapes = require "art.shapes"
 
-local ASPECT = 1.6
-local ROW_HEIGHT = 2.6
+local ASPECT = 4 / 3
+local ROW_HEIGHT = 2.8
 local POSES_IN_STRIP = 9
 local STRIP_YAW = 115
 local LOOK_YAWS = { 172, 125, -20 }
@@ -23,7 +23,7 @@ local function shelf(label, width, position, figures)
   local mesh = shapes.group {
     shapes.box { size = { width, 0.22, 2 }, at = { width / 2, -0.11, 0 }, color = palette.concrete },
     lettering {
-      text = label:upper():gsub("%A", " "), height = 0.14, at = { width / 2, -0.11, -1.01 }, turn = { 0, 180, 0 },
+      text = label:upper():gsub("%W", " "), height = 0.14, at = { width / 2, -0.11, -1.01 }, turn = { 0, 180, 0 },
       color = palette.black,
     },
   }
@@ -39,11 +39,12 @@ local function look_cell(name)
 end
 
 local function strip_cell(subject, name, width)
-  local module, look = subject:match("^([^@]+)@?(.*)$")
+  local module, look, yaw = subject:match("^([^@]+)@?([^@]*)@?(.*)$")
   local clip, figures = require(module)[name], {}
   for i = 1, POSES_IN_STRIP do
     local fraction = (i - 1) / (clip.loop and POSES_IN_STRIP or POSES_IN_STRIP - 1)
-    figures[i] = posed(look ~= "" and look or "man_1", clip, fraction, width * (i - 0.5) / POSES_IN_STRIP, STRIP_YAW)
+    local x = width * (i - 0.5) / POSES_IN_STRIP
+    figures[i] = posed(look ~= "" and look or "man_1", clip, fraction, x, tonumber(yaw) or STRIP_YAW)
   end
   return figures
 end

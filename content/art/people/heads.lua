@@ -27,9 +27,13 @@ local function features(spec)
   local brow = palette.darker(spec.hair_color, 0.3)
   local corner = spec.angry and -0.006 or 0.008
   return {
-    patch(palette.white, { 0.045, 0.18, FACE }, { 0.04, 0.032 }),
-    patch(palette.black, { 0.041, 0.179, FACE + 0.002 }, { 0.021, 0.03 }),
-    patch(brow, { 0.046, 0.209, FACE + 0.003 }, { 0.05, 0.013 }, { turn = { 0, 0, spec.angry and 20 or -5 } }),
+    patch(palette.white, { 0.05, 0.18, FACE }, { 0.046, 0.034 }),
+    -- Pupils and brows stand proud of the face, so that they also show in profile.
+    shapes.box { color = palette.black, size = { 0.022, 0.032, 0.02 }, at = { 0.045, 0.179, FACE }, mirror = "x" },
+    shapes.box {
+      color = brow, size = { 0.056, 0.014, 0.026 }, at = { 0.05, 0.21, FACE - 0.002 },
+      turn = { 0, 12, spec.angry and 20 or -5 }, mirror = "x",
+    },
     forms.badge(spec.woman and palette.crimson or palette.mix(spec.skin, "#5A1E24", 0.7), FACE + 0.01, {
       { -0.018, 0.088 }, { 0.018, 0.088 }, { 0.03, 0.1 + corner }, { -0.03, 0.1 + corner },
     }),
@@ -42,6 +46,10 @@ end
 
 local function nape(bottom, width)
   return trunk { { bottom, width - 0.02, 0.045, -0.075 }, { 0.17, width, 0.062, -0.07 }, { 0.24, 0.124, 0.1, -0.032 } }
+end
+
+local function side_locks()
+  return shapes.box { size = { 0.012, 0.17, 0.03 }, at = { 0.118, 0.17, 0.055 }, taper = { 3.5, 3 }, mirror = "x" }
 end
 
 local HAIR = {
@@ -72,11 +80,11 @@ local HAIR = {
     local tail = forms.limb {
       { 0.02, 0.012, 0.012, -0.19 }, { 0.17, 0.048, 0.045, -0.195 }, { 0.28, 0.03, 0.04, -0.14 },
     }
-    return { crown(0.32), nape(0.1, 0.12), tail }
+    return { crown(0.32), nape(0.1, 0.12), side_locks(), tail }
   end,
   bun = function()
     local knot = shapes.sphere { radius = 0.065, rings = 3, sides = 6, at = { 0, 0.33, -0.09 } }
-    return { crown(0.32), nape(0.09, 0.122), knot }
+    return { crown(0.32), nape(0.09, 0.122), side_locks(), knot }
   end,
 }
 
@@ -110,7 +118,7 @@ local HATS = {
 }
 
 local function extras(spec)
-  local lenses = shapes.box { size = { 0.2, 0.042, 0.03 }, at = { 0, 0.183, 0.113 }, color = palette.black }
+  local lenses = shapes.box { size = { 0.2, 0.042, 0.05 }, at = { 0, 0.18, 0.11 }, color = palette.black }
   local jaw = { { 0.012, 0.06, 0.06, 0.055 }, { 0.065, 0.106, 0.09, 0.038 }, { 0.124, 0.116, 0.085, 0.042 } }
   return {
     spec.sunglasses and lenses or false,

@@ -66,11 +66,11 @@ local LOOKS = {
   },
   doctor = {
     person, skin = FAIR, top = p.white, sleeves = "long", coat = true, bottom = p.teal, shoes = p.white,
-    gloves = p.sky, trims = { open = p.teal, collar = p.white, cross = p.red },
+    gloves = p.sky, trims = { open = p.teal, collar = p.white, cross = p.blue },
   },
   nurse = {
     person, woman = true, size = 0.95, skin = BROWN, hair = "bun", hair_color = BLACK_HAIR, top = p.mint,
-    bottom = p.mint, shoes = p.white, gloves = p.sky, trims = { cross = p.red, collar = p.white },
+    bottom = p.mint, shoes = p.white, gloves = p.sky, trims = { cross = p.blue, collar = p.white },
   },
   worker = {
     person, skin = BROWN, girth = 1.1, muscle = 1.1, hair = "trimmed", hair_color = BLACK_HAIR, hat = "helmet",

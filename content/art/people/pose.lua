@@ -17,6 +17,7 @@ local PAIRS = {
 -- A limb is given by its angles or by a place to reach: naming the angles drops the place.
 local PLACE_OF = { arm = "hand", leg = "foot" }
 local ELBOW_SWIVEL = 25
+local KNEE_FOLLOWS_FOOT = 0.7 -- how much of the turn from the hips to a placed foot the knee shares
 local ZERO = { 0, 0, 0 }
 
 local function padded(value, count)
@@ -122,7 +123,8 @@ function pose.leg(p, side)
   local ankle = spatial.add(contact, rotate(sole, { 0, skeleton.ankle_height, -pivot }))
   local origin, hips = hips_frame(p)
   local point = from_socket(ankle, origin, hips, skeleton.leg_socket, sign)
-  local thigh, shin = spatial.reach(point, skeleton.thigh, skeleton.shin, 1, splay / 2)
+  local swivel = (splay - (p.hips or ZERO)[2]) * KNEE_FOLLOWS_FOOT
+  local thigh, shin = spatial.reach(point, skeleton.thigh, skeleton.shin, 1, swivel)
   return thigh, shin, compose(inverse(compose(hips, compose(thigh, shin))), sole)
 end
 

@@ -4,7 +4,7 @@ local pose = require "art.people.pose"
 local stances = {}
 
 stances.stand = pose.new {
-  at = { 0, -0.012, 0 }, foot_l = { 0.13, 0, 0.02, 0, 8 }, foot_r = { 0.13, 0, -0.02, 0, 10 },
+  at = { 0, -0.005, 0 }, foot_l = { 0.13, 0, 0.02, 0, 8 }, foot_r = { 0.13, 0, -0.02, 0, 10 },
   arms = { -3, 9, 0 }, elbows = 16,
 }
 -- Fists up, left foot forward.
@@ -45,8 +45,8 @@ stances.on_back = pose.new {
 }
 stances.on_front = pose.new {
   at = { 0, -0.85, 0.3 }, hips = { 90, 0, 0 }, head = { -8, 65, 0 },
-  leg_l = { 2, 6, 0 }, knee_l = 6, leg_r = { 4, 18, 20 }, knee_r = 20, ankles = 65,
-  arm_l = { 4, 25, 0 }, elbow_l = 6, arm_r = { -4, 135, 0 }, elbow_r = 8,
+  leg_l = { 2, 6, 0 }, knee_l = 2, leg_r = { 6, 18, 20 }, knee_r = 8, ankles = 65,
+  arm_l = { 4, 25, 0 }, arm_r = { 4, 135, 0 },
 }
 stances.airborne = pose.new {
   hips = { 6, 0, 0 }, torso = { 4, 0, 0 }, head = { 6, 0, 0 },

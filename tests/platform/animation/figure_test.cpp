@@ -1,4 +1,6 @@
 #include "platform/animation/animator.h"
+#include "platform/content/content.h"
+#include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
 
 /// Asks for the same goals in every IK pass.
@@ -43,6 +45,43 @@ TEST_F(FigureTest, APlantedFootDoesNotSlide) {
         EXPECT_LT(math::distance(animator->bone(Bone::LeftFoot)->position(), planted), 0.012f) << c.look << c.clip;
         EXPECT_GT(math::distance(animator->object().position(), body), 0.04f) << c.look << c.clip;
     }
+}
+
+TEST_F(FigureTest, EveryLookHasItsSixteenParts) {
+    const auto looks = valueAs<List<std::string>>(content::evaluate("return require('art.people').looks"));
+    ASSERT_FALSE(looks.empty());
+    for (const std::string& look : looks) {
+        const auto parts = figure(look, "idle")->object().getAllInChildren<render::MeshRenderer>();
+        EXPECT_EQ(parts.count(), 16) << look;
+        for (const auto& part : parts) EXPECT_FALSE(part->mesh->geometry().indices.empty()) << look;
+        size_t n=0; for (const auto& part : parts) n+=part->mesh->geometry().indices.size()/3; printf("%s %zu; ", look.c_str(), n); //TMP
+    }
+}
+
+TEST_F(FigureTest, NoSharedClipSinksIntoTheGround) {
+    const auto clips = valueAs<List<std::string>>(content::evaluate("return require('art.people.clips').names"));
+    ASSERT_FALSE(clips.empty());
+    for (const std::string& clip : clips) {
+        const Ref<anim::Animator> animator = figure("man_1", clip);
+        const auto parts = animator->object().getAllInChildren<render::MeshRenderer>();
+        float lowest = 1;
+        for (; animator->state().normalizedTime < 1; stepFrames()) {
+            for (const auto& part : parts) lowest = std::min(lowest, part->object().position().y);
+        }
+        EXPECT_GT(lowest, 0) << clip;
+        destroyNow(animator->object());
+    }
+}
+
+TEST_F(FigureTest, AFarFigureCoversTheSameGroundAsANearOne) {
+    build("object { position = { 0, 0, -5 }, render.Camera {} }");
+    const Ref<anim::Animator> near = figure("man_1", "run");
+    const Ref<anim::Animator> far = figure("man_1", "run");
+    far->object().setPosition({200, 0, 0});
+    const Quat firstPose = far->bone(Bone::LeftFoot)->rotation();
+    stepFrames(61);
+    EXPECT_EQ(far->object().position().z, near->object().position().z);
+    EXPECT_GT(math::angle(far->bone(Bone::LeftFoot)->rotation(), firstPose), 10);
 }
 
 TEST_F(FigureTest, HandsAndHeadFollowTheirGoalsOnlyWhileTheyAreSet) {

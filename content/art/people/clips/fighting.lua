@@ -19,7 +19,7 @@ local chambered = pose(guard, {
 })
 local kicked = pose(chambered, {
   at = { -0.05, -0.06, 0.2 }, hips = { -28, -25, 0 }, torso = { 8, 18, 0 }, head = { 18, 8, 0 },
-  foot_r = { 0.02, 1.08, 1.05, -55, 0 }, hand_l = { 0.1, 1.38, 0.28 }, hand_r = { 0.42, 1, -0.1 },
+  foot_r = { 0.02, 1.05, 1.16, -55, 0 }, hand_l = { 0.1, 1.38, 0.28 }, hand_r = { 0.4, 1.15, 0.1 },
 })
 local reeling = pose(stand, {
   at = { 0, -0.07, -0.12 }, hips = { -8, 8, 0 }, torso = { -20, 10, 4 }, head = { -22, 12, 0 },

@@ -40,7 +40,7 @@ local stretch = pose(airborne, {
 return {
   idle = breathing(stand, 3, function(breath, phase)
     return {
-      at = { 0.012 * wave(phase, 0.2), -0.016 + 0.004 * breath, 0 },
+      at = { 0.012 * wave(phase, 0.2), -0.006 + 0.002 * breath, 0 },
       torso = { 1 - 1.5 * breath, 0, wave(phase, 0.2) },
       head = { breath, 5 * wave(phase, 0.35), 0 },
       arms = { -3, 9 + 1.5 * breath, 0 },
@@ -82,7 +82,7 @@ return {
   hover = breathing({ leg_r = { -4, 3, 0 }, knee_r = 12, ankles = 45, elbows = 30 }, 2, function(bob, phase)
     local drift = wave(phase, 0.15)
     return {
-      at = { 0, 0.06 + 0.04 * bob, 0 }, hips = { 6, 0, 0 }, torso = { -7, 0, 0 },
+      at = { 0, 0.16 + 0.04 * bob, 0 }, hips = { 6, 0, 0 }, torso = { -7, 0, 0 },
       leg_l = { 32 - 4 * drift, 5, 0 }, knee_l = 70 - 6 * drift, arms = { -10, 26 - 4 * drift, 0 },
     }
   end),
