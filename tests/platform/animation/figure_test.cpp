@@ -54,7 +54,6 @@ TEST_F(FigureTest, EveryLookHasItsSixteenParts) {
         const auto parts = figure(look, "idle")->object().getAllInChildren<render::MeshRenderer>();
         EXPECT_EQ(parts.count(), 16) << look;
         for (const auto& part : parts) EXPECT_FALSE(part->mesh->geometry().indices.empty()) << look;
-        size_t n=0; for (const auto& part : parts) n+=part->mesh->geometry().indices.size()/3; printf("%s %zu; ", look.c_str(), n); //TMP
     }
 }
 

@@ -42,9 +42,13 @@ local sitting_up = pose {
   foot_l = { 0.15, 0, 0.25, 0, 10 }, foot_r = { 0.15, 0, 0.12, 0, 10 }, hands = { 0.3, 0.1, -0.5 },
 }
 local on_knees = pose {
-  at = { 0, -0.46, 0.08 }, hips = { 8, 0, 0 }, torso = { 22, 0, 0 }, head = { 25, 0, 0 },
-  feet = { 0.12, 0, -0.3, 65, 0 }, arms = { 20, 12, 0 }, elbows = 15,
+  at = { 0, -0.45, -0.12 }, hips = { 8, 0, 0 }, torso = { 22, 0, 0 }, head = { 25, 0, 0 },
+  feet = { 0.12, 0, -0.58, 65, 0 }, arms = { 20, 12, 0 }, elbows = 15,
 }
+local pitching = pose(on_knees, {
+  at = { 0, -0.58, 0.16 }, hips = { 58, 0, 0 }, torso = { 5, 0, 0 }, head = { -10, 30, 0 },
+  arm_l = { 5, 30, 0 }, arm_r = { 10, 85, 0 }, legs = { 8, 4, 0 }, knees = 58, ankles = 40,
+})
 
 return {
   guard = {
@@ -108,7 +112,8 @@ return {
     { 0.2, winded, "out" },
     { 0.55, on_knees, "in" },
     { 0.7, on_knees },
-    { 1.05, pose(stances.on_front, { knees = 50 }), "in" },
+    { 0.92, pitching, "in" },
+    { 1.05, pose(stances.on_front, { knees = 50 }), "linear" },
     { 1.3, stances.on_front },
   },
   get_up = {
