@@ -8,6 +8,8 @@ local widget = require "ui.widget"
 local define, merge = widget.define, widget.merge
 local buttons = {}
 
+local RIM = "#FFFFFF40"
+
 -- The options of everything that is pressed. `button` and `axis` name the input that it feeds while held.
 buttons.OPTIONS = {
   on_click = false, on_press = false, on_release = false, key = false, shows_key = true, follows_key = false,
@@ -29,7 +31,7 @@ end
 function buttons.face(color, radius)
   return ui.Image {
     color = theme.color(color), gradientTo = theme.shade, radius = radius, depth = 6, gloss = 0.24,
-    border = 2, borderColor = "#FFFFFF40",
+    border = 2, borderColor = RIM,
   }
 end
 
@@ -90,7 +92,7 @@ buttons.pause_button = icon_button {
 buttons.switch = pressable({ name = "Switch", on = true, size = { 132, 64 } }, function(o)
   local height = widget.size(o)[2]
   return widget.object(o, {
-    ui.Image { color = theme.color(o.on and "reward" or "well"), radius = height, border = 2, borderColor = "#FFFFFF40" },
+    ui.Image { color = theme.color(o.on and "reward" or "well"), radius = height, border = 2, borderColor = RIM },
     buttons.behaviour(o),
     basics.text {
       name = "Label", text = o.on and "ON" or "OFF", font = 22, color = o.on and "text" or "quiet",

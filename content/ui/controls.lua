@@ -71,7 +71,8 @@ local HELD = { icon = false, picture = false, text = false, color = false, sound
 local function held_face(o, radius)
   if not o.color then return ui.Image { color = GLASS, radius = radius, border = 3, borderColor = RIM } end
   return ui.Image {
-    color = color(o.color), gradientTo = "#A098B0E0", radius = radius, gloss = 0.2, border = 3, borderColor = "#FFFFFFD0",
+    color = color(o.color), gradientTo = "#A098B0E0", radius = radius, gloss = 0.2,
+    border = 3, borderColor = "#FFFFFFD0",
   }
 end
 

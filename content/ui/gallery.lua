@@ -3,6 +3,7 @@
 local kit = require "ui.kit"
 
 local PAGES = { "Widgets", "Choices", "Play", "Question" }
+local WIDE = { 300, 72 }
 
 local function turn_from(page)
   return { hide(ref(PAGES[page])), show(ref(PAGES[page % #PAGES + 1])) }
@@ -24,10 +25,10 @@ local function widgets()
     kit.row {
       offset = { 0, 10 },
       kit.column {
-        kit.button { text = "GARAGE", icon = "car" },
+        kit.button { text = "GARAGE", icon = "car", size = WIDE },
         kit.reward_button { text = "FREE COINS", kit.badge { text = "x2", at = "top_right", offset = { 14, 18 } } },
-        kit.button { text = "1500", icon = "coin", color = "main" },
-        kit.button { text = "LOCKED", icon = "lock", interactable = false },
+        kit.button { text = "1500", icon = "coin", color = "main", size = WIDE },
+        kit.button { text = "LOCKED", icon = "lock", interactable = false, size = WIDE },
         kit.row {
           kit.icon_button { icon = "settings" },
           kit.icon_button { icon = "gift", color = "power" },
@@ -42,7 +43,7 @@ local function widgets()
           kit.slider { value = 0.4 },
           kit.progress { value = 0.7, text = "70%", size = { 400, 36 } },
           kit.row { kit.switch {}, kit.switch { on = false } },
-          kit.paragraph { text = "Long text wraps at its spaces, and shrinks when it has no room.", size = { 420, 64 } },
+          kit.paragraph { text = "Long text wraps at its spaces, and shrinks to find room.", size = { 420, 64 } },
         },
       },
       kit.column {

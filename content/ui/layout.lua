@@ -10,7 +10,7 @@ local layout = {}
 -- The rectangles of the widgets in a list; components and other things have none.
 local function rects_of(list, into)
   for _, item in pairs(list) do
-    if item and item.name and item[1] then
+    if item and type_of(item) == "object" then
       table.insert(into, item[1])
     elseif item and #item > 0 then
       rects_of(item, into)

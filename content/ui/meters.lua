@@ -10,7 +10,9 @@ local meters = {}
 local PILL = 999
 
 local function track(blocks)
-  return ui.Image { color = color "well", radius = PILL, border = 2, borderColor = color "edge", blocksPointer = blocks }
+  return ui.Image {
+    color = color "well", radius = PILL, border = 2, borderColor = color "edge", blocksPointer = blocks,
+  }
 end
 
 local function fill(o, amount)
@@ -60,12 +62,15 @@ meters.progress = define(widget.merge(RANGE, {
   name = "Progress", color = "main", size = { 640, 36 }, icon = false, text = false,
 }), function(o)
   local bar = fill(o, 0)
-  return widget.object(o, { track(false), range(o, { fillImage = bar, interactable = false }), bar, label(o), emblem(o) })
+  local slider = range(o, { fillImage = bar, interactable = false })
+  return widget.object(o, { track(false), slider, bar, label(o), emblem(o) })
 end)
 
 meters.slider = define(widget.merge(RANGE, { name = "Slider", color = "select", size = { 360, 26 } }), function(o)
   local bar = fill(o, 0)
-  local handle = basics.image { name = "Handle", size = 46, radius = PILL, image = { gradientTo = theme.shade, depth = 4 } }
+  local handle = basics.image {
+    name = "Handle", size = 46, radius = PILL, image = { gradientTo = theme.shade, depth = 4 },
+  }
   local groove = track(true)
   groove.touchMargin = 22
   return widget.object(o, { groove, range(o, { fillImage = bar, handle = handle }), bar, handle })

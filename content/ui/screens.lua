@@ -16,9 +16,9 @@ local BUTTON_ROOM = 124
 
 local function heading(o)
   return o.title and basics.group {
-    name = "Heading", at = "top", pivot = "center", size = { math.min(o.size[1] - 150, 480), HEADING_HEIGHT },
-    buttons.face(o.color, theme.radius),
-    basics.title { text = o.title, font = 38, inset = { 20, 4, 20, 4 } },
+    name = "Heading", at = "top", pivot = "center", span = "x", size = { 28, HEADING_HEIGHT },
+    ui.Image { color = color(o.color), gradientTo = "#A8A8C0", radius = 14, depth = 5 },
+    basics.title { text = o.title, font = 40, inset = { 80, 4, 80, 4 } },
   }
 end
 
@@ -37,7 +37,7 @@ screens.dialog = define({
     },
     heading(o),
     o.buttons and layout.row { name = "Buttons", at = "bottom", offset = { 0, 32 }, o.buttons },
-    o.on_close and buttons.close_button { at = "top_right", offset = { 18, 18 }, on_click = o.on_close },
+    o.on_close and buttons.close_button { at = "top_right", offset = { 4, 34 }, on_click = o.on_close },
   }
   return basics.cover { name = o.name, shown = o.shown, tag = o.tag, enter = "fade", o.components, window }
 end)
@@ -85,7 +85,7 @@ end)
 -- Darkens a card or a cell and puts a padlock on it.
 screens.lock = define({ name = "Lock", text = false, radius = theme.radius, icon_size = 64 }, function(o)
   return widget.object(o, {
-    ui.Image { color = color "cover", radius = o.radius, blocksPointer = false },
+    ui.Image { color = "#060A18A0", radius = o.radius, blocksPointer = false },
     basics.icon { icon = "lock", size = o.icon_size, offset = { 0, o.text and 24 or 0 }, outline = 2 },
     o.text and basics.hud_text {
       name = "Label", text = o.text, font = 22, wraps = true, span = "x", size = { -24, 56 }, offset = { 0, -42 },
@@ -110,10 +110,12 @@ screens.card = buttons.pressable({
       o.icon and basics.icon { icon = o.icon, inset = o.size[1] / 6, outline = 4 },
     },
     basics.text {
-      name = "Title", text = o.title, font = 28, at = "bottom", span = "x", size = { -24, 40 }, offset = { 0, foot - 52 },
+      name = "Title", text = o.title, font = 28,
+      at = "bottom", span = "x", size = { -24, 40 }, offset = { 0, foot - 52 },
     },
     o.subtitle and basics.paragraph {
-      name = "Subtitle", text = o.subtitle, font = 20, at = "bottom", span = "x", size = { -24, 26 }, offset = { 0, 12 },
+      name = "Subtitle", text = o.subtitle, font = 20,
+      at = "bottom", span = "x", size = { -24, 26 }, offset = { 0, 12 },
     },
   })
 end)

@@ -1,6 +1,7 @@
 #include "platform/ui/routing/overlays.h"
 
 #include <algorithm>
+#include <limits>
 
 SYSTEM(ui::Overlays);
 
@@ -32,8 +33,12 @@ void Overlays::sort() {
         if (first->order != second->order) return first->order < second->order;
         return placeInScene(first->object()) < placeInScene(second->object());
     });
-    int rank = 0;
-    for (Canvas* canvas : canvases_) canvas->setRank(rank++);
+    // A rank stays as near to the canvas's order as ties allow, so that other overlays can be set between canvases.
+    int rank = std::numeric_limits<int>::min();
+    for (Canvas* canvas : canvases_) {
+        rank = std::max(rank + 1, canvas->order);
+        canvas->setRank(rank);
+    }
 }
 
 }  // namespace ui
