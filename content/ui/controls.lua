@@ -40,7 +40,7 @@ controls.stick = define({
     ui.Image { color = GLASS, radius = DISC, border = 3, borderColor = RIM, touchMargin = 44 },
     o.feeds and kits.Stick { horizontalAxis = o.horizontal, verticalAxis = o.vertical, knob = knob }
       or ui.Control { directionKeys = true },
-    knob, stick_arrows(),
+    stick_arrows(), knob,
   })
 end)
 

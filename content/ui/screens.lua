@@ -93,9 +93,19 @@ screens.lock = define({ name = "Lock", text = false, radius = theme.radius, icon
   })
 end)
 
--- A pressable picture with a title: a mode, a hero, a shop item. The picture is cropped to fit; `icon` can stand in.
+local function card_picture(o, foot)
+  local shape = o.picture.size or { 1, 1 }
+  if o.crop then
+    return basics.image { name = "Picture", picture = o.picture, radius = 12, image = { pictureSize = shape } }
+  end
+  local scale = math.min((o.size[1] - 16) / shape[1], (o.size[2] - 8 - foot) / shape[2])
+  return basics.image { name = "Picture", picture = o.picture, size = { shape[1] * scale, shape[2] * scale } }
+end
+
+-- A pressable picture or icon with a title: a mode, a hero, a shop item. With `crop` the picture fills its frame.
 screens.card = buttons.pressable({
-  name = false, title = "", subtitle = false, picture = false, icon = false, color = "select", size = { 260, 340 },
+  name = false, title = "", subtitle = false, picture = false, crop = false, icon = false,
+  color = "select", size = { 260, 340 },
 }, function(o)
   local foot = o.subtitle and 88 or 64
   o.name = o.name or o.title
@@ -104,9 +114,7 @@ screens.card = buttons.pressable({
     buttons.behaviour(o),
     basics.image {
       name = "Stage", inset = { 8, 8, 8, foot }, color = o.color, radius = 12, image = { gradientTo = "#48508C" },
-      o.picture and basics.image {
-        name = "Picture", picture = o.picture, radius = 12, image = { pictureSize = o.picture.size or { 1, 1 } },
-      },
+      o.picture and card_picture(o, foot),
       o.icon and basics.icon { icon = o.icon, inset = o.size[1] / 6, outline = 4 },
     },
     basics.text {

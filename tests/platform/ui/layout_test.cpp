@@ -1,8 +1,10 @@
 #include "platform/core/screen.h"
+#include "platform/render/drawer.h"
 #include "platform/ui/drawing/shape.h"
 #include "platform/ui/drawing/text_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/interface_test.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/slider.h"
 
@@ -71,6 +73,16 @@ TEST_F(LayoutTest, FillsAndSlidersClamp) {
     slider->setRange(0, 40);
     EXPECT_EQ(slider->currentValue(), 20);
     EXPECT_EQ(part<ui::Image>("Fill")->fillAmount(), 0.5f);
+}
+
+TEST_F(LayoutTest, ALabelIsDrawnInItsOwnFrameOnly) {
+    buildCanvas("")->get<ui::Rect>()->callAfter(0, [] { ui::label("60 fps", {0, 0}); });
+    for (const bool drawn : {true, false}) {
+        stepFrames();
+        render::DrawList list;
+        named("Labels")->get<render::Drawer>()->draw(list, {});
+        EXPECT_EQ(!list.indices.empty(), drawn);
+    }
 }
 
 TEST(TextLayout, WrapsAndShrinksToStayInItsArea) {

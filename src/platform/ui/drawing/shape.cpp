@@ -8,12 +8,14 @@ namespace ui {
 namespace {
 
 constexpr int kMostCornerSteps = 16;
+constexpr float kStepsPerRootPixel = 0.8f;  ///< Keeps a corner within half a pixel of a true arc.
 
 /// Builds a shape from outlines of one rounded rectangle, each further in than the last.
 class Outlines {
 public:
     Outlines(const Area& area, float radius, float pixelsPerUnit) : area_(area), radius_(radius) {
-        const int steps = std::min(static_cast<int>(std::ceil(std::sqrt(radius * pixelsPerUnit))), kMostCornerSteps);
+        const float needed = std::ceil(std::sqrt(radius * pixelsPerUnit) * kStepsPerRootPixel);
+        const int steps = std::min(static_cast<int>(needed), kMostCornerSteps);
         for (int step = 0; step <= steps; ++step) {
             const float angle = math::kPi / 2 * static_cast<float>(step) / static_cast<float>(std::max(steps, 1));
             arc_.emplace_back(std::sin(angle), std::cos(angle));
