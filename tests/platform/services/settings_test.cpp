@@ -1,6 +1,5 @@
 #include "platform/services/settings.h"
 
-#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,17 +9,19 @@
 #include <functional>
 
 #include "platform/services/save_folder.h"
+#include "platform/services/views.h"
+#include "platform/ui/text.h"
+#include "support/game_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsStore : public testing::Test {
+class SettingsStore : public GameTest {
 protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
         folder = mkdtemp(pattern.data());
-        settings::close();
     }
 
     void TearDown() override {
@@ -72,6 +73,26 @@ TEST_F(SettingsStore, KeepsEachTypeAcrossRuns) {
     EXPECT_EQ(settings::getString(awkward), awkward);
     EXPECT_EQ(settings::getInt("digits", 5), 5);
     EXPECT_FALSE(settings::has("never written"));
+}
+
+TEST_F(SettingsStore, TheRunningGameSavesWithinASecondAndAtEachBreak) {
+    settings::open(folder);
+    const std::function<void()> occasions[] = {
+        [&] { stepSeconds(1); },
+        [&] { app::notifyPause(true); },
+        [&] { restartApp(); },
+        [&] {
+            addScene("Next");
+            scenes::load("Next");
+            stepFrames();
+        },
+    };
+    int coins = 0;
+    for (const auto& occasion : occasions) {
+        settings::setInt("coins", ++coins);
+        occasion();
+        EXPECT_EQ(settings::SaveFolder(folder).load()["coins"], settings::Stored(coins));
+    }
 }
 
 TEST_F(SettingsStore, AKillLeavesAWholeEarlierState) {
@@ -134,6 +155,8 @@ TEST_F(SettingsStore, StartsAfreshWhenTheSpareIsDamagedToo) {
     settings::open(folder);
     EXPECT_TRUE(told("afresh"));
     EXPECT_FALSE(settings::has("coins"));
+    stepFrames();
+    EXPECT_EQ(scenes::findFirst<services::NoticeView>()->message->text, settings::problem());
 }
 
 TEST_F(SettingsStore, ASecondCopyReadsButNeverWrites) {

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "platform/services/advert_network.h"
+#include "platform/services/advert_stage.h"
+#include "platform/services/device.h"
+#include "platform/services/update.h"
+#include "platform/services/views.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace services;
+using testing::ElementsAre;
+
+/// Notes the calls that it gets.
+class AdvertWitness : public Component {
+public:
+    std::vector<std::string> seen;
+    int frames = 0;
+
+    auto noting(const char* what) {
+        return [this, what](const auto&...) { seen.emplace_back(what); };
+    }
+
+private:
+    void onAppPause(bool paused) override { seen.emplace_back(paused ? "paused" : "resumed"); }
+    void onFrame() override { ++frames; }
+
+    DESCRIBED(AdvertWitness);
+};
+
+class Services : public GameTest {
+protected:
+    Shared<FullScreenAdvert> rewardedAdvert() {
+        auto advert = Shared<FullScreenAdvert>::make(*witness, AdvertKind::Rewarded, "unit");
+        advert->onOpened = witness->noting("opened");
+        advert->onImpression = witness->noting("impression");
+        advert->onPaid = witness->noting("paid");
+        advert->onClosed = witness->noting("closed");
+        advert->onFailedToOpen = witness->noting("failed");
+        return advert;
+    }
+
+    void closeAdvert() {
+        systemOf<AdvertStage>().close();
+        stepFrames();
+    }
+
+    Ref<AdvertWitness> witness = Object::create("Witness")->add<AdvertWitness>();
+};
+
+TEST_F(Services, AFullScreenAdvertStopsTheGameAndReportsInOrder) {
+    rewardedAdvert()->show(witness->noting("earned"));
+    EXPECT_TRUE(witness->seen.empty());
+    stepFrames();
+    const float time = timing::now();
+    const int frames = witness->frames;
+    app::notifyPause(true);  // Minimising and restoring under the advert is no return to the game.
+    app::notifyPause(false);
+    stepSeconds(AdvertStage::kRewardSeconds);
+    EXPECT_EQ(timing::now(), time);
+    EXPECT_EQ(witness->frames, frames);
+
+    systemOf<AdvertStage>().close();
+    closeAdvert();
+    EXPECT_THAT(witness->seen, ElementsAre("opened", "impression", "paid", "paused", "earned", "closed", "resumed"));
+    stepFrames();
+    EXPECT_GT(timing::now(), time);
+}
+
+TEST_F(Services, AnAdvertClosedEarlyEarnsNothingAndNeitherItNorASecondOneOpensAgain) {
+    const auto advert = rewardedAdvert();
+    advert->show(witness->noting("earned"));
+    stepSeconds(AdvertStage::kRewardSeconds - 0.2f);
+    witness->seen.clear();
+    rewardedAdvert()->show();
+    closeAdvert();
+    advert->show();
+    stepFrames();
+    EXPECT_THAT(witness->seen, ElementsAre("failed", "closed", "resumed", "failed"));
+}
+
+TEST_F(Services, ResultsArriveAtTimeScaleZeroButNotToAnOwnerThatHasGone) {
+    timing::setScale(0);
+    setPlan(Request::UpdateInfo, {.delay = 0});
+    device::traits().updateAvailable = true;
+    const auto operation = UpdateClient().getInfo();
+    EXPECT_FALSE(operation->done);
+    startAdverts(*witness, [](const Adapters&) { ADD_FAILURE(); });
+    destroy(witness);
+    stepSeconds(1);
+    EXPECT_TRUE(operation->successful && operation->result.updateAvailable);
+}
+
+TEST_F(Services, ABannerShowsOnceLoadedUnlessHiddenAndOutlivesItsScene) {
+    scenes::keep(witness->object());
+    auto shown = Shared<Banner>::make(*witness, "a", BannerSize::Standard, BannerAnchor::Top);
+    const auto hidden = Shared<Banner>::make(*witness, "b", BannerSize::MediumRectangle, BannerAnchor::BottomLeft);
+    shown->onLoaded = witness->noting("loaded");
+    shown->load();
+    hidden->load();
+    hidden->hide();
+    addScene("Next");
+    stepSeconds(1);
+    scenes::load("Next");
+    stepSeconds(60);
+    EXPECT_EQ(scenes::findAll<BannerView>().count(), 1);
+    EXPECT_THAT(witness->seen, ElementsAre("loaded", "loaded"));
+
+    shown = nullptr;
+    stepSeconds(60);
+    EXPECT_FALSE(scenes::findFirst<BannerView>());
+}
+
+TEST_F(Services, TheFixedClockRunsWithTheFramesAndCrossesMidnight) {
+    device::traits().day = 5;
+    device::traits().hour = 23.9995f;
+    EXPECT_EQ(device::localNow().dayName, "Saturday");
+    stepSeconds(3);
+    EXPECT_EQ(device::localNow().weekday, 7);
+    EXPECT_EQ(device::localNow().day, 12);
+}
+
+}  // namespace
+
+COMPONENT(AdvertWitness, Component) {}
