@@ -4,6 +4,9 @@
 
 #include "platform/content/content.h"
 #include "platform/core/screen.h"
+#include "platform/services/device.h"
+#include "platform/services/requests.h"
+#include "platform/services/settings.h"
 
 namespace {
 
@@ -11,7 +14,12 @@ constexpr int kSeed = 1;
 
 }  // namespace
 
-GameTest::GameTest() { restartApp(); }
+GameTest::GameTest() {
+    settings::close();
+    device::traits() = {};
+    services::resetPlans();
+    restartApp();
+}
 
 GameTest::~GameTest() { endApp(); }
 

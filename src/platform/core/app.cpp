@@ -6,6 +6,7 @@
 namespace {
 
 ClassWide<bool> quitting;
+ClassWide<int> pauses;
 
 }  // namespace
 
@@ -42,6 +43,17 @@ void App::stepPhysics() {
     run(Phase::AfterPhysics);
 }
 
+void App::stepGame() {
+    Scheduler& scheduler = world_->scheduler();
+    stepPhysics();
+    scheduler.runFrameCalls();
+    scheduler.runDueCalls();
+    scheduler.resumeAfterFrameCalls();
+    run(Phase::Motion);
+    run(Phase::Animation);
+    scheduler.runLateCalls();
+}
+
 void App::step() {
     Scheduler& scheduler = world_->scheduler();
     Clock::current().beginFrame();
@@ -49,14 +61,7 @@ void App::step() {
     run(Phase::Interface);
     run(Phase::Services);
     scheduler.runPendingStarts();
-    stepPhysics();
-
-    scheduler.runFrameCalls();
-    scheduler.runDueCalls();
-    scheduler.resumeAfterFrameCalls();
-    run(Phase::Motion);
-    run(Phase::Animation);
-    scheduler.runLateCalls();
+    if (!timing::held()) stepGame();
     run(Phase::Effects);
 
     world_->destroyWhatIsDue();
@@ -66,7 +71,11 @@ void App::step() {
     world_->freeDestroyed();
 }
 
-void app::notifyPause(bool paused) { World::current().notifyPause(paused); }
+void app::notifyPause(bool paused) {
+    const bool wasPaused = *pauses > 0;
+    pauses = std::max(0, *pauses + (paused ? 1 : -1));
+    if (wasPaused != (*pauses > 0)) World::current().notifyPause(paused);
+}
 
 void app::quit() { quitting = true; }
 

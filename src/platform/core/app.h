@@ -23,6 +23,7 @@ public:
 private:
     void run(Phase phase);
     void stepPhysics();
+    void stepGame();
 
     std::unique_ptr<World> world_;
 };
@@ -30,6 +31,7 @@ private:
 namespace app {
 
 /// Tells the systems and components that the app went to the background or came back.
+/// Pauses nest: only the first pause and the last resume are told.
 void notifyPause(bool paused);
 /// Asks the main loop to end.
 void quit();

@@ -1,0 +1,49 @@
+-- The objects of the boot scene that serve adverts for the whole run.
+local kit = require "ui.kit"
+local sounds = require "art.sounds"
+local views = require "ads.views"
+
+local function units(set)
+  return {
+    ADMOB_APP_ID = set,
+    ADMOB_BANNER_AD_ID_Top = set .. "/top-banner",
+    ADMOB_BANNER_AD_ID_Small_CR = set .. "/corner-banner",
+    ADMOB_MEDIUMBANNER_AD_ID = set .. "/rectangle",
+    ADMOB_BANNER_AD_ID_Bottom_Allow = true,
+    ADMOB_BANNER_AD_ID_Bottom = set .. "/bottom-banner",
+    ADMOB_APP_OPEN_AD_Allow = true,
+    ADMOB_APP_OPEN_AD_ID = set .. "/app-open",
+    ADMOB_Int_Rew_Allow = true,
+    ADMOB_INTERTITIAL_AD_ID = set .. "/interstitial",
+    ADMOB_REWARDED_AD_ID = set .. "/rewarded",
+  }
+end
+
+local reward_message = kit.panel {
+  name = "RewardMessage", shown = false, color = "reward", radius = 36, blocks = false, enter = "top",
+  at = "top", offset = { 0, -112 }, size = { 720, 76 },
+  audio.Source { clip = sounds.reward },
+  kit.icon { icon = "gift", at = "left", offset = { 22, 0 }, outline = 2 },
+  kit.hud_text { name = "RewardText", wraps = true, inset = { 84, 4, 28, 4 } },
+}
+
+local app_open_notice = kit.toast { name = "AppOpenNotice", shown = false, text = "An advert is on its way" }
+
+return {
+  object {
+    name = "AdvertService",
+    AdmobAdsManager {
+      ID_Live = true,
+      Check_Firebase = true,
+      AndroidAdmob_ID = units "live",
+      TestAdmob_ID = units "test",
+      consentTestDevice = ("0"):rep(32),
+      _Reward_Timer = 2.5,
+      _Reward_On = reward_message,
+      _Reward_Text = ref "RewardText",
+      _AppOpen_On = app_open_notice,
+    },
+    kit.canvas { name = "AdvertMessages", order = views.order.message, reward_message, app_open_notice },
+  },
+  object { name = "SecondNetwork", Kalvo_Ads_Manager { _Android = "mech-shift" } },
+}

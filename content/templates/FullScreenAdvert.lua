@@ -1,0 +1,1 @@
+return require("ads.views").full_screen_advert()
