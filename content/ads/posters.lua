@@ -5,7 +5,7 @@ local GOLD = "#FFD23F"
 
 local MODES = {
   {
-    title = "TRANSFORM", line = "Seven forms. One hero.", icon = "robot", extras = { "car", "helicopter", "flash" },
+    title = "TRANSFORM", line = "Seven forms. One hero.", icon = "autorenew", extras = { "car", "airplane", "flash" },
     top = "#FF9A2E", bottom = "#B3301C",
   },
   {

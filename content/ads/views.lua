@@ -55,7 +55,7 @@ function views.consent_form()
   return layer("ConsentForm", views.order.consent, {
     view,
     kit.dialog {
-      title = "ABOUT ADVERTS", size = { 760, 440 },
+      title = "ABOUT ADVERTS", size = { 700, 460 },
       text = "This game shows adverts, and some rewards are earned by watching one. They are posters for its own "
         .. "modes, and nothing about you leaves this device.\nMay adverts be chosen for you?",
       buttons = {
@@ -71,7 +71,7 @@ function views.notice()
   return layer("Notice", views.order.notice, {
     view,
     kit.dialog {
-      title = "PLEASE NOTE", text = "", size = { 860, 420 },
+      title = "PLEASE NOTE", text = "", size = { 700, 460 },
       buttons = { kit.main_button { name = "NoticeOk", text = "OK", on_click = call(view, "dismiss") } },
     },
   })

@@ -13,7 +13,7 @@ protected:
 
     /// Creates the service, after running `changes` on its description `service`. Its start comes with the next frame.
     void createService(const std::string& changes = "") {
-        addScene("Later");
+        for (const char* scene : {"First", "Second", "Later"}) addScene(scene);
         scenes::load("Later");
         stepFrames();
         build("local objects = require('ads.service')\nlocal service = objects[1][1]\n" + changes +

@@ -28,7 +28,7 @@ protected:
         for (int frame = 0; frame < 4; ++frame) {
             stepFrames();
             peak = {};
-            for (const Vec2 sample : systemOf<audio::Playback>().output->render(audio::kSampleRate / 60)) {
+            for (const Vec2& sample : systemOf<audio::Playback>().output->render(audio::kSampleRate / 60)) {
                 peak = {std::max(peak.x, std::abs(sample.x)), std::max(peak.y, std::abs(sample.y))};
             }
         }
