@@ -13,7 +13,7 @@ local MODES = {
     top = "#2FC3F2", bottom = "#17479E",
   },
   {
-    title = "STREET FIGHT", line = "Three heroes, thirty brawls.", icon = "sword", extras = { "fire", "shield", "flash" },
+    title = "STREET FIGHT", line = "Thirty brawls await.", icon = "sword", extras = { "fire", "shield", "flash" },
     top = "#F0574A", bottom = "#64154A",
   },
   {
@@ -84,12 +84,15 @@ local function full_screen(mode)
   return poster(mode, {
     disc { at = "top_right", offset = { -120, -40 }, size = 520, color = "#FFFFFF0E" },
     disc { at = "bottom_right", offset = { -380, -90 }, size = 420, color = "#0A102420" },
-    emblem(mode, "center", { -350, 0 }, 380),
-    kit.text { text = "TORVANE MECH SHIFT", font = 28, color = GOLD, offset = { 250, 150 }, size = { 660, 40 } },
-    kit.title { text = mode.title, font = 84, outline = 5, offset = { 250, 72 }, size = { 680, 110 }, enter = "pop" },
-    kit.text { text = mode.line, font = 38, offset = { 250, -14 }, size = { 660, 52 } },
-    extras(mode),
-    kit.text { text = "Play it from the menu", font = 26, offset = { 250, -215 }, size = { 660, 36 } },
+    kit.group {
+      name = "Layout", size = { 1280, 720 }, services.ShrinkToFit {},
+      emblem(mode, "center", { -350, 0 }, 380),
+      kit.text { text = "TORVANE MECH SHIFT", font = 28, color = GOLD, offset = { 250, 150 }, size = { 660, 40 } },
+      kit.title { text = mode.title, font = 84, outline = 5, offset = { 250, 72 }, size = { 680, 110 }, enter = "pop" },
+      kit.text { text = mode.line, font = 38, offset = { 250, -14 }, size = { 660, 52 } },
+      extras(mode),
+      kit.text { text = "Play it from the menu", font = 26, offset = { 250, -215 }, size = { 660, 36 } },
+    },
   })
 end
 

@@ -37,7 +37,9 @@ function views.full_screen_advert()
     view,
     pictures,
     kit.touch_area { name = "AdvertPoster", sound = false, on_click = call(view, "click") },
-    kit.badge { text = "ADVERT", color = "panel", font = 24, at = "top_left", offset = { 24, -36 }, size = { 150, 46 } },
+    kit.badge {
+      text = "ADVERT", color = "panel", font = 24, at = "top_left", offset = { 24, -36 }, size = { 150, 46 },
+    },
     reward_line("Waiting", "panel", {
       kit.text { text = "Reward in", font = 28, inset = { 24, 0, 76, 0 } },
       kit.title { name = "Countdown", text = "3", color = "coin", at = "right", offset = { -32, 0 }, size = 52 },

@@ -13,6 +13,8 @@ COMPONENT(services::AdvertView, services::PosterView) {
     OPERATIONS(close, click);
 }
 
+COMPONENT(services::ShrinkToFit, Component) {}
+
 COMPONENT(services::ConsentView, Component) { OPERATIONS(answer); }
 
 COMPONENT(services::NoticeView, Component) {
@@ -61,6 +63,11 @@ void AdvertView::showReward(int secondsLeft) {
 void AdvertView::close() { systemOf<AdvertStage>().close(); }
 
 void AdvertView::click() { systemOf<AdvertStage>().click(); }
+
+void ShrinkToFit::onStart() {
+    const float room = object().parent()->get<ui::Rect>()->area().size().x;
+    object().setLocalScale(Vec3(std::min(1.0f, room / sibling<ui::Rect>()->area().size().x)));
+}
 
 void ConsentView::answer(bool agreed) {
     if (onAnswer) std::exchange(onAnswer, nullptr)(agreed);

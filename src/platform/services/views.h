@@ -49,6 +49,14 @@ private:
     DESCRIBED(AdvertView);
 };
 
+/// Scales a poster's layout down where the screen is narrower than it, as an upright one is.
+class ShrinkToFit : public Component {
+private:
+    void onStart() override;
+
+    DESCRIBED(ShrinkToFit);
+};
+
 /// The consent form. It goes away when it is answered.
 class ConsentView : public Component {
 public:

@@ -63,7 +63,10 @@ TEST_F(AdvertStartUp, TheTimeZoneFlag) {
         const char* live;
         const char* zone;
         bool flag;
-    } cases[] = {{"false", "UTC", true}, {"true", "UTC", false}, {"true", "PKT", true}, {"true", "Pakistan Standard Time", true}};
+    } cases[] = {{"false", "UTC", true},
+                 {"true", "UTC", false},
+                 {"true", "PKT", true},
+                 {"true", "Pakistan Standard Time", true}};
     for (const auto& [live, zone, flag] : cases) {
         restartApp();
         device::traits().timeZoneName = zone;

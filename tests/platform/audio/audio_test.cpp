@@ -121,8 +121,9 @@ TEST_F(Audio, PatternsHoldChordsAndRests) {
 
 TEST_F(Audio, ABadRecipeIsAContentError) {
     for (const std::string voice : {"notes = 'H2'", "length = 0", "repeats = 100000", "slide = -1"}) {
-        EXPECT_THROW(valueAs<Shared<audio::Sound>>(content::evaluate("return audio.Sound { voices = { { " + voice + " } } }")),
-                     Error)
+        EXPECT_THROW(
+            valueAs<Shared<audio::Sound>>(content::evaluate("return audio.Sound { voices = { { " + voice + " } } }")),
+            Error)
             << voice;
     }
 }
