@@ -4,6 +4,7 @@ local lettering = require "art.lettering"
 local measures = require "art.city.measures"
 local palette = require "art.palette"
 local shapes = require "art.shapes"
+local vehicles = require "art.vehicles"
 
 local PLOT, KERB = measures.PLOT, measures.KERB
 local HALF = PLOT / 2
@@ -22,10 +23,15 @@ end
 
 local function all_round(shape) return shapes.group { shape, copies = 4, spin = { 0, 90, 0 } } end
 
-local lawn = shapes.group {
-  shapes.group { patch(8, 8, -12, -12, nil, 0), copies = 4, step = { 8, 0, 0 } }, copies = 4, step = { 0, 0, 8 },
-}
-lawn = shapes.group { lawn, color = palette.grass, mottle = 0.03 }
+--- Covers the plot at height `y` with facets in shades of one colour.
+local function dappled(y, across, color, mottle)
+  local size = PLOT / across
+  local first = size / 2 - HALF
+  local row = shapes.tile { size = { size, size }, at = { first, y, first }, copies = across, step = { size, 0, 0 } }
+  return shapes.group { shapes.group { row, copies = across, step = { 0, 0, size } }, color = color, mottle = mottle }
+end
+
+local lawn = dappled(KERB, 4, palette.grass, 0.03)
 local paving = patch(PLOT, PLOT, 0, 0, palette.concrete, 0)
 
 --- Calls `place(x, z, yaw)` for the same spot in each quarter of the block.
@@ -150,21 +156,23 @@ local bays = shapes.group {
   shapes.group { patch(0.15, 5.5, -4 * BAY, -3, palette.white, 1), copies = 9, step = { BAY, 0, 0 } },
 }
 
+local PARKED = { [-3.5] = "hatchback", [-1.5] = "van", [-0.5] = "saloon", [2.5] = "pickup" } -- by bay
+
 local function car_park(plot)
   plot:surface(bays)
+  for bay, kind in pairs(PARKED) do
+    local car = vehicles[kind]()
+    plot:add(object {
+      name = "ParkedCar", position = { bay * BAY, KERB, 12 }, physics.BoxCollider(car.hull), car.object,
+    })
+  end
   plot:prop("parking_sign", -15, -15, 180)
   for x = -12, 12, 4 do plot:prop("hedge", x, 15.4) end
   plot:place("car_park", BAY / 2, -3, 180)
 end
 
 local basin = shapes.group {
-  shapes.group {
-    shapes.group {
-      shapes.tile { size = { 4, 4 }, at = { 2 - HALF, WATER_LEVEL, 2 - HALF }, copies = 8, step = { 4, 0, 0 } },
-      copies = 8, step = { 0, 0, 4 },
-    },
-    color = palette.water, mottle = 0.05, glow = 0.3,
-  },
+  shapes.group { dappled(WATER_LEVEL, 8, palette.water, 0.05), glow = 0.3 },
   all_round(shapes.block { size = { PLOT, 1.2 + KERB, 0.5 }, at = { 0, -1.17, HALF }, color = palette.cream }),
 }
 

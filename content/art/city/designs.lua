@@ -10,6 +10,7 @@ local shapes = require "art.shapes"
 local designs = {}
 
 local GROUND, FLOOR = facade.GROUND_FLOOR, facade.FLOOR
+local WALL_GLOW = 0.25 -- keeps the shaded side of a street cheerful
 local WIDE, NARROW = 16, 32 / 3
 local ADVERTS = {
   { "FIZZ", palette.red }, { "HOTEL", palette.purple }, { "RADIO", palette.teal }, { "JUMP", palette.orange },
@@ -20,7 +21,7 @@ local function pick(list, variant) return list[variant % #list + 1] end
 local function box(size, y, x, z) return { size = size, center = { x or 0, y + size[2] / 2, z or 0 } } end
 
 local function walls(solid, color)
-  return shapes.box { size = solid.size, at = solid.center, color = color, baseless = true }
+  return shapes.box { size = solid.size, at = solid.center, color = color, glow = WALL_GLOW, baseless = true }
 end
 
 local function put(shape, x, y, z, yaw) return shapes.group { shape, at = { x, y, z }, turn = { 0, yaw or 0, 0 } } end
@@ -181,6 +182,7 @@ function designs.house(variant)
   local main = box({ width, height, width }, 0)
   local attic = shapes.extrusion {
     outline = { { -width / 2, 0 }, { width / 2, 0 }, { 0, 2.8 } }, depth = width, at = { 0, height, 0 }, color = color,
+    glow = WALL_GLOW,
   }
   local slopes = { { -eave, -0.4 }, { 0, 2.8 }, { eave, -0.4 }, { eave, -0.05 }, { 0, 3.2 }, { -eave, -0.05 } }
   local function windows(shape) return facade.on_walls(facade.grid(shape, width + 1.5, 2, 1.8, floors), width) end

@@ -37,7 +37,7 @@ function facade.pane(width, height) return shapes.panel { size = { width, height
 --- The surround, bars and sill of a pane of the same size.
 facade.frame = lists.memoised(function(width, height)
   return shapes.group {
-    color = palette.white,
+    color = palette.white, glow = 0.25,
     shapes.panel { size = { width + 0.3, height + 0.3 }, at = { 0, 0, 0.03 } },
     shapes.panel { size = { 0.08, height }, at = { 0, 0, 0.08 } },
     shapes.panel { size = { width + 0.5, 0.16 }, at = { 0, -height / 2 - 0.12, 0.1 }, turn = { -35, 0, 0 } },
@@ -68,10 +68,24 @@ local function awning(width, color)
 end
 
 --- A board with a name on it, centred at height `y`.
-function facade.sign(text, height, y, board, ink)
+function facade.sign(text, height, y, board)
   return shapes.group {
     shapes.box { size = { height * (0.83 * #text + 1), height * 1.5, 0.24 }, at = { 0, y, 0.12 }, color = board },
-    lettering { text = text, height = height, at = { 0, y, 0.26 }, color = ink or palette.white },
+    shapes.group { lettering { text = text, height = height }, at = { 0, y, 0.26 }, color = palette.white, glow = 0.8 },
+  }
+end
+
+--- A shop window round its own middle, with a shelf of goods in shades of `color`.
+local function display(width, color)
+  local gap = width / 3.4
+  local function goods(size, x, shade)
+    return shapes.panel { size = size, at = { x, size[2] / 2 - 0.6, 0.1 }, color = shade, glow = 0.3 }
+  end
+  return shapes.group {
+    facade.glazed(shapes.panel { size = { width, 2 }, at = { 0, 0, 0.07 } }, palette.sky),
+    goods({ 0.45, 0.55 }, -gap, color), goods({ 0.36, 0.8 }, 0, palette.yellow),
+    goods({ 0.5, 0.4 }, gap, palette.lighter(color, 0.4)),
+    shapes.panel { size = { width, 0.1 }, at = { 0, -0.65, 0.1 }, color = palette.white, glow = 0.3 },
   }
 end
 
@@ -80,10 +94,10 @@ facade.shop = lists.memoised(function(width, number)
   local name, color = table.unpack(SHOPS[number % #SHOPS + 1])
   local inner = width - 1.6
   local pane_width = (inner - 2.4) / 2
-  local window = shapes.panel { size = { pane_width, 2 }, at = { 1 + pane_width / 2, 1.65, 0.08 }, mirror = "x" }
+  local window = shapes.group { display(pane_width, color), at = { 1 + pane_width / 2, 1.65, 0 }, mirror = "x" }
   return shapes.group {
     shapes.panel { size = { inner, 3.1 }, at = { 0, 1.55, 0.04 }, color = palette.darker(color, 0.3) },
-    facade.glazed(window, palette.sky), facade.door(color), awning(inner, color), facade.sign(name, 0.58, 3.78, color),
+    window, facade.door(color), awning(inner, color), facade.sign(name, 0.58, 3.78, color),
   }
 end)
 

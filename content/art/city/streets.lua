@@ -10,7 +10,7 @@ local ROAD, BLOCK, PAVEMENT, KERB = measures.ROAD, measures.BLOCK, measures.PAVE
 local EDGE = BLOCK / 2
 local PAINT, CORNER_CUT, KERBSTONE = 0.02, 1.2, 0.35
 local FURNITURE_LINE, WALKING_LINE = EDGE - 0.9, EDGE - 2.3
-local ODDMENTS = { "hydrant", "bin", "bench", "bin", "hydrant", "stop_sign" }
+local ODDMENTS = { "hydrant", "bin", "bench", "bin", "hydrant" }
 local STREET_TREES = { "tree", "poplar", "tree", "blossom_tree", "poplar", "autumn_tree" }
 
 local function paint(width, length, x, z, copies, step)
@@ -70,7 +70,10 @@ local function furnish_side(plot, yaw, open, tree)
   end
   stand("traffic_light", EDGE - 5, -90)
   stand("lamp", 5 - EDGE)
-  if open then return end
+  if open then
+    if yaw == 90 then stand("bus_stop", -9) end
+    return
+  end
   stand("lamp", 0)
   stand(tree, -8, plot:random(360), 0.85)
   stand(tree, 8, plot:random(360), 0.85)

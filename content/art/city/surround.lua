@@ -10,7 +10,7 @@ local KERB, PAVEMENT, PITCH = measures.KERB, measures.PAVEMENT, measures.PITCH
 local SIDES = { { "north", 0 }, { "east", 90 }, { "south", 180 }, { "west", 270 } }
 local VERGE = 24     -- from the outer kerb to the limit of play
 local HORIZON = 600  -- from the outer kerb to the end of the land
-local BEACH, SHALLOWS, SEA_LEVEL, SEA_BED = 18, 40, -0.7, -3
+local BEACH, SHALLOWS, SEA_LEVEL, SEA_BED = VERGE + 3, 40, -0.7, -3
 local WALL_HEIGHT = 300
 local WOODS = { "pine", "tree", "pine", "poplar", "autumn_tree", "tree" }
 
@@ -53,7 +53,7 @@ function Side:scenery(mesh, along, out, scale, yaw)
 end
 
 function Side:wall(out)
-  local x, z, width, depth = self:strip(out, out + 4, out + 4)
+  local x, z, width, depth = self:strip(out, out + 4, BEACH + SHALLOWS)
   local collider = physics.BoxCollider { size = { width, WALL_HEIGHT, depth } }
   self.plot:add(object { name = "Limit", layer = "IgnoreRay", position = { x, WALL_HEIGHT / 2 - 10, z }, collider })
 end
@@ -97,7 +97,7 @@ function Side:country()
   local plot = self.plot
   self:surface(self:ground(PAVEMENT, HORIZON, KERB, palette.grass))
   self:floor(0, VERGE + 4, VERGE + 4, KERB)
-  local hedge = shapes.block { size = { 2 * (self.half + VERGE), 1.6, 1.4 }, bevel = 0.3, color = palette.pine }
+  local hedge = shapes.block { size = { 2 * (self.half + VERGE), 1.6, 1.4 }, bevel = 0.3, color = palette.leaf }
   self:scenery(hedge, 0, VERGE + 0.7, 1, 0)
   -- A house closes the view down each street; trees stand between the houses.
   for along = measures.ROAD / 2 - self.half, self.half, PITCH / 2 do
@@ -137,7 +137,7 @@ function Side:coast()
   self.plot:water(x, z, width, depth, SEA_LEVEL)
   for along = 10 - self.half, self.half, 18 do
     self:prop("palm", along, 6 + self.plot:random(3), 1.2)
-    if self.plot:random(2) == 0 then self:prop("parasol", along + 8, 12) end
+    if self.plot:random(2) == 0 then self:prop("parasol", along + 8, 12 + self.plot:random(10)) end
   end
   x, z = self:at(0, 10)
   self.plot:place("beach", x, z, self.yaw)

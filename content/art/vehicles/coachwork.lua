@@ -94,13 +94,16 @@ local function cabin(style, roof_color)
 end
 
 --- Where the driver's hips are.
-function coachwork.seat(style) return { -style.half * 0.42, style.roof[1] - 1.1, style.pillar + 0.3 } end
+function coachwork.seat(style)
+  return { -style.half * 0.42, math.max(style.roof[1] - 1.08, style.floor + 0.28), style.pillar + 0.3 }
+end
 
 local function interior(style, rear)
   local width, length = 2 * (style.half - SHOULDER), style.screen - rear
+  local deck = math.max(0.08, coachwork.seat(style)[2] - 0.24 - style.floor)
   return shapes.group {
     color = palette.charcoal,
-    shapes.block { size = { width, 0.1, length }, at = { 0, style.floor - 0.01, rear + length / 2 } },
+    shapes.block { size = { width, deck, length }, at = { 0, style.floor - 0.01, rear + length / 2 } },
     shapes.box { size = { width - 0.2, 0.24, 0.24 }, at = { 0, style.belt - 0.09, style.screen - 0.12 } },
     shapes.group { fittings.seat(coachwork.seat(style)), mirror = "x" },
   }
@@ -143,6 +146,17 @@ function coachwork.rear_lamps(style, swell)
   return shapes.box { size = size, at = { x, y, style.tail }, mirror = "x" }
 end
 
+--- A dark band that sets the rear lamps off from any paint, with two indicators.
+local function rear_panel(style)
+  return shapes.group {
+    at = { 0, lamp_height(style, style.boot), style.tail },
+    shapes.box { size = { 2 * style.half - 0.28, 0.2, 0.03 }, color = palette.black },
+    shapes.box {
+      size = { 0.12, 0.14, 0.06 }, at = { style.half - 0.64, 0, 0 }, color = palette.orange, glow = 0.8, mirror = "x",
+    },
+  }
+end
+
 --- Everything but doors, glass and wheels.
 function coachwork.body(style, color, roof_color)
   local rear = style.boot and math.min(style.pillar - 0.1, style.back + 0.5) or style.back
@@ -156,7 +170,8 @@ function coachwork.body(style, color, roof_color)
     },
     cabin(style, roof_color), interior(style, rear), wheel_arches(style), front_end(style),
     shapes.group { bumper(style), turn = { 0, 180, 0 }, at = { 0, 0, style.tail }, color = palette.slate },
-    shapes.group { coachwork.rear_lamps(style, 0), color = palette.crimson, glow = 0.6 },
+    shapes.group { coachwork.rear_lamps(style, 0), color = "#D9303C", glow = 0.8 },
+    style.boot ~= nil and rear_panel(style),
   }
 end
 

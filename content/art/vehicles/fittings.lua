@@ -25,6 +25,9 @@ fittings.wheel = lists.memoised(function(radius, width, rim)
   return shapes.group { shapes.lathe { profile = tyre, axis = "x", sides = 12, color = palette.tyre }, hub }
 end)
 
+--- Where the origin of a figure in the "drive" pose goes, for its hips to be at `seat`.
+function fittings.driver(seat) return { seat[1], seat[2] - 0.22, seat[3] } end
+
 --- A seat whose sitter's hips are at `at`.
 function fittings.seat(at, color)
   return shapes.group {

@@ -6,7 +6,7 @@ local palette = require "art.palette"
 local shapes = require "art.shapes"
 
 local BULKHEAD = { 0.4, 1.05, 0.45, 2.55 }
-local SEAT = { -0.38, 1.15, 0.85 }
+local SEAT = { -0.33, 1.3, 0.85 }
 local ROTOR_RADIUS = 4.2
 local POD = { 1.55, 0.98, 0 }
 
@@ -27,7 +27,7 @@ local function airframe(color, trim)
     shapes.box { size = { 0.2, 0.14, 0.1 }, at = { 0, 1.02, 2.55 }, color = palette.lamp, glow = 1 },
     shapes.group {
       mirror = "x", color = palette.slate,
-      shapes.box { size = { 0.1, 0.5, 0.7 }, at = { 0.97, 1.55, -0.15 }, color = palette.window },
+      shapes.box { size = { 0.24, 0.56, 0.75 }, at = { 0.95, 1.6, -0.15 }, bevel = 0.06, color = palette.glass },
       fittings.seat(SEAT),
       shapes.rod { from = { 1, 0.07, -1.3 }, to = { 1, 0.07, 1.6 }, radius = 0.07 },
       shapes.rod { from = { 1, 0.07, 1.58 }, to = { 1, 0.3, 2 }, radius = 0.07 },
@@ -76,6 +76,6 @@ return function(options)
   return {
     object = object { name = "Model", body }, body = body, rotor = rotor, tail_rotor = tail_rotor, seat = SEAT,
     size = { 2.2, 3.3, 7.9 }, hull = { center = { 0, 1.35, 0.2 }, size = { 2.1, 2.7, 4.6 } },
-    guns = { { -POD[1], POD[2], 0.9 }, { POD[1], POD[2], 0.9 } },
+    driver = fittings.driver(SEAT), guns = { { -POD[1], POD[2], 0.9 }, { POD[1], POD[2], 0.9 } },
   }
 end

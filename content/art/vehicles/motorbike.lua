@@ -81,7 +81,7 @@ return function(options)
   return {
     object = object { name = "Model", body }, body = body, steering = steering, wheels = { front, rear },
     size = { 0.8, 1.3, 2.3 }, hull = { center = { 0, 0.7, 0 }, size = { 0.5, 0.8, 2 } },
-    seat = { 0, 1, -0.28 }, foot_rest = { 0.28, 0.34, -0.08 }, entry = { -0.8, 0, -0.2 },
+    seat = { 0, 0.98, -0.3 }, driver = { 0, 0.08, -0.2 }, foot_rest = { 0.28, 0.34, -0.08 }, entry = { -0.8, 0, -0.2 },
     exhausts = { { -0.24, 0.52, -0.92 }, { 0.24, 0.52, -0.92 } },
   }
 end
