@@ -57,7 +57,7 @@ local function torso_mesh(species)
   local torso = species.torso
   local sections = torso_sections(torso, 1, 0)
   local belly = species.belly and shapes.group {
-    parts.tube(torso_sections(torso, 0.86, -0.1), species.belly), scale = { 1.08, 1, 0.97 },
+    parts.tube(torso_sections(torso, 0.86, -0.1), species.belly), scale = { 1.08, 1, 1.015 },
   }
   local style = { pointed = true, slant = torso.length * 0.02 }
   return shapes.group {

@@ -9,7 +9,7 @@ function feline.muzzle(length, nose, fangs)
   return { length = length, width = 0.5, height = 0.26, y = -0.14, color = palette.white, nose = nose, fangs = fangs }
 end
 
-function feline.eyes(size, color) return { at = { 0.235, 0.13, 0.61 }, yaw = 28, size = size, color = color }
+function feline.eyes(size, color) return { at = { 0.24, 0.14, 0.69 }, yaw = 24, size = size, color = color }
   end
 
 function feline.whiskers(color)

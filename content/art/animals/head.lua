@@ -71,7 +71,7 @@ local function eyes_mesh(eyes)
     parts.blob({ size, size * 1.15, size * 0.5 }, { 0, 0, 0 }, eyes.color or palette.white),
     parts.blob({ size * 0.66, size * 0.8, size * 0.4 }, { -size * 0.05, 0, size * 0.13 }, palette.black),
     shapes.box { size = size * 0.17, at = { size * 0.04, size * 0.16, size * 0.27 }, color = "#FFFFFF", glow = 1 },
-    at = { eyes.at[1], 0, eyes.at[3] }, turn = { 0, eyes.yaw, 0 },
+    at = { eyes.at[1], 0, eyes.at[3] }, turn = { -10, eyes.yaw, 0 },
   }
   return parts.pair { eye }
 end

@@ -41,9 +41,9 @@ local STANDING = {}
 local CROUCHED = { drop = 0.24, shift = -0.14, pitch = 6, neck = 16, head = -20, jaw = 12, tail = 15, trunk = -15 }
 local SITTING = with({ sit = 1 }, hind_feet(0.62, 0))
 local RESTING = with({ lie = 1 }, front_feet(0.72, 0), hind_feet(0.6, 0))
-local UPRIGHT = with({ rear = 68, drop = 0.08, Front_loose = 1, trunk = 50 }, front_feet(0.05, 0.3))
+local UPRIGHT = with({ rear = 68, drop = 0.08, Front_loose = 1, trunk = 50 }, front_feet(-0.2, 0.25))
 local FALLEN = {
-  fallen = 1, shut = 1, jaw = 8, look = -16, Front_loose = 1, Hind_loose = 1,
+  fallen = 1, shut = 1, jaw = 8, look = 2, Front_loose = 1, Hind_loose = 1,
   FrontLeft_z = 0.3, FrontLeft_y = 0.12, FrontRight_z = -0.05, FrontRight_y = 0.15,
   HindLeft_z = 0.2, HindLeft_y = 0.1, HindRight_z = -0.25, HindRight_y = 0.1,
 }
@@ -61,14 +61,14 @@ motions.sit = held(SITTING, 3.2, looking_about)
 motions.eat = held(with({ graze = 1, drop = 0.08, pitch = 9 }, paw("Left", 0.2, 0)), 2, function(phase)
   return {
     jaw = 8 + 8 * wave(phase * 4), head = 4 * wave(phase * 2), look = 8 * wave(phase), wag = 12 * wave(phase * 2),
-    trunk = -15 + 35 * wave(phase),
+    trunk = 8 + 20 * wave(phase),
   }
 end)
 
 motions.lie_injured = held(with(FALLEN, { shut = 0.4 }), 2.8, function(phase)
   local effort = math.max(0, wave(phase))
   return {
-    fallen = 0.02 * wave(phase * 2) - 0.02, look = 34 * effort, jaw = 12 * effort, shut = -0.4 * effort,
+    fallen = 0.02 * wave(phase * 2) - 0.02, look = 28 * effort, jaw = 12 * effort, shut = -0.4 * effort,
     FrontRight_z = 0.12 * wave(phase * 2), wag = -8 * effort, trunk = 25 * effort,
   }
 end)
@@ -96,10 +96,11 @@ motions.jump = keyed {
 
 local SIGN = { Left = -1, Right = 1 }
 
-local function swipe(base, side, height)
+--- `wound` and `landed` are the paw's { z, y }.
+local function swipe(base, side, wound, landed)
   local sign = SIGN[side]
-  local raised = with(base, { rear = (base.rear or 0) + 14, yaw = 14 * sign, jaw = 20 }, paw(side, 0.5, height + 0.5))
-  local struck = with(base, { shift = 0.2, yaw = -16 * sign, jaw = 34 }, paw(side, 0.85, height))
+  local raised = with(base, { rear = (base.rear or 0) + 14, yaw = 14 * sign, jaw = 20 }, paw(side, wound[1], wound[2]))
+  local struck = with(base, { shift = 0.2, yaw = -16 * sign, jaw = 34 }, paw(side, landed[1], landed[2]))
   return keyed { { 0, base }, { 0.32, raised }, { 0.5, struck }, { 0.95, base } }
 end
 
@@ -117,16 +118,17 @@ end
 local function collapse(base)
   local reeling = with(base, { head = -25, jaw = 30, shut = 1, trunk = 60, roll = -6 })
   local buckling = { drop = 0.35, fallen = 0.12, neck = 14, shut = 1, jaw = 14 }
-  local landed = with(FALLEN, { look = 18 })
+  local landed = with(FALLEN, { look = 28 })
   return keyed { { 0, base }, { 0.2, reeling }, { 0.55, buckling }, { 0.9, landed }, { 1.3, FALLEN } }
 end
 
-local LEVEL_BLOW, UPRIGHT_BLOW = 0.3, 0.15
-motions.swipe_left, motions.swipe_right = swipe(STANDING, "Left", LEVEL_BLOW), swipe(STANDING, "Right", LEVEL_BLOW)
-motions.punch_left = swipe(UPRIGHT, "Left", UPRIGHT_BLOW)
-motions.punch_right = swipe(UPRIGHT, "Right", UPRIGHT_BLOW)
+local function claw(side) return swipe(STANDING, side, { 0.5, 0.8 }, { 0.85, 0.3 }) end
+local function punch(side) return swipe(UPRIGHT, side, { 0.2, 0.6 }, { 0.1, 0 }) end
+
+motions.swipe_left, motions.swipe_right = claw("Left"), claw("Right")
+motions.punch_left, motions.punch_right = punch("Left"), punch("Right")
 motions.slam = keyed {
-  { 0, UPRIGHT }, { 0.35, with(UPRIGHT, { rear = 80, jaw = 30 }, front_feet(0.8, 0.7)) },
+  { 0, UPRIGHT }, { 0.35, with(UPRIGHT, { rear = 80, jaw = 30 }, front_feet(0.7, 0.35)) },
   { 0.55, with(UPRIGHT, { rear = 42, jaw = 38 }, front_feet(0.2, 0.05)) }, { 1, UPRIGHT },
 }
 motions.hit_left, motions.hit_right = flinch(STANDING, "Left"), flinch(STANDING, "Right")

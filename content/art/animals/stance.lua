@@ -21,6 +21,7 @@ stance.legs = {
 
 local AT_EASE = 0.03 -- the least drop, which keeps the knees from locking
 local FALLEN_ROLL = 86
+local GRAZER_GAPE = 0.4
 local SHUT_EYE = 0.1
 local zero_when_absent = { __index = function() return 0 end }
 
@@ -82,7 +83,7 @@ function stance.solve(values, species, m)
     ["Body:offset"] = { 0, position[2] - m.height, position[3] },
     Neck = { s.neck + upright + stretch + graze_neck * s.graze, s.look / 2, 0 },
     Head = { s.head + upright - stretch + graze_head * s.graze, s.look / 2, s.tilt },
-    Jaw = { s.jaw, 0, 0 },
+    Jaw = { s.jaw * (m.hoofed and GRAZER_GAPE or 1), 0, 0 },
     ["Eyes:scale"] = { 1, 1 - (1 - SHUT_EYE) * s.shut, 1 },
     Tail = { tail_up, swish, 0 },
     TailTip = { tail_up * 0.4, swish, 0 },

@@ -14,7 +14,7 @@ return {
   neck = { length = 0.42, thickness = 0.68, top = 0.54, lift = 16 },
   head = { size = 0.66, tilt = 6 },
   muzzle = { length = 0.4, width = 0.48, height = 0.3, y = -0.11, color = PALE, nose = palette.black, fangs = 0.11 },
-  eyes = { at = { 0.23, 0.16, 0.6 }, yaw = 28, size = 0.18 },
+  eyes = { at = { 0.23, 0.16, 0.69 }, yaw = 24, size = 0.2 },
   ears = {
     shape = "round", size = { 0.32, 0.33 }, at = { 0.3, 0.32, 0.12 }, turn = { 0, 10, -28 },
     color = COAT, inside = PALE,

@@ -25,10 +25,10 @@ return {
       size = { 0.2, 0.05, 0.3 }, bevel = 0.02, at = { 0, -0.03, 0.78 }, turn = { 35, 0, 0 }, color = palette.pink,
     },
   },
-  eyes = { at = { 0.235, 0.16, 0.6 }, yaw = 28, size = 0.24 },
+  eyes = { at = { 0.24, 0.17, 0.68 }, yaw = 24, size = 0.26 },
   features = {
     parts.pair { parts.blob({ 0.16, 0.8, 0.46 }, { 0.56, 0.02, 0.12 }, PATCH, { 0, 0, 14 }) },
-    shapes.beam { from = { 0, 0, 0.68 }, to = { 0, 0.39, 0.53 }, thickness = 0.11, color = palette.white },
+    shapes.beam { from = { 0, 0, 0.68 }, to = { 0, 0.27, 0.66 }, thickness = 0.11, color = palette.white },
   },
   tail = {
     length = 0.3, thickness = 0.07, lift = 35, curl = 35, wag = 1.8,

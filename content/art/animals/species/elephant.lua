@@ -21,7 +21,7 @@ return {
   neck = { length = 0.55, thickness = 1.15, lift = 28 },
   head = { size = 1.25, tilt = 0, grazing = 14 },
   muzzle = { length = 0.16, width = 0.5, height = 0.36, y = -0.1, color = HIDE },
-  eyes = { at = { 0.3, 0.15, 0.56 }, yaw = 40, size = 0.17 },
+  eyes = { at = { 0.32, 0.14, 0.64 }, yaw = 42, size = 0.19 },
   ears = {
     shape = "round", size = { 1.1, 0.9 }, at = { 0.38, 0, 0.12 }, turn = { 0, 28, -90 },
     color = HIDE, inside = palette.mix(HIDE, palette.pink, 0.55),

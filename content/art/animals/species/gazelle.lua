@@ -27,7 +27,7 @@ return {
     length = 0.62, width = 0.56, height = 0.48, y = -0.06, taper = 0.62,
     color = COAT, chin = palette.white, nose = DARK,
   },
-  eyes = { at = { 0.37, 0.13, 0.5 }, yaw = 55, size = 0.33 },
+  eyes = { at = { 0.41, 0.13, 0.54 }, yaw = 55, size = 0.33 },
   ears = {
     shape = "leaf", size = { 0.4, 0.8 }, at = { 0.36, 0.25, 0 }, turn = { 0, 0, -58 },
     color = COAT, inside = palette.cream,

@@ -27,7 +27,7 @@ return {
   },
   head = { size = 0.56, tilt = 2 },
   muzzle = feline.muzzle(0.36, palette.bark, 0.16),
-  eyes = feline.eyes(0.21),
+  eyes = feline.eyes(0.23),
   ears = {
     shape = "round", size = { 0.27, 0.28 }, at = { 0.3, 0.33, 0.36 }, turn = { 0, 10, -28 },
     color = COAT, inside = palette.bark,

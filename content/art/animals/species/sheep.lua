@@ -24,9 +24,9 @@ return {
   neck = { length = 0.32, thickness = 0.36, top = 0.27, lift = 38 },
   head = { size = 0.3, tilt = 14 },
   muzzle = { length = 0.42, width = 0.58, height = 0.44, y = -0.08, taper = 0.8, color = SKIN, nose = palette.pink },
-  eyes = { at = { 0.31, 0.15, 0.55 }, yaw = 42, size = 0.28 },
+  eyes = { at = { 0.33, 0.15, 0.62 }, yaw = 42, size = 0.28 },
   ears = {
-    shape = "leaf", size = { 0.34, 0.62 }, at = { 0.4, 0.18, 0.12 }, turn = { 0, 0, -108 },
+    shape = "leaf", size = { 0.42, 0.75 }, at = { 0.4, 0.22, 0.25 }, turn = { 0, 0, -100 },
     color = SKIN, inside = palette.pink,
   },
   features = { tuft(0.28, { 0, 0.48, 0.3 }), parts.pair { tuft(0.27, { 0.24, 0.4, 0.05 }) } },

@@ -13,7 +13,7 @@ return {
   neck = { length = 0.4, thickness = 0.52, lift = 28 },
   head = { size = 0.58, tilt = 2 },
   muzzle = feline.muzzle(0.32, palette.coral, 0.16),
-  eyes = feline.eyes(0.22, palette.lamp),
+  eyes = feline.eyes(0.24, palette.lamp),
   ears = {
     shape = "round", size = { 0.3, 0.32 }, at = { 0.3, 0.32, 0.15 }, turn = { 0, 10, -25 },
     color = palette.black, inside = palette.white,

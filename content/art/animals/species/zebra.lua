@@ -32,7 +32,7 @@ return {
   },
   head = { size = 0.38, tilt = 26 },
   muzzle = MUZZLE,
-  eyes = { at = { 0.42, 0.16, 0.45 }, yaw = 62, size = 0.27 },
+  eyes = { at = { 0.45, 0.15, 0.48 }, yaw = 62, size = 0.27 },
   ears = {
     shape = "leaf", size = { 0.32, 0.6 }, at = { 0.27, 0.33, 0 }, turn = { -15, 20, -16 },
     color = palette.white, inside = palette.charcoal,
