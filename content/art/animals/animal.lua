@@ -7,8 +7,6 @@ local stance = require "art.animals.stance"
 
 local animal = {}
 
-animal.species = { "dog", "cat", "sheep", "gazelle", "zebra", "crocodile", "elephant", "tiger", "lion", "bear" }
-
 local CLIP_FADE = 0.15
 local ANIMAL_KEYS = lists.keys("species", "clips", "graph")
 

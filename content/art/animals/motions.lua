@@ -47,6 +47,7 @@ local FALLEN = {
   FrontLeft_z = 0.3, FrontLeft_y = 0.12, FrontRight_z = -0.05, FrontRight_y = 0.15,
   HindLeft_z = 0.2, HindLeft_y = 0.1, HindRight_z = -0.25, HindRight_y = 0.1,
 }
+local INJURED = with(FALLEN, { shut = 0.4, tilt = -45, neck = 12, head = 4, look = 10 })
 
 local function looking_about(phase)
   return {
@@ -65,11 +66,11 @@ motions.eat = held(with({ graze = 1, drop = 0.08, pitch = 9 }, paw("Left", 0.2, 
   }
 end)
 
-motions.lie_injured = held(with(FALLEN, { shut = 0.4 }), 2.8, function(phase)
+motions.lie_injured = held(INJURED, 2.8, function(phase)
   local effort = math.max(0, wave(phase))
   return {
-    fallen = 0.02 * wave(phase * 2) - 0.02, look = 28 * effort, jaw = 12 * effort, shut = -0.4 * effort,
-    FrontRight_z = 0.12 * wave(phase * 2), wag = -8 * effort, trunk = 25 * effort,
+    fallen = 0.02 * wave(phase * 2) - 0.02, look = 12 * effort, tilt = -15 * effort, jaw = 12 * effort,
+    shut = -0.4 * effort, FrontRight_z = 0.12 * wave(phase * 2), wag = -8 * effort, trunk = 25 * effort,
   }
 end)
 
@@ -140,7 +141,7 @@ motions.lie_down = keyed {
   { 0, STANDING }, { 0.7, SITTING }, { 1.4, RESTING }, { 2.2, with(RESTING, { neck = 22, head = -10, shut = 0.9 }) },
 }
 motions.get_up = keyed {
-  { 0, FALLEN }, { 0.6, RESTING }, { 1.1, SITTING }, { 1.5, { tilt = 18, wag = 25 } },
+  { 0, INJURED }, { 0.6, RESTING }, { 1.1, SITTING }, { 1.5, { tilt = 18, wag = 25 } },
   { 1.7, { tilt = -18, wag = -25 } }, { 2, STANDING },
 }
 

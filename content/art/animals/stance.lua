@@ -44,7 +44,8 @@ end
 local function pose_leg(pose, leg, s, m, position, pitch)
   local socket = { leg.x * m.socket[1], m.socket[2], leg.z * m.socket[3] }
   local ahead, up, loose = s[leg.name .. "_z"] * m.leg, s[leg.name .. "_y"] * m.leg, s[leg.girdle .. "_loose"]
-  local on_ground = spatial.subtract({ socket[1], m.ankle + up, socket[3] + ahead }, position)
+  local rolled = socket[1] * math.sin(math.rad(s.roll))
+  local on_ground = spatial.subtract({ socket[1], m.ankle + up - rolled, socket[3] + ahead }, position)
   local planted = spatial.subtract(spatial.rotate(spatial.euler(-pitch, 0, 0), on_ground), socket)
   local foot = spatial.mix(planted, { 0, m.ankle - m.leg + up, ahead }, loose)
   local distance = math.max(math.sqrt(foot[2] * foot[2] + foot[3] * foot[3]), 0.01)
@@ -62,7 +63,8 @@ end
 --- How far the neck and the head bend to bring the mouth down to the ground.
 local function grazing(species, m, position, pitch)
   local face = species.head.grazing or 62
-  local mouth = species.head.size * ((0.6 + species.muzzle.length) * math.sin(math.rad(face)) + 0.2)
+  local below = species.trunk and 1.15 or 0.2 -- what hangs under the head, in its own widths
+  local mouth = species.head.size * ((0.6 + species.muzzle.length) * math.sin(math.rad(face)) + below)
   local shoulders = position[2] + m.neck[2] - m.neck[3] * math.sin(math.rad(pitch))
   local dip = math.min(asin((shoulders - mouth) / species.neck.length), face)
   local neck = species.neck.lift + dip - pitch
@@ -77,7 +79,7 @@ function stance.solve(values, species, m)
   local upright = (s.pitch - pitch) * 0.45
   local stretch = species.neck.lift * 0.5 * s.fallen
   local swish = s.wag * (species.tail.wag or 1)
-  local tail_up = s.tail * (species.tail.rise or 1) + upright * 2 * s.sit
+  local tail_up = s.tail * (species.tail.rise or 1) + upright * 1.6
   local pose = {
     Body = { pitch, s.yaw, s.roll + FALLEN_ROLL * s.fallen },
     ["Body:offset"] = { 0, position[2] - m.height, position[3] },

@@ -100,7 +100,8 @@ void RouteFollower::lookAhead() {
     corner_ = position_;
     if (count == 0) return;
     int next = 0;
-    while (next + 1 < count && across(position_, corners[next]) < kCornerReach) ++next;
+    while (next + 1 < count && across(position_, corners[next]) < kCornerReach && canStepTowards(corners[next + 1]))
+        ++next;
     corner_ = corners[next];
     for (int i = next + 1; i < count; ++i) beyondCorner_ += across(corners[i - 1], corners[i]);
     beyondCorner_ += across(corners[count - 1], toVec(corridor_.getTarget()));
@@ -108,6 +109,13 @@ void RouteFollower::lookAhead() {
     if (next + 1 < count) {
         corridor_.optimizePathVisibility(&corners[next + 1].x, kShortcutRange, &mesh_.query(), &mesh_.filter());
     }
+}
+
+bool RouteFollower::canStepTowards(Vec3 point) const {
+    const Vec3 probe = math::moveTowards(position_, point, 2 * kCornerReach);
+    dtRaycastHit hit{};
+    mesh_.query().raycast(corridor_.getFirstPoly(), &position_.x, &probe.x, &mesh_.filter(), 0, &hit);
+    return hit.t > 1;
 }
 
 void RouteFollower::slide(Vec3 offset) {

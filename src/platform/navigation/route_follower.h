@@ -32,6 +32,7 @@ private:
     bool followMovedGoal();
     void search(int& workLeft);
     void lookAhead();
+    bool canStepTowards(Vec3 point) const;
 
     TiledMesh& mesh_;
     dtPathCorridor corridor_;

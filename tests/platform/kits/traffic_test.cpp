@@ -14,10 +14,11 @@ protected:
                 Player = ref "Hero", count = 8, nearest = 10, farthest = 100, stopFor = { "Player" },
                 cars = { template { name = "Car", kits.TrafficCar {} } },
                 lanes = {
-                    { points = { { -50, 0, 0 }, { 50, 0, 0 } }, next = { 2 } },
-                    { points = { { 50, 0, 0 }, { 50, 0, 50 }, { 0, 0, 50 } }, next = { 3 } },
-                    { points = { { 0, 0, 50 }, { 0, 0, -50 } }, next = { 4 } },
-                    { points = { { 0, 0, -50 }, { -50, 0, -50 }, { -50, 0, 0 } }, next = { 1 } },
+                    { points = { { -8, 0, 0 }, { 8, 0, 0 } }, next = { 2 } },
+                    { points = { { 8, 0, 0 }, { 50, 0, 0 }, { 50, 0, 50 }, { 0, 0, 50 }, { 0, 0, 8 } }, next = { 3 } },
+                    { points = { { 0, 0, 8 }, { 0, 0, -8 } }, next = { 4 } },
+                    { points = { { 0, 0, -8 }, { 0, 0, -50 }, { -50, 0, -50 }, { -50, 0, 0 }, { -8, 0, 0 } },
+                      next = { 1 } },
                 },
             } },
         })");

@@ -16,6 +16,7 @@ constexpr int kFramesBetweenChecks = 6;  ///< Each car looks ahead, or tries to 
 constexpr int kStartTries = 8;
 constexpr int kFirstStartTries = 200;
 constexpr float kStartSpacing = 14;
+constexpr float kRoomAhead = 8;          ///< A car appears with its whole length before the end of its lane.
 constexpr float kUnnoticedShare = 0.8f;  ///< Beyond this share of `farthest` a car may appear in view.
 constexpr float kLeaveShare = 1.15f;
 constexpr float kReclaimAfter = 10;  ///< Seconds before a car that the game hid, and did not remove, is used again.
@@ -59,7 +60,7 @@ void Traffic::onFrame() {
         } else if (checks && Player && distanceToPlayer(driver.position) > farthest * kLeaveShare) {
             RemoveVehicle(index);
         } else {
-            if (checks) driver.freeRoad = measureFreeRoad(driver);
+            if (checks) lookAhead(driver);
             drive(driver, seconds);
         }
     }
@@ -72,7 +73,7 @@ void Traffic::bringOnRoad(int index, bool mayBeSeen) {
         const int lane = rng::range(0, lanes.count());
         const float along = rng::range(0.0f, laneLengths_[lane]);
         const Vec3 point = lanes[lane].pointAt(along);
-        if (!isGoodStart(point, mayBeSeen)) continue;
+        if (laneLengths_[lane] - along < kRoomAhead || !isGoodStart(point, mayBeSeen) || !isClear(lane)) continue;
 
         Driver& driver = drivers_[index];
         driver = {.car = driver.car, .onRoad = true, .along = along};

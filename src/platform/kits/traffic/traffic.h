@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/core/component.h"
 #include "platform/core/layers.h"
 #include "platform/kits/traffic/lane.h"
@@ -38,11 +40,11 @@ private:
         Ref<TrafficCar> car;
         bool onRoad = false;
         int lane = 0;
-        int nextLane = -1;  ///< -1 at a dead end.
-        float along = 0;    ///< Metres from the lane's start to the car's tail.
+        int nextLane = -1;           ///< -1 at a dead end.
+        bool holdsNextLane = false;  ///< It may go on; no car enters a lane that meets that one.
+        float along = 0;             ///< Metres from the lane's start to the car's tail.
         float speed = 0;
         float freeRoad = 0;  ///< Metres from its nose to what it must stop for.
-        float waited = 0;    ///< Seconds it has stood still or crept.
         float hiddenFor = 0;
         Vec3 position{};
         Vec3 forward{};
@@ -60,12 +62,16 @@ private:
     void enterLane(Driver& driver, int lane);
     Vec3 pointAhead(const Driver& driver, float metres) const;
     float measureFreeRoad(const Driver& driver) const;
-    bool isInTheWay(const Driver& other, const Driver& driver, Vec3 point) const;
+    bool isInTheWay(const Driver& other, Vec3 point) const;
+    void lookAhead(Driver& driver);
+    /// No car is on, or holds, a lane that meets this one.
+    bool isClear(int lane);
     void drive(Driver& driver, float seconds);
     void place(Driver& driver);
 
     List<Driver> drivers_;
     List<float> laneLengths_;
+    std::unordered_map<int, bool> meetings_;  ///< `Lane::meets`, for the pairs asked about so far.
     DESCRIBED(Traffic);
 };
 

@@ -8,23 +8,20 @@ namespace {
 
 constexpr float kSightDistance = 12;
 constexpr float kProbeSpacing = 1.5f;
-constexpr float kQueueGap = 2.5f;
-constexpr float kPassingRoom = 2.1f;  ///< The least distance between the middles of two cars side by side.
+constexpr float kQueueGap = 1.5f;
+constexpr float kPassingRoom = 1.8f;  ///< From the middle line of another car.
 constexpr float kBumperRadius = 0.7f;
 constexpr float kBumperHeight = 1.1f;
 constexpr float kAcceleration = 4;
 constexpr float kGentleBraking = 5;
 constexpr float kHardBraking = 14;
-constexpr float kRightOfWaySeconds = 1.2f;  ///< A crossing car claims the road that it will cover in this time.
-constexpr float kSameWay = 0.7f;            ///< The cosine of the angle within which two cars go the same way.
-constexpr float kPatience = 5;              ///< Seconds of standing after which a car ignores crossing ones.
-constexpr float kCreepSpeed = 2;
 
 }  // namespace
 
 void Traffic::enterLane(Driver& driver, int lane) {
     const List<int>& next = lanes[lane].next;
     driver.lane = lane;
+    driver.holdsNextLane = false;
     driver.nextLane = next.empty() ? -1 : next[rng::range(0, next.count())] - 1;
 }
 
@@ -49,7 +46,6 @@ void Traffic::drive(Driver& driver, float seconds) {
     const float wanted = std::min(car.cruiseSpeed, safe);
     driver.speed =
         math::moveTowards(driver.speed, wanted, (wanted > driver.speed ? kAcceleration : kHardBraking) * seconds);
-    driver.waited = driver.speed < kCreepSpeed ? driver.waited + seconds : 0;
     const float metres = driver.speed * seconds;
     if (metres == 0) return;
 
@@ -77,27 +73,40 @@ float Traffic::measureFreeRoad(const Driver& driver) const {
     const float near = 2 * kSightDistance + length;
     for (const Driver& other : drivers_) {
         if (&other == &driver || math::lengthSquared(other.position - driver.position) > near * near) continue;
-        if (!other.isDriving()) continue;
+        const bool isAhead = math::dot(other.position - driver.position, other.forward + driver.forward) > 0;
+        if (!other.isDriving() || !isAhead || math::dot(other.forward, driver.forward) < 0) continue;
         for (int probe = 0; float(probe) * kProbeSpacing < std::min(free, kSightDistance); ++probe) {
             const float metres = float(probe) * kProbeSpacing;
-            if (isInTheWay(other, driver, pointAhead(driver, length + metres))) free = metres;
+            if (isInTheWay(other, pointAhead(driver, length + metres))) free = metres;
         }
     }
     return free;
 }
 
-/// Of two cars that cross or merge, the one earlier in the pool has the right of way.
-bool Traffic::isInTheWay(const Driver& other, const Driver& driver, Vec3 point) const {
-    const bool sameWay = math::dot(other.forward, driver.forward) > kSameWay;
-    if (sameWay && math::dot(other.position - driver.position, other.forward + driver.forward) < 0) return false;
-    if (!sameWay && driver.waited > kPatience && other.waited > 0) return false;
-    const auto covers = [&](Vec3 spot) { return math::lengthSquared(spot - point) < kPassingRoom * kPassingRoom; };
-    const bool goesFirst = !sameWay && &other < &driver;
-    const float claimed = other.car->length + (goesFirst ? other.speed * kRightOfWaySeconds : 0);
-    for (int probe = 0; float(probe) * kProbeSpacing <= claimed; ++probe) {
-        if (covers(pointAhead(other, float(probe) * kProbeSpacing))) return true;
-    }
-    return false;
+bool Traffic::isInTheWay(const Driver& other, Vec3 point) const {
+    const float halfLength = other.car->length / 2;
+    const float along = math::clamp(math::dot(point - other.position, other.forward), -halfLength, halfLength);
+    return math::distance(other.position + other.forward * along, point) < kPassingRoom;
+}
+
+void Traffic::lookAhead(Driver& driver) {
+    driver.freeRoad = measureFreeRoad(driver);
+    const float toLaneEnd = laneLengths_[driver.lane] - driver.along - driver.car->length;
+    if (driver.holdsNextLane || driver.nextLane < 0 || toLaneEnd > kSightDistance) return;
+    // Only the first of a queue may take the junction, or it would hold it for a car that cannot move.
+    driver.holdsNextLane = driver.freeRoad > toLaneEnd + kQueueGap && isClear(driver.nextLane);
+    if (!driver.holdsNextLane) driver.freeRoad = std::min(driver.freeRoad, toLaneEnd + kQueueGap);
+}
+
+bool Traffic::isClear(int lane) {
+    const auto meets = [&](int other) {
+        const auto [known, isNew] = meetings_.try_emplace(lane * lanes.count() + other);
+        if (isNew) known->second = lanes[lane].meets(lanes[other]);
+        return known->second;
+    };
+    return std::ranges::none_of(drivers_, [&](const Driver& other) {
+        return other.isDriving() && (meets(other.lane) || (other.holdsNextLane && meets(other.nextLane)));
+    });
 }
 
 }  // namespace kits
