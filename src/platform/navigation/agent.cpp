@@ -18,7 +18,7 @@ constexpr float kSeatReach = 12;
 constexpr int kStepsBetweenSeatings = 30;
 constexpr float kTeleport = 1.5f;  ///< A smaller move by others is root motion or a shove, and is undone.
 constexpr float kArrived = 0.05f;
-constexpr float kClimbRate = 20;  ///< How quickly the feet follow a step in the ground.
+constexpr float kClimbSpeed = 1;  ///< Added to its speed: how quickly the feet follow a step in the ground.
 constexpr float kSlowestTurning = 0.1f;
 
 }  // namespace
@@ -95,7 +95,7 @@ void Agent::advance(Vec3 push, float seconds, int& workLeft) {
     velocity_ = math::moveTowards(velocity_, desired_, acceleration * seconds);
     if (velocity_ + push != math::kZero) follower_->slide((velocity_ + push) * seconds);
     const Vec3 ground = follower_->position();
-    position_ = {ground.x, math::lerp(position_.y, ground.y, kClimbRate * seconds), ground.z};
+    position_ = {ground.x, math::moveTowards(position_.y, ground.y, (kClimbSpeed + speed) * seconds), ground.z};
     placeObject();
     if (turnsObject && math::length(velocity_) > kSlowestTurning) {
         const Quat facing = math::lookRotation(velocity_);
