@@ -16,19 +16,17 @@ namespace {
 constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 constexpr long kMostSteps = 200'000'000;
 constexpr int kStepsPerCheck = 100'000;
-constexpr int kMostCallers = 4;
+constexpr int kMostCallers = 6;
 constexpr const char* kModules = "modules";
 
 /// Adds the lines that led to an error, which often lies in a builder that many files call.
 int addCallers(lua_State* lua) {
     std::string message = luaL_tolstring(lua, 1, nullptr);
     lua_Debug frame;
-    for (int level = 1, named = 0; named < kMostCallers && lua_getstack(lua, level, &frame); ++level) {
+    for (int level = 1; level <= kMostCallers && lua_getstack(lua, level, &frame); ++level) {
         lua_getinfo(lua, "Sl", &frame);
         const std::string place = fmt::format("{}:{}", frame.short_src, frame.currentline);
-        if (frame.currentline < 0 || message.starts_with(place)) continue;
-        message += ", from " + place;
-        ++named;
+        if (frame.currentline >= 0 && message.find(place) == std::string::npos) message += ", from " + place;
     }
     lua_pushstring(lua, message.c_str());
     return 1;
