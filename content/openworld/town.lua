@@ -1,0 +1,21 @@
+-- The open world's town: the one city that the scene, its roads and its missions share.
+-- The streets lie just above the height at which a climb ends, and just below the height at which loot is dropped.
+local STREET_LEVEL = -0.7
+
+local town = require("art.city").build {
+  map = {
+    "RASOI",
+    "SODAP",
+    "ADODS",
+    "HSZSO",
+    "ASDOW",
+    "OPSCA",
+    "RSASR",
+  },
+  origin = { 0, STREET_LEVEL, 0 }, seed = 8, coast = "south",
+  buildings = { tag = "FreeClimb" },
+  ground = { layer = "Environment" }, road = { tag = "street" },
+}
+town.street_level = STREET_LEVEL
+
+return town
