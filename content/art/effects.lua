@@ -89,7 +89,7 @@ end
 
 define("fire", {
   name = "Fire",
-  { look = "Flame", fade = FLAME_COLORS, size = { 0.9, 1.5 }, growth = 0.45, rate = 26, box = { 0.9, 0.1, 0.9 },
+  { look = "Flame", fade = FLAME_COLORS, size = { 0.9, 1.5 }, growth = 0.45, rate = 26, box = { 1.1, 0.1, 1.1 },
     spread = 8, speed = { 1, 1.9 }, gravity = -1.5, lifetime = 0.95, sortingOrder = 1 },
   smoke { speed = { 2, 2.8 } },
   { name = "Embers", look = "Disc", color = "#FFC94D", size = { 0.04, 0.08 }, rate = 8, radius = 0.5, spread = 28,

@@ -11,6 +11,10 @@ struct Viewpoint {
     Vec3 right = math::kRight;
     Vec3 up = math::kUp;
     Vec3 forward = math::kForward;
+    bool orthographic = true;
+
+    /// The direction in which a point is seen, of any length.
+    Vec3 sightOf(Vec3 point) const { return orthographic ? forward : point - position; }
 };
 
 /// A renderer that makes its own triangles for each picture: a canvas, a label, a sprite, a line, particles.

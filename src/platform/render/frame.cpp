@@ -2,14 +2,24 @@
 
 #include <stb_image_write.h>
 
+#include <chrono>
+
 #include "platform/render/pipeline/compositor.h"
+#include "platform/render/pipeline/smoothing.h"
 
 namespace render {
 namespace {
 
 /// Holds the compositor, which is made at the first drawing, as an app without a window must not touch OpenGL.
 struct Drawing : System {
+    void draw(bool smooth) {
+        if (!compositor) compositor.emplace();
+        stats = compositor->drawFrame(smooth);
+    }
+    void onSceneChange() override { smoothing = {}; }
+
     std::optional<Compositor> compositor;
+    Smoothing smoothing;
     FrameStats stats;
 };
 
@@ -19,8 +29,11 @@ SYSTEM(Drawing);
 
 void drawFrame() {
     auto& drawing = systemOf<Drawing>();
-    if (!drawing.compositor) drawing.compositor.emplace();
-    drawing.stats = drawing.compositor->drawFrame();
+    const auto began = std::chrono::steady_clock::now();
+    drawing.draw(drawing.smoothing.on());
+    if (!Device::isSoftware()) return;
+    Device::finish();
+    drawing.smoothing.noteFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
 }
 
 Bitmap captureFrame() {
@@ -29,7 +42,9 @@ Bitmap captureFrame() {
 }
 
 void saveScreenshot(const std::string& path) {
-    const Bitmap bitmap = captureFrame();
+    systemOf<Drawing>().draw(true);
+    Bitmap bitmap = Device::readScreen();
+    for (Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
     if (stbi_write_png(path.c_str(), bitmap.width, bitmap.height, sizeof(Pixel), bitmap.pixels.data(), 0) == 0) {
         raiseError("the screenshot cannot be written to " + path);
     }

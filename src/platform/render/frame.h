@@ -17,7 +17,7 @@ struct FrameStats {
 void drawFrame();
 /// Draws a frame and reads it back.
 Bitmap captureFrame();
-/// Draws a frame and writes it as a PNG file. Raises an error when it cannot be written.
+/// Draws a frame, always with smooth edges, into a PNG file. Raises an error when it cannot be written.
 void saveScreenshot(const std::string& path);
 FrameStats lastFrameStats();
 

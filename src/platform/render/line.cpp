@@ -25,7 +25,7 @@ void Line::draw(DrawList& list, const Viewpoint& from) {
     for (int i = 0; i <= last; ++i) {
         const Vec3 point = worldPoint(i);
         const Vec3 along = worldPoint(std::min(i + 1, last)) - worldPoint(std::max(i - 1, 0));
-        const Vec3 across = math::normalized(math::cross(along, point - from.position));
+        const Vec3 across = math::normalized(math::cross(along, from.sightOf(point)));
         if (across != math::kZero) side = across;
 
         const float fraction = static_cast<float>(i) / static_cast<float>(last);

@@ -15,6 +15,9 @@ namespace {
 
 constexpr float kShortestLife = 0.7f;  ///< As a fraction of `lifetime`.
 
+constexpr float kPull = 1.2f;  ///< How far a particle is drawn towards the eye, in its own radii...
+constexpr float kNearestShare = 0.6f;  ///< ...but to no less than this part of its distance.
+
 /// Gives each emitter random numbers of its own, apart from the game's.
 ClassWide<std::uint64_t> emittersMade;
 
@@ -148,12 +151,19 @@ void Particles::draw(DrawList& list, const Viewpoint& from) {
         Vec3 along = (up * std::cos(particle.angle) - right * std::sin(particle.angle)) * half;
         if (stretch > 0) {
             const Vec3 streak = turn * particle.velocity * (std::min(stretch, particle.age) / 2);
-            const Vec3 sight = overlay ? from.forward : center - from.position;
+            const Vec3 sight = from.sightOf(center);
             across = math::normalized(math::cross(streak, sight)) * half;
             along = streak + math::normalized(math::cross(sight, across)) * half;
             center -= streak;
         }
         if (overlay) center.z = along.z = 0;
+        if (!flat && !from.orthographic) {
+            // Drawn nearer and smaller, it looks the same but is not cut off by the ground that it stands on.
+            const float share = std::max(kNearestShare, 1 - kPull * half / math::length(from.sightOf(center)));
+            center = from.position + from.sightOf(center) * share;
+            across *= share;
+            along *= share;
+        }
         const Color shade = colorOf(particle);
         list.addQuad(picture, {{{center - across + along, uv.min, shade},
                                 {center + across + along, {uv.max.x, uv.min.y}, shade},

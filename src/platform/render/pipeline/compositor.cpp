@@ -34,8 +34,8 @@ Shot shotOf(const Camera& camera, std::span<const Stage::PlacedMesh> meshes) {
     return shot;
 }
 
-FrameStats Compositor::drawFrame() {
-    device_.stats = {};
+FrameStats Compositor::drawFrame(bool smooth) {
+    device_.beginFrame(smooth);
     drawPreviews();
     std::vector<Camera*> cameras = stage().cameras;
     std::ranges::stable_sort(cameras, {},

@@ -8,7 +8,7 @@ namespace render {
 /// Makes a frame of the previews, the cameras and the overlays.
 class Compositor {
 public:
-    FrameStats drawFrame();
+    FrameStats drawFrame(bool smooth);
 
 private:
     void drawPreviews();

@@ -11,6 +11,8 @@ namespace {
 constexpr float kShadowSlopeBias = 1.6f;
 constexpr float kShadowDepthBias = 3;
 
+constexpr std::size_t kLongList = 3000;  ///< Indices.
+
 enum Attribute : GLuint { kPosition, kUv, kLitColor, kShadedColor };
 
 void setSwitch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -40,9 +42,18 @@ void setClip(const std::optional<Area>& clip) {
     glScissor(low.x, low.y, size.x, size.y);
 }
 
-void copyPixels(GLuint from, GLuint to, glm::ivec2 size) {
+/// Samples resolve only into their own format, so those for the screen must have the window's.
+GLenum windowFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+void resolve(const SmoothBuffer& from, GLuint to) {
+    const glm::ivec2 size = from.size;
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer.name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -55,6 +66,12 @@ Device::Device() {
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(kShadowSlopeBias, kShadowDepthBias);
     glDisable(GL_DITHER);
+}
+
+void Device::beginFrame(bool smooth) {
+    stats = {};
+    smooth_ = smooth;
+    screenUsed_ = false;
 }
 
 void Device::beginShadowMap() {
@@ -73,15 +90,19 @@ void Device::beginShadowMap() {
 
 void Device::beginView(const Texture* target, Vec4 rect, std::optional<Color> clearColor) {
     const glm::ivec2 size = target ? target->pixelSize() : screen::size();
-    std::optional<SmoothBuffer>& buffer = target ? textureBuffer_ : screenBuffer_;
-    if (!buffer || buffer->size != size) buffer.emplace(size);
-    glBindFramebuffer(GL_FRAMEBUFFER, buffer->framebuffer.name());
+    GLuint framebuffer = 0;
+    if (target || smooth_) {
+        std::optional<SmoothBuffer>& buffer = target ? textureBuffer_ : screenBuffer_;
+        if (!buffer || buffer->size != size) buffer.emplace(size, target ? GL_RGBA8 : windowFormat());
+        framebuffer = buffer->framebuffer.name();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 
     upsideDown_ = target != nullptr;
     glm::ivec4 box(glm::round(rect));
     if (upsideDown_) box.y = size.y - box.y - box.w;
     const bool coversAll = box == glm::ivec4(0, 0, size);
-    const bool isFirst = target || !std::exchange(screenBufferUsed_, true);
+    const bool isFirst = target || !std::exchange(screenUsed_, true);
     glDisable(GL_SCISSOR_TEST);
     if (isFirst && !(coversAll && clearColor)) clear(target ? colors::kClear : colors::kBlack);
 
@@ -98,30 +119,22 @@ void Device::clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Device::resolve(const SmoothBuffer& source, const Texture& target) {
+void Device::finishTexture(const Texture& target) {
     TextureHandle& handle = bind(target);
     handle.drawnInto = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_.name());
+    glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle.texture.name(), 0);
-    copyPixels(source.framebuffer.name(), resolveFramebuffer_.name(), source.size);
+    resolve(*textureBuffer_, textureFramebuffer_.name());
     if (target.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Device::finishTexture(const Texture& target) { resolve(*textureBuffer_, target); }
-
 void Device::beginOverlay() {
     const glm::ivec2 size = screen::size();
-    const bool hasViews = std::exchange(screenBufferUsed_, false);
-    if (hasViews) {
-        // Samples resolve only into their own format, which the window's need not be.
-        if (!resolvedScreen_ || resolvedScreen_->pixelSize() != size) resolvedScreen_.emplace().size = size;
-        resolve(*screenBuffer_, *resolvedScreen_);
-        copyPixels(resolveFramebuffer_.name(), 0, size);
-    }
+    if (screenUsed_ && smooth_) resolve(*screenBuffer_, 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
-    if (!hasViews) clear(colors::kBlack);
+    if (!screenUsed_) clear(colors::kBlack);
     upsideDown_ = false;
 }
 
@@ -165,18 +178,28 @@ void Device::draw(const DrawList& list, const DrawSettings& settings) {
         ++stats.draws;
         stats.triangles += static_cast<int>(run.count / 3);
     }
+    // Lets the device fill these pixels while the next list is prepared.
+    if (list.indices.size() > kLongList) glFlush();
 }
 
 Bitmap Device::readScreen() {
     const glm::ivec2 size = screen::size();
-    std::vector<Pixel> rows(static_cast<std::size_t>(size.x) * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    Bitmap bitmap{size.x, size.y, {}};
-    for (auto end = rows.end(); end != rows.begin(); end -= size.x) {
-        bitmap.pixels.insert(bitmap.pixels.end(), end - size.x, end);
+    Bitmap bitmap{size.x, size.y, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    std::vector<Pixel> spare(size.x);
+    for (int row = 0; row < size.y / 2; ++row) {
+        Pixel* upper = &bitmap.at(0, row);
+        Pixel* lower = &bitmap.at(0, size.y - 1 - row);
+        std::copy_n(upper, size.x, spare.data());
+        std::copy_n(lower, size.x, upper);
+        std::copy_n(spare.data(), size.x, lower);
     }
-    for (Pixel& pixel : bitmap.pixels) pixel.a = UINT8_MAX;
     return bitmap;
+}
+
+bool Device::isSoftware() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
 }  // namespace render

@@ -34,6 +34,8 @@ public:
 
     Device();
 
+    /// `smooth` is for the views on the screen; those in textures always are.
+    void beginFrame(bool smooth);
     /// The following draws make the shadow map.
     void beginShadowMap();
     /// The following draws go to `rect` (x, y, width, height) of a texture, or of the screen when there is none.
@@ -47,6 +49,10 @@ public:
 
     static bool wasDrawnInto(const Texture& texture) { return texture.handle_ && texture.handle_->drawnInto; }
     static Bitmap readScreen();
+    /// Whether the pixels are made by the processor.
+    static bool isSoftware();
+    /// Waits until all that was asked for is drawn.
+    static void finish() { glFinish(); }
 
     FrameStats stats;
 
@@ -54,15 +60,14 @@ private:
     static TextureHandle& bind(const Texture& texture);
     static void clear(Color color);
     void useProgram(const DrawSettings& settings, bool textured);
-    void resolve(const SmoothBuffer& source, const Texture& target);
 
     std::array<std::optional<Program>, 8> programs_;
     std::optional<ShadowBuffer> shadowMap_;
     std::optional<SmoothBuffer> screenBuffer_;
     std::optional<SmoothBuffer> textureBuffer_;
-    std::optional<RenderTexture> resolvedScreen_;
-    GlFramebuffer resolveFramebuffer_;
-    bool screenBufferUsed_ = false;
+    GlFramebuffer textureFramebuffer_;
+    bool smooth_ = true;
+    bool screenUsed_ = false;  ///< By a view of this frame.
     bool upsideDown_ = false;  ///< Textures keep their top row first, unlike framebuffers.
 };
 

@@ -62,9 +62,9 @@ void TextureHandle::refresh(const Texture& source) {
     if (source.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-SmoothBuffer::SmoothBuffer(glm::ivec2 size) : size(size) {
+SmoothBuffer::SmoothBuffer(glm::ivec2 size, GLenum format) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    attachSamples(color, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
+    attachSamples(color, format, GL_COLOR_ATTACHMENT0, size);
     attachSamples(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
 }
 

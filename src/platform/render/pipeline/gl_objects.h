@@ -41,7 +41,7 @@ struct TextureHandle {
 
 /// Colour and depth with several samples for each pixel, which smooths edges.
 struct SmoothBuffer {
-    explicit SmoothBuffer(glm::ivec2 size);
+    SmoothBuffer(glm::ivec2 size, GLenum format);
 
     glm::ivec2 size;
     GlFramebuffer framebuffer;

@@ -19,7 +19,7 @@ float toThe16th(float value) {
 }  // namespace
 
 MeshPainter::MeshPainter(const PlacedShape& shape, const Bounds& bounds, const View& view, const Lighting& lighting)
-    : shape_(shape), view_(view), lighting_(lighting) {
+    : shape_(shape), view_(view), lighting_(lighting), localToSun_(shape.directionToLocal(lighting.toSun)) {
     for (const Lighting::Lamp& lamp : lighting.lamps) {
         const Vec3 nearest = glm::clamp(lamp.position, bounds.min, bounds.max);
         if (lampCount_ < kMostLamps && math::distance(nearest, lamp.position) < lamp.range) {
@@ -28,10 +28,16 @@ MeshPainter::MeshPainter(const PlacedShape& shape, const Bounds& bounds, const V
     }
 }
 
-void MeshPainter::paint(const PreparedMesh::Cluster& cluster, const Material& material, DrawList& list) const {
+void MeshPainter::paint(const PreparedMesh::Cluster& cluster, const Material& material, Faces faces, DrawList& list) const {
+    const auto wanted = [&](const PreparedMesh::Face& face) {
+        if (!shape_.shows(face, material.doubleSided)) return false;
+        if (faces == Faces::All) return true;
+        const bool sunward = (math::dot(Vec3(face.plane), localToSun_) > 0) == shape_.facesEye(face);
+        return sunward == (faces == Faces::Sunward);
+    };
     std::uint32_t finish = ~0U;
     Shades shades;
-    shape_.copy(cluster, material.doubleSided, list, [&](DrawList::Vertex& vertex, const PreparedMesh::Vertex& source) {
+    shape_.copy(cluster, list, wanted, [&](DrawList::Vertex& vertex, const PreparedMesh::Vertex& source) {
         if (source.finish != finish || lampCount_ > 0) {
             finish = source.finish;
             shades = shade(shape_.mesh.finishes[finish], material, vertex.position);

@@ -10,7 +10,10 @@ class MeshPainter {
 public:
     MeshPainter(const PlacedShape& shape, const Bounds& bounds, const View& view, const Lighting& lighting);
 
-    void paint(const PreparedMesh::Cluster& cluster, const Material& material, DrawList& list) const;
+    /// Which of the faces that the eye sees. Those turned from the sun need no look into the shadow map.
+    enum class Faces { All, Sunward, Averted };
+
+    void paint(const PreparedMesh::Cluster& cluster, const Material& material, Faces faces, DrawList& list) const;
 
 private:
     static constexpr int kMostLamps = 4;
@@ -27,6 +30,7 @@ private:
     const PlacedShape& shape_;
     const View& view_;
     const Lighting& lighting_;
+    Vec3 localToSun_;
     std::array<const Lighting::Lamp*, kMostLamps> lamps_{};  ///< Those that reach the mesh.
     int lampCount_ = 0;
 };

@@ -33,7 +33,7 @@ void Occlusion::addLargeFaces(const PlacedShape& shape, const PreparedMesh::Clus
     const float smallest = std::max(kSmallestArea, kSmallestAngularArea * distance * distance) / shape.areaScale();
     if (cluster.largestArea < smallest) return;
     const PreparedMesh::Vertex* vertices = &shape.mesh.vertices[cluster.firstVertex];
-    for (const PreparedMesh::Face& face : std::span(shape.mesh.faces).subspan(cluster.firstFace, cluster.faceCount)) {
+    for (const PreparedMesh::Face& face : shape.facesOf(cluster)) {
         if (math::lengthSquared(face.plane) < 4 * smallest * smallest || !shape.facesEye(face)) continue;
         const auto corner = [&](int index) { return shape.toWorld(vertices[face.corners[index]].position); };
         addTriangle({corner(0), corner(1), corner(2)});

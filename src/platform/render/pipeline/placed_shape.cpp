@@ -6,6 +6,7 @@ namespace render {
 namespace {
 
 constexpr float kThinnest = 1e-4f;
+constexpr float kSmallestFace = 0.08f;  ///< Of a pixel.
 constexpr float kSprawlingSize = 6;       ///< Metres across.
 constexpr float kSprawlingAngle = 0.12f;  ///< Size over distance.
 
@@ -21,7 +22,7 @@ glm::mat3 axesOf(const Object& object) {
 
 }  // namespace
 
-PlacedShape::PlacedShape(const MeshRenderer& renderer, const View& view)
+PlacedShape::PlacedShape(const MeshRenderer& renderer, const View& view, float distance)
     : renderer(renderer),
       mesh(renderer.mesh->prepared()),
       axes_(axesOf(renderer.object())),
@@ -30,6 +31,11 @@ PlacedShape::PlacedShape(const MeshRenderer& renderer, const View& view)
     const Vec4 eye = view.eye();
     normalAxes_ = glm::transpose(inverse);
     eye_ = Vec4(inverse * (Vec3(eye) - origin_ * eye.w), eye.w);
+
+    // A face's plane times the eye is twice its area as the eye sees it, times (in perspective) its distance.
+    const float perspective = view.lens.orthographic ? 1 : distance * distance * distance;
+    const float pixelArea = perspective / (view.pixelsPerUnit * view.pixelsPerUnit);
+    leastFacing_ = 2 * kSmallestFace * pixelArea / std::abs(glm::determinant(axes_));
 }
 
 bool PlacedShape::isSprawling(const Bounds& bounds, float distance) const {

@@ -2,6 +2,7 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <ranges>
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/pipeline/prepared_mesh.h"
@@ -15,25 +16,36 @@ class PlacedShape {
 public:
     using Cluster = PreparedMesh::Cluster;
 
-    PlacedShape(const MeshRenderer& renderer, const View& view);
+    /// `distance` is that from the eye to its bounds.
+    PlacedShape(const MeshRenderer& renderer, const View& view, float distance);
 
     /// Whether its clusters are worth culling one by one: there are several, and they spread over the picture.
     bool isSprawling(const Bounds& bounds, float distance) const;
     Vec3 toWorld(Vec3 local) const { return axes_ * local + origin_; }
     Vec3 normalToWorld(Vec3 normal) const { return glm::normalize(normalAxes_ * normal); }
+    Vec3 directionToLocal(Vec3 direction) const { return direction * normalAxes_; }
+    std::span<const PreparedMesh::Face> facesOf(const Cluster& cluster) const {
+        return std::span(mesh.faces).subspan(cluster.firstFace, cluster.faceCount);
+    }
     Bounds boundsOf(const Cluster& cluster) const;
     bool facesEye(const PreparedMesh::Face& face) const { return glm::dot(face.plane, eye_) > 0; }
+    /// Whether a side that is drawn faces the eye and covers more than a trace of a pixel.
+    bool shows(const PreparedMesh::Face& face, bool bothSides) const {
+        const float facing = glm::dot(face.plane, eye_);
+        return (bothSides ? std::abs(facing) : facing) > leastFacing_;
+    }
     /// How many times larger areas are in the world than in the mesh, roughly.
     float areaScale() const;
 
-    /// `dress(vertex, source)` gives each vertex, which has its position, the rest.
-    template <class Dress>
-    void copy(const Cluster& cluster, bool bothSides, DrawList& list, Dress dress) const {
+    /// Copies the faces that are `wanted`, the last first: details tend to be modelled after the surface that they lie
+    /// on, whose pixels they then save. `dress(vertex, source)` gives each vertex, which has its position, the rest.
+    template <class Wanted, class Dress>
+    void copy(const Cluster& cluster, DrawList& list, Wanted wanted, Dress dress) const {
         constexpr std::uint32_t kNotCopied = ~0U;
         std::array<std::uint32_t, PreparedMesh::kClusterVertices> copies;
         copies.fill(kNotCopied);
-        for (const PreparedMesh::Face& face : std::span(mesh.faces).subspan(cluster.firstFace, cluster.faceCount)) {
-            if (!bothSides && !facesEye(face)) continue;
+        for (const PreparedMesh::Face& face : facesOf(cluster) | std::views::reverse) {
+            if (!wanted(face)) continue;
             for (const std::uint8_t corner : face.corners) {
                 if (copies[corner] == kNotCopied) {
                     copies[corner] = static_cast<std::uint32_t>(list.vertices.size());
@@ -55,6 +67,7 @@ private:
     Vec3 origin_;
     glm::mat3 normalAxes_;
     Vec4 eye_;  ///< In the mesh's own space.
+    float leastFacing_;
 };
 
 }  // namespace render

@@ -6,6 +6,11 @@
 namespace render {
 namespace {
 
+using Faces = MeshPainter::Faces;
+
+/// Wide meshes, such as the ground, come after what stands on them, though they are as near.
+constexpr float kDistancePerWidth = 0.25f;
+
 bool isBeyond(float distance, float limit) { return limit > 0 && distance > limit; }
 
 bool showsLayer(const Shot& shot, int layer, float distance) {
@@ -31,13 +36,13 @@ void ScenePass::gather(const Shot& shot) {
     occlusion_.reset(shot.view);
 
     findMeshes(shot);
-    std::ranges::sort(meshesInView_, {}, &Item::distance);
+    std::ranges::sort(meshesInView_, {}, &Item::turn);
     for (const Item& item : meshesInView_) addSolidParts(shot, item);
     if (shot.sky) addSky(sky_, *shot.sky, shot.view, shot.lighting.toSun, timing::now());
 
     findDrawers(shot);
     std::ranges::stable_sort(seeThroughItems_, {},
-                             [](const Item& item) { return std::pair(item.order(), -item.distance); });
+                             [](const Item& item) { return std::pair(item.order(), item.turn); });
     for (const Item& item : seeThroughItems_) addSeeThrough(shot, item);
 }
 
@@ -49,7 +54,9 @@ void ScenePass::findMeshes(const Shot& shot) {
         if (shot.view.isSpeck(placed.bounds, distance)) continue;
         const MeshRenderer& renderer = *placed.renderer;
         if (!renderer.mesh || isBeyond(distance, renderer.drawDistance)) continue;
-        if (showsLayer(shot, renderer.object().layer(), distance)) meshesInView_.push_back({distance, &placed});
+        if (!showsLayer(shot, renderer.object().layer(), distance)) continue;
+        const float width = math::length(math::flat(placed.bounds.size()));
+        meshesInView_.push_back({distance + width * kDistancePerWidth, &placed});
     }
 }
 
@@ -60,7 +67,7 @@ void ScenePass::findDrawers(const Shot& shot) {
         const bool knowsItsSize = bounds.min != bounds.max;
         if (knowsItsSize && !shot.view.frustum.touches(bounds)) continue;
         if (!showsLayer(shot, drawer->object().layer(), shot.view.distanceTo(bounds))) continue;
-        seeThroughItems_.push_back({depthOf(shot.view, bounds), nullptr, drawer});
+        seeThroughItems_.push_back({-depthOf(shot.view, bounds), nullptr, drawer});
     }
 }
 
@@ -71,12 +78,13 @@ bool ScenePass::isHidden(const Shot& shot, const Bounds& bounds) const {
 void ScenePass::addSolidParts(const Shot& shot, const Item& item) {
     const Bounds& whole = item.mesh->bounds;
     if (isHidden(shot, whole)) return;
-    const PlacedShape shape(*item.mesh->renderer, shot.view);
+    const float distance = shot.view.distanceTo(whole);
+    const PlacedShape shape(*item.mesh->renderer, shot.view, distance);
     const MeshPainter painter(shape, whole, shot.view, shot.lighting);
-    const bool sprawling = shape.isSprawling(whole, item.distance);
+    const bool sprawling = shape.isSprawling(whole, distance);
     bool hasSeeThrough = false;
 
-    for (const PreparedMesh::Cluster& cluster : shape.mesh.clusters) {
+    for (const PreparedMesh::Cluster& cluster : shape.mesh.clusters | std::views::reverse) {
         const Material& material = shape.renderer.materialOf(cluster.slot);
         if (material.blend != Blend::Opaque) {
             hasSeeThrough = true;
@@ -84,11 +92,16 @@ void ScenePass::addSolidParts(const Shot& shot, const Item& item) {
         }
         const Bounds bounds = sprawling ? shape.boundsOf(cluster) : whole;
         if (sprawling && (!shot.view.frustum.touches(bounds) || isHidden(shot, bounds))) continue;
-        const bool shadowed = shot.sun && !material.unlit && shot.sun->frustum.touches(bounds);
-        painter.paint(cluster, material, batchFor(material.texture.get(), shadowed));
-        if (!shot.view.lens.orthographic) occlusion_.addLargeFaces(shape, cluster, item.distance);
+        DrawList& plain = batchFor(material.texture.get(), false);
+        if (shot.sun && !material.unlit && shot.sun->frustum.touches(bounds)) {
+            painter.paint(cluster, material, Faces::Averted, plain);
+            painter.paint(cluster, material, Faces::Sunward, batchFor(material.texture.get(), true));
+        } else {
+            painter.paint(cluster, material, Faces::All, plain);
+        }
+        if (!shot.view.lens.orthographic) occlusion_.addLargeFaces(shape, cluster, distance);
     }
-    if (hasSeeThrough) seeThroughItems_.push_back({depthOf(shot.view, whole), item.mesh});
+    if (hasSeeThrough) seeThroughItems_.push_back({-depthOf(shot.view, whole), item.mesh});
 }
 
 void ScenePass::addSeeThrough(const Shot& shot, const Item& item) {
@@ -96,11 +109,11 @@ void ScenePass::addSeeThrough(const Shot& shot, const Item& item) {
         addDrawer(seeThrough_, *item.drawer, shot.view.from);
         return;
     }
-    const PlacedShape shape(*item.mesh->renderer, shot.view);
+    const PlacedShape shape(*item.mesh->renderer, shot.view, shot.view.distanceTo(item.mesh->bounds));
     const MeshPainter painter(shape, item.mesh->bounds, shot.view, shot.lighting);
     for (const PreparedMesh::Cluster& cluster : shape.mesh.clusters) {
         const Material& material = shape.renderer.materialOf(cluster.slot);
-        if (material.blend != Blend::Opaque) painter.paint(cluster, material, seeThrough_);
+        if (material.blend != Blend::Opaque) painter.paint(cluster, material, Faces::All, seeThrough_);
     }
 }
 

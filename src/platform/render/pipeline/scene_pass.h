@@ -40,7 +40,7 @@ private:
     };
     /// A mesh or a drawer in view.
     struct Item {
-        float distance = 0;
+        float turn = 0;  ///< The lower, the earlier it is drawn.
         const Stage::PlacedMesh* mesh = nullptr;
         Drawer* drawer = nullptr;
 

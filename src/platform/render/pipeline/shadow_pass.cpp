@@ -44,12 +44,13 @@ void ShadowPass::draw(Device& device, const View& sun, const View& camera, Layer
         if (renderer.drawDistance > 0 && distance > renderer.drawDistance) continue;
         if (math::length(placed.bounds.size()) < distance * kSmallestCaster) continue;
 
-        const PlacedShape shape(renderer, sun);
+        const PlacedShape shape(renderer, sun, 0);
         const bool sprawling = shape.isSprawling(placed.bounds, 0);
         for (const PreparedMesh::Cluster& cluster : shape.mesh.clusters) {
             const Material& material = renderer.materialOf(cluster.slot);
             if (material.blend != Blend::Opaque || (sprawling && !matters(shape.boundsOf(cluster)))) continue;
-            shape.copy(cluster, material.doubleSided, casters_, [](auto& /*vertex*/, auto& /*source*/) {});
+            const auto facesSun = [&](const auto& face) { return shape.shows(face, material.doubleSided); };
+            shape.copy(cluster, casters_, facesSun, [](auto& /*vertex*/, auto& /*source*/) {});
         }
     }
     casters_.closeRun(nullptr);

@@ -34,7 +34,7 @@ Mat4 projectionOf(const Lens& lens) {
 }
 
 View::View(Vec3 position, Quat rotation, const Lens& lens, float pixelHeight)
-    : from{position, rotation * math::kRight, rotation * math::kUp, rotation * math::kForward},
+    : from{position, rotation * math::kRight, rotation * math::kUp, rotation * math::kForward, lens.orthographic},
       lens(lens),
       viewProjection(projectionOf(lens) * viewMatrixOf(position, rotation)),
       frustum(Frustum::of(viewProjection)),
