@@ -90,8 +90,8 @@ end
 define("fire", {
   name = "Fire",
   { look = "Flame", fade = FLAME_COLORS, size = { 0.9, 1.5 }, growth = 0.45, rate = 26, box = { 1.1, 0.1, 1.1 },
-    spread = 8, speed = { 1, 1.9 }, gravity = -1.5, lifetime = 0.95, sortingOrder = 1 },
-  smoke { speed = { 2, 2.8 } },
+    offset = { 0, 0.45, 0 }, spread = 8, speed = { 0.6, 1.6 }, gravity = -1.5, lifetime = 0.95, sortingOrder = 1 },
+  smoke { offset = { 0, 1, 0 }, speed = { 1.8, 2.6 } },
   { name = "Embers", look = "Disc", color = "#FFC94D", size = { 0.04, 0.08 }, rate = 8, radius = 0.5, spread = 28,
     speed = { 2, 3.5 }, lifetime = 1.3 },
 })

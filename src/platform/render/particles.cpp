@@ -4,7 +4,7 @@
 
 COMPONENT(render::Particles, render::Drawer) {
     FIELDS(playOnEnable, loop, delay, duration, rate, burst, maxParticles);
-    FIELDS(direction, spread, radius, box, speed, gravity, drag, attached);
+    FIELDS(direction, spread, offset, radius, box, speed, gravity, drag, attached);
     FIELDS(lifetime, size, growth, spin, stretch, flat, color, palette, fade, look, texture, additive);
     FIELDS(overlay, realTime);
     OPERATIONS(play, stop, isPlaying, count);
@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kShortestLife = 0.7f;  ///< As a fraction of `lifetime`.
 
-constexpr float kPull = 1.2f;  ///< How far a particle is drawn towards the eye, in its own radii...
+constexpr float kPull = 1.2f;          ///< How far a particle is drawn towards the eye, in its own radii...
 constexpr float kNearestShare = 0.6f;  ///< ...but to no less than this part of its distance.
 
 /// Gives each emitter random numbers of its own, apart from the game's.
@@ -103,7 +103,7 @@ void Particles::emit(int amount) {
     for (int i = 0; i < amount; ++i) {
         const Vec3 inBox{random_.range(-0.5f, 0.5f), random_.range(-0.5f, 0.5f), random_.range(-0.5f, 0.5f)};
         const Vec3 ballward = inCone(random_, 180);
-        const Vec3 start = inBox * box + ballward * (radius * std::cbrt(random_.value()));
+        const Vec3 start = offset + inBox * box + ballward * (radius * std::cbrt(random_.value()));
         Particle& particle = particles_.emplace_back();
         particle.position = origin + turn * start * scale;
         particle.velocity = aim * inCone(random_, spread);

@@ -34,6 +34,7 @@ public:
 
     Vec3 direction = math::kUp;  ///< In the object's own axes.
     float spread = 20;           ///< Degrees around `direction`; 180 is every way.
+    Vec3 offset;                 ///< From the object to the middle of where particles start.
     float radius = 0;            ///< Particles start within this ball...
     Vec3 box;                    ///< ...moved about within a box of this size.
     Vec2 speed{1, 1};

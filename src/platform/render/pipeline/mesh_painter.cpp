@@ -28,7 +28,8 @@ MeshPainter::MeshPainter(const PlacedShape& shape, const Bounds& bounds, const V
     }
 }
 
-void MeshPainter::paint(const PreparedMesh::Cluster& cluster, const Material& material, Faces faces, DrawList& list) const {
+void MeshPainter::paint(const PreparedMesh::Cluster& cluster, const Material& material, Faces faces,
+                        DrawList& list) const {
     const auto wanted = [&](const PreparedMesh::Face& face) {
         if (!shape_.shows(face, material.doubleSided)) return false;
         if (faces == Faces::All) return true;

@@ -6,7 +6,7 @@ namespace render {
 namespace {
 
 constexpr float kThinnest = 1e-4f;
-constexpr float kSmallestFace = 0.08f;  ///< Of a pixel.
+constexpr float kSmallestFace = 0.08f;    ///< Of a pixel.
 constexpr float kSprawlingSize = 6;       ///< Metres across.
 constexpr float kSprawlingAngle = 0.12f;  ///< Size over distance.
 

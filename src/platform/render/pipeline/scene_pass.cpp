@@ -41,8 +41,7 @@ void ScenePass::gather(const Shot& shot) {
     if (shot.sky) addSky(sky_, *shot.sky, shot.view, shot.lighting.toSun, timing::now());
 
     findDrawers(shot);
-    std::ranges::stable_sort(seeThroughItems_, {},
-                             [](const Item& item) { return std::pair(item.order(), item.turn); });
+    std::ranges::stable_sort(seeThroughItems_, {}, [](const Item& item) { return std::pair(item.order(), item.turn); });
     for (const Item& item : seeThroughItems_) addSeeThrough(shot, item);
 }
 
