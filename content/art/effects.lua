@@ -163,7 +163,8 @@ define("muzzle", {
   name = "Muzzle",
   burst(4, { look = "Flame", color = "#FFD95C", size = { 0.14, 0.24 }, stretch = 0.06, attached = true,
     direction = FORWARD, spread = 14, speed = { 5, 9 }, lifetime = 0.09 }),
-  flash(0.5, "#FFF3C4", { name = "Star", look = "Star", additive = false, spin = 1, lifetime = 0.08, attached = true }),
+  flash(0.5, "#FFF3C4", { name = "Star", look = "Star", additive = false, spin = 1, lifetime = 0.08,
+    attached = true }),
   flash(0.9, "#FFA030", { lifetime = 0.1, attached = true }),
 })
 

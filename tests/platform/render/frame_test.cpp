@@ -3,6 +3,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/picture.h"
 #include "platform/window/window.h"
 #include "support/game_test.h"
 
@@ -78,6 +79,29 @@ TEST_F(FrameTest, DrawnTexturesShowUprightAndSpritesSortByOrderBeforeDistance) {
     EXPECT_EQ(colorAt(0.36f, 0.68f), "#FF00FF");
 }
 
+TEST_F(FrameTest, PreviewPlaysItsClipAndLeavesTheModelAsItWas) {
+    stage(R"((function()
+        local clip = require "art.animation.clip"
+        local function cube(name, z, color) return block(name, { 0, 0, z }, { 1, 1, 1 }, color, unlit) end
+        local model = template { cube("Front", 2, "#FF0000"), cube("Back", 0, "#00FF00") }
+        local leave = clip.new { name = "Leave", { 0, { ["Front:offset"] = { 0, 0, 0 } } },
+                                 { 1, { ["Front:offset"] = { 9, 0, 0 } } } }
+        local screen = render.RenderTexture {}
+        local film = render.Picture { model = model, pose = leave, yaw = 180, pitch = 0 }
+        return {
+          camera { orthographic = true }, render.PreviewPlayer { clip = film, target = screen },
+          object { position = { 0, 0, 2 }, render.Sprite { picture = screen, pixelsPerUnit = 8 } },
+        }
+    end)())");
+    EXPECT_EQ(colorAt(0.5f, 0.5f), "#FF0000");
+    stepSeconds(0.5f);
+    EXPECT_EQ(colorAt(0.5f, 0.5f), "#00FF00");
+    const Ref<Object> model = scenes::findFirst<render::PreviewPlayer>()->clip->model;
+    EXPECT_EQ(model->findChild("Front")->localPosition(), Vec3(0, 0, 2));
+    stepSeconds(0.51f);
+    EXPECT_EQ(colorAt(0.5f, 0.5f), "#FF0000");
+}
+
 TEST_F(FrameTest, MeshesMergeIntoOneDrawAndWhatAWallHidesIsLeftOut) {
     stage(R"(camera { shadows = false }, block("Wall", { 0, 0, 10 }, { 6, 6, 1 }, "#FF0000"),
              block("Hidden", { 0, 0, 30 }, { 4, 4, 4 }, "#00FF00", unlit),
@@ -93,7 +117,8 @@ TEST_F(FrameTest, MeshesMergeIntoOneDrawAndWhatAWallHidesIsLeftOut) {
 
 TEST_F(FrameTest, SomethingOutOfViewCastsItsShadowIntoIt) {
     stage(R"(camera {}, object { rotation = { 90, 0, 0 }, render.Light { kind = "Sun" } },
-             block("Floor", { 0, -2, 0 }, { 60, 1, 60 }, "#C0C0C0"), block("Roof", { -3, 12, 5 }, { 5, 1, 8 }, "#FFFFFF"))");
+             block("Floor", { 0, -2, 0 }, { 60, 1, 60 }, "#C0C0C0"),
+             block("Roof", { -3, 12, 5 }, { 5, 1, 8 }, "#FFFFFF"))");
     const int sunny = pixelAt(0.75f, 0.25f).r;
     EXPECT_LT(pixelAt(0.25f, 0.25f).r, sunny - 40);
     named("Roof")->get<render::MeshRenderer>()->castShadows = false;
