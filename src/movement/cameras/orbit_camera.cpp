@@ -1,0 +1,90 @@
+#include "movement/cameras/orbit_camera.h"
+
+#include "platform/input/input.h"
+#include "platform/physics/queries.h"
+#include "platform/render/camera.h"
+
+namespace {
+constexpr float kPullInStep = 0.2f;
+constexpr float kLensRadius = 0.2f;
+}  // namespace
+
+COMPONENT(OrbitCamera, Component) {
+    FIELDS(player, pivotOffset, camOffset, smooth, horizontalAimingSpeed, verticalAimingSpeed, maxVerticalAngle,
+           minVerticalAngle, angleH, angleV, targetFOV, smoothPivotOffset, smoothCamOffset, targetPivotOffset,
+           targetCamOffset, defaultFOV, targetMaxVerticalAngle, isCustomOffset);
+    OPERATIONS(GetH, SetTargetOffsets, ResetTargetOffsets, SetXCamOffset, SetYCamOffset, ResetYCamOffset, SetFOV,
+               ResetFOV, SetMaxVerticalAngle, ResetMaxVerticalAngle, GetCurrentPivotMagnitude);
+}
+
+void OrbitCamera::onCreate() {
+    defaultFOV = targetFOV = sibling<render::Camera>()->fieldOfView;
+    ResetMaxVerticalAngle();
+    settle();
+}
+
+void OrbitCamera::settle() {
+    ResetTargetOffsets();
+    smoothPivotOffset = pivotOffset;
+    smoothCamOffset = camOffset;
+    if (!player) return;
+    object().setPose(player->position() + pivotOffset + camOffset, math::kNoRotation);
+    angleH = player->eulerAngles().y;
+}
+
+void OrbitCamera::onLateFrame() {
+    if (!player) return;
+    turnBy({math::clamp(input::axis("Mouse X"), -1, 1), math::clamp(input::axis("Mouse Y"), -1, 1)});
+    const Quat aim = aimedRotation();
+    const Vec3 offset = pulledInOffset(aim);
+    const bool squeezed = isCustomOffset && math::lengthSquared(offset) < math::lengthSquared(targetCamOffset);
+    place(squeezed ? pivotOffset : targetPivotOffset, squeezed ? math::kZero : offset, aim);
+}
+
+void OrbitCamera::turnBy(Vec2 amount) {
+    angleH += horizontalAimingSpeed * amount.x;
+    angleV = math::clamp(angleV + verticalAimingSpeed * amount.y, minVerticalAngle, targetMaxVerticalAngle);
+}
+
+void OrbitCamera::place(Vec3 pivot, Vec3 offset, Quat aim) {
+    const float seconds = timing::delta();
+    float& fieldOfView = sibling<render::Camera>()->fieldOfView;
+    fieldOfView = math::lerp(fieldOfView, targetFOV, seconds);
+    smoothPivotOffset = math::lerp(smoothPivotOffset, pivot, smooth * seconds);
+    smoothCamOffset = math::lerp(smoothCamOffset, offset, smooth * seconds);
+    object().setPose(positionFor(smoothPivotOffset, smoothCamOffset, aim), aim);
+}
+
+Vec3 OrbitCamera::positionFor(Vec3 pivot, Vec3 offset, Quat aim) const {
+    return player->position() + math::euler(0, angleH, 0) * pivot + aim * offset;
+}
+
+Vec3 OrbitCamera::pulledInOffset(Quat aim) const {
+    for (Vec3 offset = targetCamOffset; math::length(offset) >= kPullInStep;
+         offset -= math::normalized(offset) * kPullInStep) {
+        if (seesPlayerFrom(positionFor(targetPivotOffset, offset, aim))) return offset;
+    }
+    return math::kZero;
+}
+
+bool OrbitCamera::seesPlayerFrom(Vec3 position) const {
+    const Vec3 pivot = player->position() + pivotOffset;
+    const physics::Filter solid{physics::kDefaultLayers, physics::Triggers::Skip, player.get()};
+    const auto isClear = [&](Vec3 from, Vec3 to) {
+        const physics::Hit hit = physics::sphereCast(from, kLensRadius, to - from, math::distance(from, to), solid);
+        return !hit || hit.object().get() == &object();
+    };
+    return isClear(position, pivot) && isClear(pivot, position);
+}
+
+void OrbitCamera::SetTargetOffsets(Vec3 pivot, Vec3 camera) {
+    targetPivotOffset = pivot;
+    targetCamOffset = camera;
+    isCustomOffset = true;
+}
+
+void OrbitCamera::ResetTargetOffsets() {
+    targetPivotOffset = pivotOffset;
+    targetCamOffset = camOffset;
+    isCustomOffset = false;
+}
