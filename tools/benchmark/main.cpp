@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<fs::path> scriptsToRun(int argc, char** argv) {
-    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "../../../tools/benchmark/scenes";
+    const fs::path folder = playtest::sourceTree() / "tools/benchmark/scenes";
     std::vector<fs::path> scripts;
     for (int i = 1; i < argc; ++i) scripts.push_back(folder / (std::string(argv[i]) + ".lua"));
     if (!scripts.empty()) return scripts;

@@ -51,8 +51,7 @@ void run(const Options& options) {
         pushFunction(lua, function);
         lua_setglobal(lua, name.c_str());
     }
-    // The tools run from build/<preset>/bin in the source tree.
-    const fs::path tree = (fs::read_symlink("/proc/self/exe").parent_path() / "../../..").lexically_normal();
+    const fs::path tree = sourceTree();
     setModulePath(lua, options.script, tree);
 
     lua_pushcfunction(lua, &addTraceback);

@@ -29,6 +29,8 @@ fs::path makeTemporaryFolder() {
 
 }  // namespace
 
+fs::path sourceTree() { return (fs::read_symlink("/proc/self/exe").parent_path() / "../../..").lexically_normal(); }
+
 Session::Session(Options options) : options_(std::move(options)) {
     if (options_.contentFolder.empty()) options_.contentFolder = content::defaultFolder();
     if (options_.saveFolder.empty()) options_.saveFolder = temporaryFolder_ = makeTemporaryFolder();
@@ -52,9 +54,9 @@ void Session::restart() {
     raiseFaults();
     launched_ = false;
     app_ = std::make_unique<App>(options_.seed);
-    // A script's fixtures lie beside it.
-    content::open(
-        {options_.contentFolder, fs::absolute(options_.script.empty() ? "." : options_.script).parent_path()});
+    // Fixtures lie beside the script, or among the tests.
+    const fs::path script = fs::absolute(options_.script.empty() ? "." : options_.script);
+    content::open({options_.contentFolder, script.parent_path(), sourceTree() / "tests"});
     settings::open(options_.saveFolder);
 }
 

@@ -12,6 +12,9 @@
 
 namespace playtest {
 
+/// The top of the source tree, in whose build/<preset>/bin the tools lie.
+std::filesystem::path sourceTree();
+
 /// How a scripted run is set up.
 struct Options {
     std::uint64_t seed = 1;
