@@ -25,7 +25,7 @@ local function hero(position, in_view)
       physics.Body { mass = 50, frozenRotation = "All" },
       physics.CapsuleCollider { radius = 0.35, height = 1.8, center = { 0, 0.9, 0 }, friction = 0 },
       kits.Character { runSpeed = 7.5, groundLayer = SOLID },
-      kits.CharacterInput { camera = ref "HeroCamera", enabled = in_view },
+      kits.CharacterInput { camera = ref "HeroCamera", jumpButton = "Jump", enabled = in_view },
       anim.Animator { graph = moves, applyRootMotion = false },
       people.figure("spider_1", {}),
     },
