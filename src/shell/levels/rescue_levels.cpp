@@ -1,0 +1,77 @@
+#include "shell/levels/rescue_levels.h"
+
+#include "platform/animation/animator.h"
+#include "platform/services/settings.h"
+#include "platform/ui/button.h"
+#include "progress/keys.h"
+#include "progress/modes.h"
+
+namespace {
+
+using progress::kRescueLevels;
+
+enum ButtonChild { kLockMark = 1, kChosenMark };
+
+/// How far the row is moved for each level.
+constexpr std::array<float, kRescueLevels> kScroll{0, 0, 0, 0, -185, -185, -185, -185, -1000, -1000};
+
+void markChosen(const Ref<Object>& button, bool chosen) {
+    setShown(button->child(kChosenMark), chosen);
+    if (const auto animator = button->get<anim::Animator>()) animator->setEnabled(chosen);
+}
+
+}  // namespace
+
+COMPONENT(LevelSelection, LevelPage) {
+    FIELDS(Levels, buttonHighlights, Cit, Ani, Stu, Play);
+    OPERATIONS(Level_Selection, ButtonHighlighters, LevelsUnlocked);
+}
+
+void LevelSelection::onCreate() {
+    settings::setInt(keys::kCityRescueLevel, settings::getInt(keys::kCityRescueUnlocked));
+}
+
+void LevelSelection::onEnable() {
+    const auto game = progress::rescueKeys();
+    showOnly({Cit, Ani, Stu}, game ? game->index : -1);
+    LevelPage::onEnable();
+    LevelsUnlocked();
+}
+
+void LevelSelection::LevelsUnlocked() {
+    const auto game = progress::rescueKeys();
+    if (!game) return;
+    const int last = std::min(settings::getInt(game->unlocked), kRescueLevels - 1);
+    for (int level = 0; level <= last; ++level) {
+        const Ref<Object> button = Levels[game->index * kRescueLevels + level];
+        hide(button->child(kLockMark));
+        button->get<ui::Button>()->interactable = true;
+        markChosen(button, false);
+    }
+}
+
+void LevelSelection::Level_Selection(int level) {
+    const auto game = progress::rescueKeys();
+    if (!game) return;
+    LevelsUnlocked();
+    for (const Ref<Object>& button : Levels) markChosen(button, false);
+    if (level <= settings::getInt(game->unlocked)) {
+        settings::setInt(game->level, level);
+        markChosen(Levels[game->index * kRescueLevels + level], true);
+    }
+    goOn(Play, &LS_Check::Snxt_Rescue);
+}
+
+void LevelSelection::ButtonHighlighters(int level) {
+    const auto game = progress::rescueKeys();
+    if (!game) return;
+    for (int i = 0; i < kRescueLevels; ++i) setShown(buttonHighlights[game->index * kRescueLevels + i], i == level);
+}
+
+COMPONENT(LevelsScrollPosition, Component) { FIELDS(content, content2); }
+
+void LevelsScrollPosition::onStart() {
+    const bool city = progress::rescueGame() == progress::RescueGame::City;
+    const int level = settings::getInt(city ? keys::kCityRescueLevel : keys::kAnimalRescueLevel);
+    if (level >= 0 && level < kRescueLevels) (city ? content : content2)->moveBy({kScroll.at(level), 0, 0});
+}

@@ -1,0 +1,53 @@
+#include "shell/shop/country_flag.h"
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/services/settings.h"
+
+namespace {
+
+constexpr auto kCountry = "myFlage";
+constexpr auto kCountryChosen = "Flage";
+constexpr auto kCountryName = "myFlageName";
+constexpr auto kFlagShown = "acTive_Flage";
+constexpr std::array kCountries{"India",  "Indonesia", "Egypt",  "Pakistan",    "Turkey",
+                                "Brazil", "Russia",    "Mexico", "UnitedState", "Philippines"};
+
+}  // namespace
+
+COMPONENT(Nation, Component) {
+    FIELDS(Set_Flage, Active_Flage, Name, Current, nUm, UI, Obj, Mat, fR, Fire);
+    OPERATIONS(Set, Btn_acTive_Falge_On, Btn_acTive_Falge_Off);
+}
+
+void Nation::check() {
+    const int country = settings::getInt(kCountry);
+    if (Set_Flage) {
+        const bool chosen = settings::getInt(kCountryChosen) == 1;
+        for (int i = 0; i < UI.count(); ++i) setShown(UI[i]->child(0), chosen && i == country);
+    } else {
+        showFlag(country);
+    }
+    if (country >= 0 && country < std::ssize(kCountries)) Name = kCountries.at(country);
+    settings::setString(kCountryName, Name);
+}
+
+void Nation::showFlag(int country) {
+    Current = country;
+    Obj->get<render::MeshRenderer>()->setMaterial(Mat[Current]);
+    setShown(Fire, fR != 0);
+    if (const int shown = settings::getInt(kFlagShown); shown == 0 || shown == 1) {
+        Active_Flage = shown == 1;
+        setShown(object(), Active_Flage);
+    }
+}
+
+void Nation::Set(int country) {
+    settings::setInt(kCountry, country);
+    settings::setInt(kCountryChosen, 1);
+    Btn_acTive_Falge_On();
+    check();
+}
+
+void Nation::Btn_acTive_Falge_On() { settings::setInt(kFlagShown, 1); }
+
+void Nation::Btn_acTive_Falge_Off() { settings::setInt(kFlagShown, 0); }
