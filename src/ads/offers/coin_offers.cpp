@@ -55,7 +55,8 @@ void Code_InApp_AD::Btn_InApp_AD() {
 }
 
 void Code_InApp_AD::waitAD_now_TT() {
-    ads::showRewarded(*this, [this] { Chk_Coins(); }, [this] { setWaiting(false); });
+    ads::showRewarded(
+        *this, [this] { Chk_Coins(); }, [this] { setWaiting(false); });
 }
 
 void Code_InApp_AD::Chk_Coins() {

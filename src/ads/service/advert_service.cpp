@@ -23,6 +23,7 @@ COMPONENT(AdmobAdsManager, MediationHandler) {
     FIELDS(Skip_Ads_AppOpen, Skip_Ads_Banner, Skip_Ads_MedRec, Skip_Ads_Int, Skip_Ads_Rew);
     FIELDS(_Reward_Timer, _Reward_On, _Reward_Text, _AppOpen_On, RewardLoadingPanel);
     FIELDS(CPSmallBanner, CPMRec, CPInterstitial, Internet, _Name, isAdmobInitialized);
+    OPERATIONS(ShowRewardVideo2x, CloseRewardVideoNotification);
     OPERATIONS(Btn_Reward_Done, Btn_Off_Other, Btn_AppOpen_Start, Btn_AppOpen_End, hideLoading);
     OPERATIONS(CheckGDPRConsentObtained, ShowRewardedVideoBtnEvent, Btn_App_Load, Btn_App_Show, Btn_Skip_Ads_AppOpen);
     OPERATIONS(Btn_Create_Bottom, Btn_Create_Show, Btn_Show_Bottom, Btn_Hide_Bottom);

@@ -105,6 +105,10 @@ public:
     void ShowRewardedVideo(RewardUserDelegate reward) override;
     void ShowRewardedVideoBtnEvent();
     void RewardAdReadytoShow();
+    /// Shows `RewardLoadingPanel`.
+    void ShowRewardVideo2x(bool rectangleAfterwards);
+    /// Closes that panel's message.
+    void CloseRewardVideoNotification();
 
     // App-open adverts.
     void Btn_App_Load();

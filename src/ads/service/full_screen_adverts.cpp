@@ -1,5 +1,6 @@
 // The advert service's interstitials and rewarded adverts.
 
+#include "ads/offers/loading_panel.h"
 #include "ads/service/advert_log.h"
 #include "ads/service/advert_service.h"
 #include "ads/service/second_network.h"
@@ -149,7 +150,25 @@ void AdmobAdsManager::ShowRewardedVideoBtnEvent() { ShowRewardedVideo({*this, &A
 
 void AdmobAdsManager::EventGiveReward() { Logging::Log("Reward Successfully Given!"); }
 
-void AdmobAdsManager::RewardAdReadytoShow() { Logging::Log("RewardVideoReady"); }
+void AdmobAdsManager::RewardAdReadytoShow() {
+    Logging::Log("RewardVideoReady");
+    if (!Reward_Video_Loading::ins) return;
+    Logging::Log("RewardVideoReady///");
+    Reward_Video_Loading::ins->Loading_Time = Reward_Video_Loading::kQuickFill;
+}
+
+void AdmobAdsManager::ShowRewardVideo2x(bool rectangleAfterwards) {
+    if (rectangleAfterwards) {
+        hideMediumBanner();
+        Reward_Video_Loading::ShowMRECAfterVideo = true;
+    }
+    show(RewardLoadingPanel);
+}
+
+void AdmobAdsManager::CloseRewardVideoNotification() {
+    if (Reward_Video_Loading::ins) hide(Reward_Video_Loading::ins->MessagePanel);
+    if (std::exchange(*Reward_Video_Loading::ShowMRECAfterVideo, false)) ShowMediumBanner();
+}
 
 void AdmobAdsManager::request(services::AdvertKind kind, const std::string& unit, LoadResult take) {
     services::FullScreenAdvert::load(*this, kind, unit, {}, std::bind_front(take, this));

@@ -20,7 +20,7 @@ constexpr float kInertGrey = 0.75f;
 
 void Button::click() {
     if (!running() || !interactable) return;
-    if (sound) audio::playOnce(sound);
+    if (sound && !*silent) audio::playOnce(sound);
     onClick.run();
 }
 

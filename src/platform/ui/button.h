@@ -12,6 +12,8 @@ namespace ui {
 /// Runs bindings when it is pressed, released and clicked. It sinks while held and is grey while not interactable.
 class Button : public Control, public Styler {
 public:
+    static inline ClassWide<bool> silent;  ///< No button plays its sound.
+
     Bindings onClick;
     Bindings onPress;
     Bindings onRelease;          ///< Also when it is hidden, or its scene ends, while held.

@@ -81,7 +81,8 @@ void MainMenuHandler::Btn_Try_This_AD() {
 
 void MainMenuHandler::waitAD_now_TT() {
     number = kTryThisOffer;
-    ads::showRewarded(*this, [this] { grant(); }, [this] { hide(Reward_TT); });
+    ads::showRewarded(
+        *this, [this] { grant(); }, [this] { hide(Reward_TT); });
 }
 
 void MainMenuHandler::grant() {

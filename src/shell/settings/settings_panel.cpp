@@ -35,7 +35,10 @@ void Setting_Check::setGraphics(int value) { choose(kGraphics, value, {gLow, gMi
 
 void Setting_Check::setVibration(int value) { choose(keys::kVibrationOn, value, {Vi_Off, Vi_On}); }
 
-void Setting_Check::setEffectsOff(int value) { choose(keys::kEffectsOff, value, {Vf_On, Vf_Off}); }
+void Setting_Check::setEffectsOff(int value) {
+    choose(keys::kEffectsOff, value, {Vf_On, Vf_Off});
+    Btn_Click::applyToButtons();
+}
 
 void Setting_Check::setMusicOff(int value) {
     choose(keys::kMusicOff, value, {M_On, M_Off});

@@ -2,6 +2,7 @@
 
 #include "platform/audio/source.h"
 #include "platform/services/settings.h"
+#include "platform/ui/button.h"
 #include "progress/keys.h"
 
 namespace {
@@ -36,6 +37,8 @@ COMPONENT(Btn_Click, Component) { OPERATIONS(Click); }
 void Btn_Click::Click() {
     if (settings::getInt(keys::kEffectsOff) == 0) sibling<audio::Source>()->play();
 }
+
+void Btn_Click::applyToButtons() { ui::Button::silent = settings::getInt(keys::kEffectsOff) != 0; }
 
 COMPONENT(inapp_Sound, Component) { FIELDS(Active, Sound, wait, cunT); }
 

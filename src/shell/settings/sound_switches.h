@@ -31,6 +31,11 @@ private:
 class Btn_Click : public Component {
 public:
     void Click();
+    /// Lets the interface's own button sounds follow the setting too.
+    static void applyToButtons();
+
+private:
+    void onCreate() override { applyToButtons(); }
 
     DESCRIBED(Btn_Click);
 };

@@ -1,0 +1,139 @@
+-- The pages of the level screen, one for each kind of level list.
+local clip = require "art.animation.clip"
+local common = require "shell.common"
+local graph = require "art.animation.graph"
+local kit = require "ui.kit"
+local modes = require "shell.modes"
+
+local pages = {}
+
+local CITY_LEVELS, RESCUE_LEVELS, PUZZLE_LEVELS = 100, 10, 40
+
+local function level_screen(operation) return call(ref "Levels", operation) end
+
+-- The mode's card beside a panel that holds `content`.
+local function board(mode, content, options)
+  return kit.group {
+    name = mode.id, shown = options and options.shown, size = { 1232, 460 }, offset = { 0, 4 },
+    kit.card {
+      name = "Mode", title = mode.title, subtitle = mode.subtitle, picture = mode.picture, color = mode.color,
+      at = "left", size = { 300, 452 }, offset = { 0, 4 }, sound = false, enter = "left",
+    },
+    kit.panel { name = "Board", color = "glass", inset = { 320, 0, 0, 0 }, enter = "right", content },
+  }
+end
+
+local function page(name, parts)
+  return kit.group {
+    name = name, shown = false, parts,
+    common.top_bar { title = "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
+    common.doubling_button(level_screen "Get_Coins"),
+  }
+end
+
+local function scrolling_grid(cells)
+  local grid = kit.grid { cell = { 106, 106 }, columns = 7, padding = 22, cells }
+  return kit.scroll { inset = 4, content = grid }, grid
+end
+
+local function city_button(index)
+  local function look(name, color, extras)
+    return kit.group { name = name, shown = false, kit.face(color, 18), extras }
+  end
+  local name = tostring(index)
+  local number = kit.title { name = "Label", font = 42, inset = 12 }
+  local chosen = look("Chosen", "main", kit.highlight { color = "coin", inset = { -7, -7, -7, -13 } })
+  local locked = look("Locked", "raised", kit.icon {
+    icon = "lock", color = "coin", outline = 2, at = "bottom_right", offset = { -5, 5 }, size = 30,
+  })
+  local open = look("Open", "plain")
+  return kit.touch_area {
+    name = name, size = 106, sound = false, on_click = call(ref(name), "SelectLevel"),
+    LevelUI { Selectior = chosen, Lock = locked, normal = open, LevelNumberText = { number }, button = ref(name) },
+    open, locked, chosen, number,
+  }
+end
+
+--- The hundred levels of Shoot or Transform.
+function pages.city(name, mode)
+  local buttons = {}
+  for index = 0, CITY_LEVELS - 1 do buttons[index + 1] = city_button(index) end
+  local view, grid = scrolling_grid(buttons)
+  return page(name, {
+    LS_ST { code = ref "Levels", Content = grid, Btn = buttons },
+    board(mode, view),
+    common.main_button { name = "Play", text = "PLAY", on_click = call(ref(name), "Selection") },
+  })
+end
+
+--- The fight scene has its own list of levels.
+function pages.fight(name)
+  local function line(icon, text)
+    return kit.row {
+      kit.icon_button { icon = icon, color = modes.fight.color, round = true, size = 84, sound = false },
+      kit.paragraph { text = text, font = 30, color = "text", align = "left", size = { 680, 84 } },
+    }
+  end
+  return page(name, {
+    board(modes.fight, kit.column {
+      gap = 40,
+      line("sword", "Chain punches and kicks, and grab any weapon that drops."),
+      line("flash", "Spend your winnings on powers for three heroes."),
+      line("trophy", "Clear thirty streets and the bosses who hold them."),
+    }),
+    common.main_button { name = "Play", text = "PLAY", on_click = level_screen "Snxt_Fight" },
+  })
+end
+
+local throb = graph.playing(clip.new {
+  name = "Chosen", loop = true, length = 0.9, { 0, { ["Chosen:scale"] = 1 } }, { 0.45, { ["Chosen:scale"] = 1.06 } },
+})
+
+--- The three grids of the rescue scene's games.
+function pages.rescue(name)
+  local buttons, highlights, boards = {}, {}, {}
+  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+    local cells = {}
+    for index = 0, RESCUE_LEVELS - 1 do
+      local highlight = kit.icon {
+        name = "Highlight", icon = "play", color = "coin", outline = 2, shown = false,
+        at = "bottom", offset = { 0, 6 }, size = 40, enter = "pop",
+      }
+      cells[index + 1] = kit.level_cell {
+        number = index + 1, locked = true, size = 148,
+        on_click = { call(ref(name), "Level_Selection", index), call(ref(name), "ButtonHighlighters", index) },
+        anim.Animator { graph = throb, enabled = false },
+        highlight,
+      }
+      table.insert(buttons, cells[index + 1])
+      table.insert(highlights, highlight)
+    end
+    boards[game] = board(mode, kit.grid { cell = { 148, 148 }, gap = 28, columns = 5, cells }, { shown = false })
+  end
+  local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
+  return page(name, {
+    LevelSelection {
+      code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
+      Cit = boards[1], Ani = boards[2], Stu = boards[3],
+    },
+    boards, play,
+  })
+end
+
+--- The puzzle's boards, all open.
+function pages.puzzle(name)
+  local buttons = {}
+  for index = 0, PUZZLE_LEVELS - 1 do
+    buttons[index + 1] = kit.level_cell {
+      number = index + 1, order = { "Lock", "Chosen", "Label" }, on_click = call(ref(name), "Level", index),
+    }
+  end
+  local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Puzz" }
+  return page(name, {
+    level_cnt { code = ref "Levels", levels = buttons, Btn_Sel = true, Select = play },
+    board(modes.puzzle, (scrolling_grid(buttons))),
+    play,
+  })
+end
+
+return pages

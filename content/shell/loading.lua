@@ -1,0 +1,74 @@
+-- Loading panels: those between the menus, and the bar inside a level.
+local common = require "shell.common"
+local kit = require "ui.kit"
+local logo = require "shell.logo"
+local palette = require "art.palette"
+
+local loading = {}
+
+local MENU_SPEED, GAME_SPEED = 660, 200 -- of 20000 a frame
+local LEVEL_SPEED = 0.02 -- of 1 a frame
+local DEMANDS = { home = 0, next = 1, restart = 2, resume = 3 }
+local LEVEL_BARS = { rescue = Loading_Panel, city = Loading_Panelnew }
+
+local TIPS = {
+  "Tip: A new gift waits on the main menu every day",
+  "Tip: Coins from every mode go into the same purse",
+  "Tip: Try a locked hero or vehicle before you buy it",
+  "Tip: Drag a model on the podium to turn it round",
+}
+
+--- A hidden full-screen panel whose `bar` (a loading bar's constructor) gets `fields`, its slider and its text.
+-- Options: name, bar, fields, title, picture, color, tips, adverts.
+function loading.panel(options)
+  local progress = kit.progress { size = { 600, 40 }, at = "bottom", offset = { 0, 110 }, text = "0%" }
+  local tip = kit.paragraph { name = "Tip", at = "bottom", offset = { 0, 40 }, size = { 620, 56 } }
+  local fields = options.fields
+  fields.slider, fields.displayText = progress, ref "Progress/Label"
+  local size = options.picture and 380 or 260
+  return kit.canvas {
+    name = options.name, shown = false, order = common.order.loading,
+    options.bar(fields),
+    ShowTip { text = tip, tips = options.tips },
+    options.adverts and newAD_Call { Loading = true },
+    logo.backdrop(100, options.color and palette.darker(options.color, 0.35)),
+    kit.image {
+      name = "Picture", picture = options.picture or logo.emblem, size = size, offset = { 0, 100 },
+      enter = "pop", pulse = { bob = { 0, 6 }, period = 2 },
+    },
+    kit.title { text = options.title or "LOADING", at = "bottom", offset = { 0, 170 }, size = { 600, 60 } },
+    progress, tip,
+  }
+end
+
+--- A short bar on the way to another menu.
+function loading.to_menu(name, next_scene)
+  return loading.panel {
+    name = name, bar = Loading_Bar, fields = { Speed = MENU_SPEED, Next_Scene = next_scene }, tips = TIPS,
+  }
+end
+
+--- The bar that opens a game. `look` has a title, a picture and a color, as the entries of shell.modes do.
+function loading.to_game(name, next_scene, look, tips)
+  return loading.panel {
+    name = name, bar = Loading_Bar, fields = { Speed = GAME_SPEED, Next_Scene = next_scene },
+    title = look.title, picture = look.picture, color = look.color, tips = tips, adverts = true,
+  }
+end
+
+--- The bar "LevelLoading" of the scene of the game "rescue" or "city".
+function loading.in_level(game)
+  return loading.panel {
+    name = "LevelLoading", bar = LEVEL_BARS[game], fields = { Speed = LEVEL_SPEED, This_P = ref "LevelLoading" },
+    tips = game == "city" and TIPS or nil,
+  }
+end
+
+--- The bindings of a button that asks that bar for "home", "next", "restart" or "resume".
+function loading.request(demand)
+  return { call(ref "LevelLoading", "Need", DEMANDS[demand]), show(ref "LevelLoading") }
+end
+
+loading.TIPS = TIPS
+
+return loading

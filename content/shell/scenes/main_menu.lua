@@ -1,0 +1,106 @@
+-- The main menu.
+local catalogue = require "shell.catalogue"
+local clips = require "art.people.clips"
+local common = require "shell.common"
+local daily = require "shell.menu.daily"
+local kit = require "ui.kit"
+local logo = require "shell.logo"
+local music = require "art.music"
+local pictures = require "shell.pictures"
+local profile = require "shell.menu.profile"
+local settings_dialog = require "shell.menu.settings"
+local stage = require "shell.stage"
+local vehicles = require "art.vehicles"
+
+local COIN_OFFER = 500
+
+local function menu(operation) return call(ref "Menu", operation) end
+
+local function small_button(name, icon, on_click, key)
+  return kit.icon_button { name = name, icon = icon, caption = name:upper(), on_click = on_click, key = key }
+end
+
+local home = kit.group {
+  name = "Home",
+  kit.image {
+    name = "Shade", color = "#0A1024", at = "left", span = "y", size = { 560, 0 },
+    image = { sideways = true, gradientFrom = "#FFFFFFD8", gradientTo = "#FFFFFF00" },
+  },
+  logo.banner { at = "top_left", offset = { 16, -14 }, scale = 0.78, enter = "left" },
+  kit.balance(),
+  kit.reward_button {
+    name = "FreeCoins", text = "+" .. COIN_OFFER, size = { 210, 64 }, at = "top_right", offset = { -24, -100 },
+    on_click = menu "Get_Coins",
+  },
+  profile.summary { at = "left", offset = { 24, 90 } },
+  daily.icon { at = "left", offset = { 24, -14 } },
+  kit.row {
+    name = "Tools", at = "bottom_left", offset = { 36, 52 }, gap = 34, enter = "bottom",
+    small_button("Settings", "settings", show(ref "SettingsPanel")),
+    small_button("Rate", "star", menu "Link_Rate_Us"),
+    small_button("More", "gamepad-variant", menu "Link_More_Game"),
+    small_button("Privacy", "shield", menu "Link_PP_With_Acc"),
+    small_button("Exit", "power", show(ref "ExitPanel"), "Escape"),
+  },
+  kit.column {
+    name = "Start", at = "bottom_right", offset = { -24, 28 }, enter = "right",
+    kit.button {
+      name = "OpenWorld", text = "OPEN WORLD", icon = "city", color = "select", size = { 330, 80 }, font = 32,
+      on_click = menu "Play_CT",
+    },
+    kit.main_button {
+      name = "Play", text = "PLAY", icon = "play", size = { 330, 104 }, font = 48, pulse = { swell = 0.03 },
+      on_click = menu "Play_Btn",
+    },
+  },
+}
+
+local exit_dialog = kit.dialog {
+  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 320 },
+  text = "Your progress is saved.", on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
+  buttons = {
+    kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
+    kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
+  },
+}
+
+local event_dialog = kit.dialog {
+  name = "TryThis", shown = false, title = "OPEN WORLD EVENT", color = "power", size = { 760, 460 },
+  offset = { 0, -20 }, on_close = hide(ref "TryThis"),
+  buttons = {
+    kit.button { name = "Later", text = "LATER", on_click = hide(ref "TryThis") },
+    kit.reward_button { name = "TryNow", text = "TRY NOW", on_click = menu "Btn_Try_This_AD" },
+  },
+  kit.image { name = "Picture", picture = pictures.open_world, at = "left", size = 290 },
+  kit.paragraph {
+    text = "Drop into a living city. Take calls, use your powers, borrow any car and stay ahead of the police.",
+    font = 28, color = "text", align = "left", inset = { 310, 0, 0, 0 },
+  },
+}
+
+local event_cover = common.cover "EventCover"
+
+return scene {
+  common.objects { music = music.menu, adverts = { MM = true, Load_Rew = true, Load_Med_Rec = true } },
+  object {
+    name = "Menu",
+    MainMenuHandler {
+      Next_Scene = "Mode", Next_Scene_CT = "OpenWorld", Next_Scene_Try_This = "OpenWorld", This_Scene = "MainMenu",
+      Daily_Reward = true, Code = ref "Daily", coinsText = ref "BalanceText",
+      Reward_AD = true, Reward_Coin = COIN_OFFER, Reward_TT = event_cover,
+    },
+    MM_Try { Bg_TryThis = event_dialog },
+    PP_URL_ALL {},
+    InAppUpdate {},
+  },
+  daily.reminders(),
+  stage.set {},
+  stage.figure("robot_1", clips.idle, { at = { 0.9, 0 }, yaw = 12, scale = 2.15 }),
+  stage.figure("spider_1", clips.guard, { at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 }),
+  stage.vehicle(catalogue.stunt_cars[1].build(), { 6.2, 0, 6 }, 50),
+  stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
+  kit.canvas {
+    name = "Screens",
+    home, daily.panel(), settings_dialog(), profile.editor(), exit_dialog, event_dialog, event_cover,
+  },
+}

@@ -1,0 +1,100 @@
+-- The mode scroller: seven cards, each unlocked by one advert.
+local common = require "shell.common"
+local kit = require "ui.kit"
+local loading = require "shell.loading"
+local modes = require "shell.modes"
+local music = require "art.music"
+local sounds = require "art.sounds"
+local stage = require "shell.stage"
+
+local CARD = { 262, 350 }
+local CARD_FIELDS = { "M0_Sho", "M1_Fig", "M2_Tran", "M3_Cit", "M4_Ani", "M5_Stu", "M6_Puz" }
+
+local function scroller(operation, argument) return call(ref "Scroller", operation, argument) end
+
+local function picture_card(mode, options)
+  options.title, options.subtitle, options.picture, options.color = mode.title, mode.subtitle, mode.picture, mode.color
+  return kit.card(options)
+end
+
+local function card(mode)
+  return kit.group {
+    name = "Card" .. mode.card, size = CARD, enter = "pop", delay = mode.card * 0.05,
+    picture_card(mode, {
+      name = mode.id, size = CARD, sound = sounds.select, key = tostring(mode.card + 1),
+      on_click = scroller("Select_Mode", mode.card),
+    }),
+    kit.image {
+      name = "Lock", color = "glass", at = "top_right", offset = { -16, -16 }, size = 56, radius = 28,
+      kit.icon { icon = "lock", color = "coin", size = 34 },
+    },
+    kit.highlight { color = "coin", inset = { -8, -8, -8, -14 }, shown = false },
+    kit.icon {
+      name = "Hand", icon = "cursor-pointer", size = 84, outline = 3, offset = { 60, -60 }, shown = false,
+      pulse = { bob = { 0, 10 } },
+    },
+  }
+end
+
+local function note(mode)
+  local name = "Note" .. mode.card
+  local lock = kit.icon { name = "Padlock", icon = "lock", color = "coin", outline = 3, at = "bottom_right", size = 72 }
+  return kit.dialog {
+    name = name, shown = false, title = mode.title, color = mode.color, size = { 780, 490 }, offset = { 0, -24 },
+    on_close = scroller "Lock",
+    components = myLockSystem {
+      useLock = true, modelevel = true, Lock = lock, SetName = "Watched_" .. mode.card,
+      mde_2_nxt = true, m2n_SetName = "Mn_" .. mode.card, mde_2_nxt_number = mode.card, msn_code = ref "Scroller",
+    },
+    buttons = {
+      kit.reward_button {
+        name = "Unlock", text = "UNLOCK", size = { 320, 84 }, font = 34, key = "Enter",
+        on_click = { call(ref(name), "gr_u"), call(ref(name), "Btn_UnlockNow") },
+      },
+    },
+    kit.image { name = "Picture", picture = mode.picture, at = "left", size = 290, lock },
+    kit.paragraph { text = mode.about, font = 28, color = "text", align = "left", inset = { 320, 0, 0, 70 } },
+    kit.paragraph {
+      name = "Terms", text = "One advert unlocks it for good.", color = "reward", align = "left",
+      at = "bottom_right", offset = { 0, 10 }, size = { 396, 60 },
+    },
+  }
+end
+
+local cards, notes = {}, {}
+for place, mode in ipairs(modes) do cards[place], notes[place] = card(mode), note(mode) end
+
+local page = kit.scroll {
+  name = "Cards", horizontal = true, span = "x", size = { 0, CARD[2] + 60 }, offset = { 0, 10 },
+  content = kit.grid { cell = CARD, gap = 24, padding = 30, cards },
+}
+local unlock_page = kit.group {
+  name = "UnlockPage", shown = false, OffOnObjects { objects = { page } }, kit.group { name = "Notes", notes },
+}
+local bar = loading.to_menu("Loading", "Player")
+local select = common.main_button { name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar) }
+
+local fields = {
+  chk_Anim = true, Btn_select = true, Select = select, Bg_This = page, Bg_After = unlock_page,
+  Next_Scene = "Player", Back_Scene = "MainMenu", This_Scene = "Mode", coinsText = ref "BalanceText",
+}
+for place, field in ipairs(CARD_FIELDS) do fields[field] = cards[place] end
+
+return scene {
+  common.objects { music = music.menu, adverts = { Mode = true, Load_Rew = true } },
+  object {
+    name = "Scroller",
+    ModeSelectionnew(fields),
+    First_Time_Hand { Hand = { ref "Card0/Hand" } },
+  },
+  stage.set { sky = "sunset" },
+  kit.canvas {
+    name = "Screens",
+    kit.cover { name = "Shade", color = "#0A102480" },
+    page,
+    kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
+    common.doubling_button(scroller "Btn_2x_Coin"),
+    select, unlock_page,
+  },
+  bar,
+}

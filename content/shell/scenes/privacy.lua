@@ -1,0 +1,42 @@
+-- The privacy question of the first run, and the loading view before the main menu.
+local kit = require "ui.kit"
+local logo = require "shell.logo"
+local pictures = require "shell.pictures"
+
+local policy = kit.dialog {
+  name = "Policy", shown = false, title = "WELCOME, HERO", size = { 740, 440 },
+  text = "Your progress and settings are kept on this device. The game shows adverts, and some rewards are earned "
+    .. "by watching them.\n\nPlease accept the privacy policy to play.",
+  buttons = {
+    kit.button { name = "ReadPolicy", text = "PRIVACY POLICY", size = { 300, 84 },
+      on_click = call(ref "Launch", "Link_PP_With_Acc") },
+    kit.main_button { name = "Accept", text = "ACCEPT", icon = "check",
+      on_click = call(ref "Launch", "Btn_Accept_PP") },
+  },
+}
+
+local function preview(id, place)
+  return kit.image { name = id, picture = pictures[id], size = 330, enter = "pop", delay = place * 0.15 }
+end
+
+local loading_view = kit.group {
+  name = "Loading", shown = false,
+  logo.banner { at = "top", offset = { 0, -50 }, enter = "top" },
+  kit.row { offset = { 0, -30 }, preview("city_rescue", 1), preview("transform", 2), preview("stunt", 3) },
+  kit.row {
+    name = "Status", at = "bottom", offset = { 0, 56 },
+    kit.spinner { size = 48, color = "main" },
+    kit.text { text = "LOADING", font = 30, size = { 150, 40 } },
+  },
+}
+
+return scene {
+  object {
+    name = "Launch",
+    StartUp_B {
+      Next_Scene = "MainMenu", AppOpen_Allow = true, timeS = 2, timeR = 4, Policy = policy, Loading = loading_view,
+    },
+    PP_URL_ALL {},
+  },
+  kit.canvas { logo.backdrop(), loading_view, policy },
+}

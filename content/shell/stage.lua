@@ -1,0 +1,75 @@
+-- The live view behind the menus: a podium on a square in the city.
+local city = require "art.city"
+local environment = require "art.environment"
+local graph = require "art.animation.graph"
+local model = require "art.model"
+local palette = require "art.palette"
+local people = require "art.people"
+local shapes = require "art.shapes"
+
+local stage = {}
+
+--- The height of the podium's top, whose middle lies above the origin.
+stage.TOP = 0.3
+
+local RADIUS = 3.7
+local TOWN = { "DODOD", "ASZSA", "RP_PR" }
+local TOWN_CENTER = { 0, -0.12, 58 } -- puts the podium on the paved square
+
+local podium = shapes.group {
+  shapes.cylinder {
+    radius = RADIUS + 0.35, height = 0.14, sides = 40, bevel = 0.04, at = { 0, 0.07, 0 }, color = palette.navy,
+  },
+  shapes.cylinder {
+    radius = RADIUS, height = stage.TOP, sides = 40, bevel = 0.05, at = { 0, stage.TOP / 2, 0 }, color = palette.slate,
+  },
+  shapes.torus {
+    radius = RADIUS - 0.25, thickness = 0.07, sides = 40, rings = 4, at = { 0, stage.TOP, 0 },
+    color = palette.cyan, glow = 1,
+  },
+  shapes.box {
+    size = { 0.36, 0.07, 0.06 }, at = { 0, 0.2, RADIUS }, copies = 20, spin = { 0, 18, 0 },
+    color = palette.orange, glow = 1,
+  },
+}
+
+--- The city, the podium, the light and the camera. Options: sky.
+function stage.set(options)
+  local town = city.build { map = TOWN, origin = TOWN_CENTER, walls = false }
+  return {
+    environment.stage { sky = options.sky, haze = { 30, 300 }, sun = { rotation = { 42, 28, 0 } } },
+    town.object,
+    model.part { name = "Podium", mesh = podium },
+    object {
+      name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
+      render.Camera { fieldOfView = 42 },
+    },
+  }
+end
+
+--- A figure that faces the camera and plays a clip. `spec` takes at = { x, z }, yaw, scale, and an object's options.
+function stage.figure(look, clip, spec)
+  local at = spec.at or { 0, 0 }
+  spec.position, spec.rotation = { at[1], stage.TOP, at[2] }, { 0, 180 + (spec.yaw or 0), 0 }
+  spec.at, spec.yaw, spec.scale = nil, nil, spec.scale or 2
+  table.insert(spec, anim.Animator { graph = graph.playing(clip) })
+  return people.figure(look, spec)
+end
+
+--- A model of art.vehicles, parked. A yaw of 0 faces the camera.
+function stage.vehicle(vehicle, position, yaw)
+  return object { name = "Vehicle", position = position, rotation = { 0, 180 + yaw, 0 }, vehicle.object }
+end
+
+--- Holds models that a drag turns, and that turn by themselves at `spin` degrees a second.
+function stage.turntable(models, spin)
+  return object {
+    name = "Turntable",
+    physics.BoxCollider { size = { 6, 5, 6 }, center = { 0, 2.5, 0 } },
+    TouchRotateObject {},
+    spin and Rotation { axis = "Y", speedRot = spin },
+    models,
+  }
+end
+
+return stage
