@@ -29,6 +29,20 @@ local reward_message = kit.panel {
 
 local app_open_notice = kit.toast { name = "AppOpenNotice", shown = false, text = "An advert is on its way" }
 
+local reward_notice = kit.dialog {
+  name = "RewardNotice", shown = false, title = "REWARD", text = "",
+  buttons = { kit.main_button { text = "OK", on_click = call(ref "AdvertService", "CloseRewardVideoNotification") } },
+}
+
+local reward_loading = kit.cover {
+  name = "RewardLoading", shown = false,
+  Reward_Video_Loading {
+    Bar = ref "Fill", MessagePanel = reward_notice, Notification = ref "RewardNotice/Window/Body/Message",
+  },
+  kit.title { text = "LOADING ADVERT", offset = { 0, 50 }, size = { 600, 60 } },
+  kit.bar { color = "reward", offset = { 0, -20 }, size = { 520, 32 } },
+}
+
 return {
   object {
     name = "AdvertService",
@@ -42,8 +56,12 @@ return {
       _Reward_On = reward_message,
       _Reward_Text = ref "RewardText",
       _AppOpen_On = app_open_notice,
+      RewardLoadingPanel = reward_loading,
     },
-    kit.canvas { name = "AdvertMessages", order = views.order.message, reward_message, app_open_notice },
+    kit.canvas {
+      name = "AdvertMessages", order = views.order.message,
+      reward_loading, reward_notice, reward_message, app_open_notice,
+    },
   },
   object { name = "SecondNetwork", Kalvo_Ads_Manager { _Android = "mech-shift" } },
 }

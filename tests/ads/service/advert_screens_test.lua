@@ -57,9 +57,20 @@ wait(0.5)
 assert(not advert_showing() and not find("Left").shown, "Esc closes the advert and nothing else")
 
 set_outcome("RewardedLoad", "Failure")
-service:LoadRewardedVideo()
-wait(0.5)
-assert(#asked "RewardedLoad" == 2 and not service:IsRewardedAdReady())
+service:ShowRewardVideo2x(true)
+wait(4)
+picture "loading"
+wait(4.5)
+picture "unavailable"
+assert(#asked "RewardedLoad" == 2 and has_text "Not AVAILABLE")
+tap "OK"
+assert(not has_text "Not AVAILABLE")
+
+set_outcome("RewardedLoad", "Success")
+service:ShowRewardVideo2x(false)
+wait_until(advert_showing, 1, "the bar to hurry once the advert has loaded")
+key "Escape"
+
 set_device { reachability = "None" }
 wait(1.1)
 assert(not service.Internet)
