@@ -1,0 +1,2 @@
+-- The scene that lists the puzzle's packs.
+return require("puzzle.pack_screens").packs()
