@@ -28,7 +28,7 @@ int readOrBegin(const char* key, int initial) {
 
 }  // namespace
 
-std::string Identifiers::PRIVACY_POLICY_LINK() { return links::privacyPolicy(); }
+std::string Identifiers::PRIVACY_POLICY_LINK() { return links::targets().privacyPolicy; }
 
 void GameManager_RollBall::onCreate() {
     if (instance) {

@@ -1,0 +1,1 @@
+add_playthrough(puzzle LEVELS 40)
