@@ -7,4 +7,7 @@ return {
   { "Mode", "shell.scenes.mode" },
   { "Player", "shell.scenes.player" },
   { "Level", "shell.scenes.level" },
+  { "PuzzleGameplay", "puzzle.scene" },
+  { "SelectPackScene", "puzzle.pack_scene" },
+  { "SelectLevel", "puzzle.level_scene" },
 }

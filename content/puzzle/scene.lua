@@ -27,7 +27,7 @@ local function sound_manager()
 end
 
 return scene {
-  common.objects { music = false },
+  common.objects { adverts = { Puzzel = true } },
   object { name = "Camera", tag = "MainCamera", position = { 0, 0, -10 },
     render.Camera { orthographic = true, backdrop = "Color" },
   },

@@ -30,7 +30,8 @@ public:
 
     void remove(Collider& collider) {
         colliders.remove(collider);
-        std::erase_if(contacts_, [&](const Contact& contact) { return contact[0] == collider || contact[1] == collider; });
+        std::erase_if(contacts_,
+                      [&](const Contact& contact) { return contact[0] == collider || contact[1] == collider; });
     }
 
     void refresh() {

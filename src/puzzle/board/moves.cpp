@@ -58,7 +58,8 @@ void GameManager_RollBall::releaseTile() {
 }
 
 Ref<Object> GameManager_RollBall::objectUnderPointer() const {
-    const Ref<physics2d::Collider> hit = physics2d::colliderAt(camera->screenToWorld(Vec3(input::pointerPosition(), 0)));
+    const Ref<physics2d::Collider> hit =
+        physics2d::colliderAt(camera->screenToWorld(Vec3(input::pointerPosition(), 0)));
     return hit ? &hit->object() : nullptr;
 }
 

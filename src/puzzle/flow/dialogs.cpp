@@ -31,7 +31,9 @@ void GenericDialog::SetActiveDialog(const std::string& name, const std::string& 
     }
 }
 
-void GameManager_RollBall::openDialog(const std::string& name) { present(genericDialog, name, GenericDialog::kOwnText); }
+void GameManager_RollBall::openDialog(const std::string& name) {
+    present(genericDialog, name, GenericDialog::kOwnText);
+}
 
 void GameManager_RollBall::ShowCongratsDialog(int hints) {
     present(genericDialog, "HintsInfoDialog", fmt::format("You got {} hints", hints));

@@ -19,7 +19,9 @@ void beginRecord(const std::string& key, int number, std::initializer_list<const
     for (const char* detail : details) settings::setInt(key + detail, 0);
 }
 
-void writeOn(const Ref<Object>& label, std::string words) { label->getInChildren<ui::Text>()->setText(std::move(words)); }
+void writeOn(const Ref<Object>& label, std::string words) {
+    label->getInChildren<ui::Text>()->setText(std::move(words));
+}
 
 }  // namespace
 
