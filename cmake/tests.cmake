@@ -5,7 +5,7 @@ include(GoogleTest)
 
 file(GLOB test_sources CONFIGURE_DEPENDS tests/support/*.cpp)
 set(test_scripts)
-foreach(folder IN LISTS SOURCE_FOLDERS ITEMS art)
+foreach(folder IN LISTS SOURCE_FOLDERS ITEMS art app)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
   file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/${folder}/*_test.lua)
   list(APPEND test_sources ${sources})
@@ -41,6 +41,10 @@ add_playtest(content script --check-content)
 foreach(script IN LISTS test_scripts)
   add_playtest(${script} script ${script})
 endforeach()
+
+add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24"
+                             ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(window PROPERTIES LABELS script TIMEOUT 300)
 
 file(GLOB playthrough_lists CONFIGURE_DEPENDS tests/playthrough/*.cmake)
 foreach(list IN LISTS playthrough_lists)

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <future>
@@ -78,6 +80,18 @@ private:
     ALuint name_ = 0;
 };
 
+/// Without a sound card the system's sound libraries print a screenful of errors, though silence is no fault.
+ALCdevice* openDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 }  // namespace
 
 struct Output::State {
@@ -103,7 +117,7 @@ std::unique_ptr<Output> Output::open(Target target) {
     const bool toMemory = target == Target::Memory;
     std::unique_ptr<Output> output(new Output());
     State& state = *output->state_;
-    state.device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    state.device = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : openDeviceQuietly();
     if (state.device) state.context = alcCreateContext(state.device, toMemory ? kMemoryFormat : nullptr);
     if (!state.context || !alcMakeContextCurrent(state.context)) return nullptr;
     alDistanceModel(AL_NONE);  // The gain of a channel already holds its distance.
