@@ -13,7 +13,7 @@ local OFFER_SECONDS = 6
 function common.cover(name)
   local seconds = kit.title { name = "Seconds", text = OFFER_SECONDS, font = 64 }
   return kit.cover {
-    name = name, shown = false, color = "#060A18E8", enter = "fade",
+    name = name, shown = false, color = "#0A1024F8", enter = "fade",
     Loading_Reward { Max_Time = OFFER_SECONDS, Num = seconds },
     kit.group { name = "Dial", size = 150, offset = { 0, 70 }, kit.spinner { size = 150, color = "reward" }, seconds },
     kit.title { text = "YOUR REWARD IS ON ITS WAY", font = 38, size = { 640, 56 }, offset = { 0, -60 } },

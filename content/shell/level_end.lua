@@ -92,7 +92,7 @@ end
 --- top of the scene. Options: game ("city" or "rescue"), title, and on_next and on_home in place of the level's bar.
 function level_end.panels(options)
   local game = GAMES[options.game]
-  local clock = object { name = "PlayClock", Reward_Timer { Final_Time = ref "RewardPanel/Window/Body/Column/Time/Amount" } }
+  local clock = object { name = "PlayClock", Reward_Timer { Final_Time = ref "Column/Time/Amount" } }
   local reward = reward_panel(game, options, clock)
   local ratings = {}
   for index in ipairs(game.ratings) do ratings[index] = rating_panel("RateUs" .. index, game.ratings, reward) end

@@ -19,7 +19,7 @@ local function board(mode, content, options)
       name = "Mode", title = mode.title, subtitle = mode.subtitle, picture = mode.picture, color = mode.color,
       at = "left", size = { 300, 452 }, offset = { 0, 4 }, sound = false, enter = "left",
     },
-    kit.panel { name = "Board", color = "glass", inset = { 320, 0, 0, 0 }, enter = "right", content },
+    kit.panel { name = "Board", inset = { 320, 0, 0, 0 }, enter = "right", content },
   }
 end
 
@@ -70,7 +70,7 @@ end
 function pages.fight(name)
   local function line(icon, text)
     return kit.row {
-      kit.icon_button { icon = icon, color = modes.fight.color, round = true, size = 84, sound = false },
+      kit.image { name = "Disc", color = modes.fight.color, size = 84, radius = 42, kit.icon { icon = icon } },
       kit.paragraph { text = text, font = 30, color = "text", align = "left", size = { 680, 84 } },
     }
   end

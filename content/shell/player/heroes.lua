@@ -68,8 +68,8 @@ local function briefing(mode, title, on_next, extras)
     name = "Controls", order = 1,
     common.top_bar { title = title, on_back = call(ref "Chooser", "S_Back") },
     kit.panel {
-      name = "Briefing", color = "glass", at = "left", offset = { 24, 10 }, size = { 310, 270 }, enter = "left",
-      kit.title { text = mode.title, font = 36, color = mode.color, align = "left", inset = { 22, 16, 22, 204 } },
+      name = "Briefing", at = "left", offset = { 24, 10 }, size = { 310, 240 }, enter = "left",
+      kit.title { text = mode.title, font = 36, color = mode.color, align = "left", inset = { 22, 16, 22, 174 } },
       kit.paragraph { text = mode.about, color = "text", align = "left", valign = "top", inset = { 22, 74, 22, 16 } },
     },
     common.main_button { name = "Select", text = "NEXT", on_click = on_next },

@@ -15,7 +15,7 @@ function shop.name_plate(name, caption)
   return kit.canvas {
     name = "NamePlate",
     kit.panel {
-      color = "glass", blocks = false, at = "bottom", offset = { 0, 24 }, size = { 380, 88 }, enter = "pop",
+      blocks = false, at = "bottom", offset = { 0, 24 }, size = { 380, 88 }, enter = "pop",
       kit.title { text = name, font = 38, inset = { 16, 6, 16, 32 } },
       kit.paragraph { text = caption, font = 20, inset = { 16, 54, 16, 8 } },
     },
@@ -36,7 +36,7 @@ local function controls(options, act)
     arrow("Previous", "left", -420, act "PreviousModleBtn", { "Left", "A" }),
     arrow("Next", "right", 420, act "NextModleBtn", { "Right", "D" }),
     kit.image {
-      name = "Padlock", color = "glass", offset = { 230, 170 }, size = 92, radius = 46, enter = "pop",
+      name = "Padlock", color = "glass", offset = { 250, 110 }, size = 92, radius = 46, enter = "pop",
       kit.icon { icon = "lock", color = "coin", size = 56 },
     },
     common.doubling_button(act "Get_Coins"),

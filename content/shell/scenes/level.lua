@@ -19,10 +19,9 @@ return scene {
       Back_Scene = "Player", This_Scene = "Level", _FBE_Lvl_Act = true,
     },
   },
-  stage.set { sky = "sunset" },
+  stage.set { sky = "night", podium = false },
   kit.canvas {
     name = "Screens",
-    kit.cover { name = "Shade", color = "#0A102480" },
     pages.city("M0", modes.shoot),
     pages.fight "M1",
     pages.city("M2", modes.transform),

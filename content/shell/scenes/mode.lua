@@ -12,18 +12,13 @@ local CARD_FIELDS = { "M0_Sho", "M1_Fig", "M2_Tran", "M3_Cit", "M4_Ani", "M5_Stu
 
 local function scroller(operation, argument) return call(ref "Scroller", operation, argument) end
 
-local function picture_card(mode, options)
-  options.title, options.subtitle, options.picture, options.color = mode.title, mode.subtitle, mode.picture, mode.color
-  return kit.card(options)
-end
-
 local function card(mode)
   return kit.group {
     name = "Card" .. mode.card, size = CARD, enter = "pop", delay = mode.card * 0.05,
-    picture_card(mode, {
-      name = mode.id, size = CARD, sound = sounds.select, key = tostring(mode.card + 1),
-      on_click = scroller("Select_Mode", mode.card),
-    }),
+    kit.card {
+      name = mode.id, title = mode.title, subtitle = mode.subtitle, picture = mode.picture, color = mode.color,
+      size = CARD, sound = sounds.select, key = tostring(mode.card + 1), on_click = scroller("Select_Mode", mode.card),
+    },
     kit.image {
       name = "Lock", color = "glass", at = "top_right", offset = { -16, -16 }, size = 56, radius = 28,
       kit.icon { icon = "lock", color = "coin", size = 34 },
@@ -72,10 +67,12 @@ local unlock_page = kit.group {
   name = "UnlockPage", shown = false, OffOnObjects { objects = { page } }, kit.group { name = "Notes", notes },
 }
 local bar = loading.to_menu("Loading", "Player")
-local select = common.main_button { name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar) }
+local go_on = common.main_button {
+  name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar),
+}
 
 local fields = {
-  chk_Anim = true, Btn_select = true, Select = select, Bg_This = page, Bg_After = unlock_page,
+  chk_Anim = true, Btn_select = true, Select = go_on, Bg_This = page, Bg_After = unlock_page,
   Next_Scene = "Player", Back_Scene = "MainMenu", This_Scene = "Mode", coinsText = ref "BalanceText",
 }
 for place, field in ipairs(CARD_FIELDS) do fields[field] = cards[place] end
@@ -87,14 +84,13 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
-  stage.set { sky = "sunset" },
+  stage.set { sky = "sunset", podium = false },
   kit.canvas {
     name = "Screens",
-    kit.cover { name = "Shade", color = "#0A102480" },
     page,
     kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
     common.doubling_button(scroller "Btn_2x_Coin"),
-    select, unlock_page,
+    go_on, unlock_page,
   },
   bar,
 }

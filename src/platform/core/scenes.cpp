@@ -92,13 +92,22 @@ void World::unload(bool keptToo) {
     const auto leaving = [&] {
         std::vector<Object*> objects = roots_;
         objects.insert(objects.end(), outside_.begin(), outside_.end());
-        std::erase_if(objects, [&](const Object* object) { return object->kept_ && !keptToo; });
+        if (keptToo) return objects;
+        std::erase_if(objects, [](const Object* object) { return object->kept_; });
+        std::erase_if(held_, [](const auto& hold) { return hold.expired(); });
+        for (const auto& hold : held_) std::erase(objects, hold.lock()->get());
         return objects;
     };
     unloading_ = true;
     // What the departing components spawn never becomes active, and goes in the next round.
     for (std::vector<Object*> objects = leaving(); !objects.empty(); objects = leaving()) destroyObjects(objects);
     unloading_ = false;
+}
+
+std::shared_ptr<void> World::hold(const Ref<Object>& object) {
+    auto hold = std::make_shared<Ref<Object>>(object);
+    held_.push_back(hold);
+    return hold;
 }
 
 void World::keep(Object& object) {

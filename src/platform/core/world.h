@@ -71,6 +71,8 @@ public:
     Shared<scenes::BackgroundLoad> requestInBackground(int index);
     void loadRequestedScene();
     void keep(Object& object);
+    /// Lets a template outlive scene loads for as long as the result lives, as an asset that names one may.
+    std::shared_ptr<void> hold(const Ref<Object>& object);
     int sceneIndex() const { return sceneIndex_; }
     const std::string& sceneName() const { return sceneName_; }
     bool unloading() const { return unloading_; }
@@ -107,5 +109,6 @@ private:
     int sceneIndex_ = -1;
     std::string sceneName_;
     bool unloading_ = false;
+    std::vector<std::weak_ptr<Ref<Object>>> held_;
     bool keptSomething_ = false;  ///< An object of this scene was kept, so its templates must stay too.
 };

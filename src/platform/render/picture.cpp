@@ -1,6 +1,7 @@
 #include "platform/render/picture.h"
 
 #include "platform/animation/clip.h"
+#include "platform/core/world.h"
 #include "platform/render/stage.h"
 
 ASSET(render::Picture, render::RenderTexture) {
@@ -21,6 +22,11 @@ constexpr Vec2 kPictureSize{256, 256};
 Picture::Picture() {
     size = kPictureSize;
     mipmaps = true;
+}
+
+void Picture::onLoaded() {
+    RenderTexture::onLoaded();
+    if (model && model->isTemplate()) modelHold_ = World::current().hold(model);
 }
 
 void PreviewPlayer::play() {

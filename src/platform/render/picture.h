@@ -25,6 +25,11 @@ public:
     Color background = colors::kClear;
     float spin = 0;  ///< Degrees a second that the camera circles by in a `PreviewPlayer`.
 
+    void onLoaded() override;
+
+private:
+    std::shared_ptr<void> modelHold_;  ///< A picture in a shared module outlives the scene that first named it.
+
     DESCRIBED_DATA(Picture);
 };
 

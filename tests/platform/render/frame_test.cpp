@@ -79,6 +79,23 @@ TEST_F(FrameTest, DrawnTexturesShowUprightAndSpritesSortByOrderBeforeDistance) {
     EXPECT_EQ(colorAt(0.36f, 0.68f), "#FF00FF");
 }
 
+TEST_F(FrameTest, PictureKeepsItsModelAcrossScenesForAsLongAsItLives) {
+    addScene("Next");
+    Shared<render::Picture> picture =
+        buildWith<render::PreviewPlayer>(
+            "object { render.PreviewPlayer { playOnEnable = false, clip = render.Picture { model = template {} } } }")
+            ->clip;
+    const Ref<Object> model = picture->model;
+    scenes::load("Next");
+    stepFrames();
+    EXPECT_TRUE(model);
+
+    picture = nullptr;
+    scenes::load("Next");
+    stepFrames();
+    EXPECT_FALSE(model);
+}
+
 TEST_F(FrameTest, PreviewPlaysItsClipAndLeavesTheModelAsItWas) {
     stage(R"((function()
         local clip = require "art.animation.clip"

@@ -113,10 +113,9 @@ function menus.set_progress(game, options)
   for key, value in pairs(options.settings or {}) do set_setting(key, value) end
 end
 
---- From a fresh install to the first frame of a game. Options, all from 1: level, vehicle, hero; and settings, a table
---- of further stored values.
-function menus.start(game, options)
-  options = options or {}
+--- From a fresh install to the press that opens a game. Options, all from 1: level, vehicle, hero; and settings, a
+--- table of further stored values.
+function menus.to_door(game, options)
   menus.set_progress(game, options)
   menus.launch()
   if game == "open_world" then
@@ -128,6 +127,11 @@ function menus.start(game, options)
     menus.choose_player(game, options)
     menus.choose_level(game, options.level or 1)
   end
+end
+
+--- The same, and on to the game's first frame.
+function menus.start(game, options)
+  menus.to_door(game, options or {})
   menus.wait_for_scene(GAMES[game].scene)
 end
 

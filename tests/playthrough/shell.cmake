@@ -1,0 +1,1 @@
+add_playthrough(shell LEVELS 1)

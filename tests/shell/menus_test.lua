@@ -1,0 +1,131 @@
+-- The shipped menus, with the balance and the stored keys changing behind their backs.
+local menus = require "lib.menus"
+
+local function expect(key, value)
+  assert(setting(key) == value, ("%s is %s, not %s"):format(key, setting(key), value))
+end
+
+local function open(name, stored)
+  for key, value in pairs(stored) do set_setting(key, value) end
+  load_scene(name)
+  wait(1.1)
+end
+
+local function last(list) return list[#list] end
+
+set_device { consentRequired = false, memoryMegabytes = 24576 }
+set_setting("SelectedPlayerSkin", 2)
+menus.launch()
+
+do -- The main menu reports once, and its reminder leaves the gift open.
+  wait(3)
+  assert(table.concat(events(), " ") == "Policy_Open Main_Open RAM_24_GB")
+  for megabytes, class in pairs { [512] = 1, [2048] = 2, [2049] = 3, [16384] = 16, [16385] = 18, [20480] = 20 } do
+    component("MainMenuHandler"):Callme(megabytes)
+    expect("RAM", class)
+  end
+  assert(#asked "Notification" == 1 and not component("DR_Coin").Get)
+  tap "Rate"
+  assert(last(asked "Link"):find "details%?id=.")
+end
+
+do -- The gift is taken for its date, not for its weekday.
+  tap "Gift"
+  tap "Claim"
+  for _, case in ipairs { { day = 0, taken = true }, { day = 1, taken = false }, { day = 7, taken = false } } do
+    set_device { day = case.day }
+    key "Escape"
+    tap "Gift"
+    assert(can_tap "Claim" ~= case.taken, "day " .. case.day)
+  end
+  key "Escape"
+end
+
+do -- Settings and the profile.
+  tap "Settings"
+  tap "MusicOn"
+  tap "VibrationOff"
+  tap "HIGH"
+  assert(not component("Music_Click").object:component("audio.Source").enabled)
+  expect("VibR", 1)
+  expect("Grafic", 2)
+  key "Escape"
+  tap "Profile"
+  assert(not can_tap "Save")
+  tap "Female"
+  tap "NameInput"
+  type_text "Ada"
+  menus.tap "Save"
+  assert(has_text "Ada" and find("Woman").active)
+end
+
+do -- A card tap keeps the city record, the balance refresh and a pending offer.
+  open("Mode", { TotalCoins = 10, Mn_0 = 1 })
+  tap "Double"
+  component("ModeSelectionnew"):Select_Mode(0)
+  expect("selectedGameMode", 5)
+  expect("SelectedPlayerSkin", 2)
+  set_setting("TotalCoins", 70)
+  wait(1.1)
+  assert(has_text "$ 70")
+  wait(4.7)
+  set_setting("TotalCoins", 80)
+  menus.watch_advert()
+  expect("TotalCoins", 160)
+end
+
+do -- Both networks unlock a card, select it and bring the scroller back.
+  for card, game in ipairs { "fight", "transform" } do
+    tap(game)
+    tap "Unlock"
+    menus.watch_advert()
+    wait(0.5)
+    expect("Mn_" .. card, 1)
+    assert(can_tap "Select" and can_tap(game) and not find("Card" .. card .. "/Lock").shown)
+  end
+end
+
+do -- A purchase goes by the stored balance, not by the one on show.
+  open("Player", { Current_Mode = 5, TotalCoins = 5000 })
+  tap "Next"
+  set_setting("TotalCoins", 999)
+  tap "Buy"
+  assert(has_text "Not enough coins")
+  set_setting("TotalCoins", 1000)
+  tap "Buy"
+  expect("TotalCoins", 0)
+  expect("StuntCar1", 1)
+end
+
+do -- A trial chooses the last car and then a hero without buying either.
+  tap "Previous"
+  tap "Previous"
+  tap "Try"
+  menus.watch_advert()
+  menus.wait_until(function() return has_text "CHOOSE A HERO" end)
+  wait(1.1)
+  tap "Previous"
+  assert(component("Robo_Selection").d == 7)
+  tap "Try"
+  menus.watch_advert()
+  menus.wait_for_scene "Level"
+  expect("CurrentStuntCar", 5)
+  expect("StuntCar5", 0)
+  expect("RS_Number", 8)
+  expect("Robo7", 0)
+end
+
+do -- Each grid opens up to its own lock, whatever game was stored before.
+  open("Level", { Current_Mode = 4, Mode = 1, LevelLock = 9, LevelLock2 = 3 })
+  assert(can_tap "Level4" and not can_tap "Level5")
+  tap "Level3"
+  expect("Mode", 2)
+  expect("CurrentLevel2", 2)
+
+  open("Level", { Current_Mode = 2, selectedGameMode = 6, FM_UnLock_Tf = 80 })
+  assert(can_tap "Grid/80" and not can_tap "Grid/81", "the list starts at the newest level")
+  tap "Grid/78"
+  tap "Play"
+  expect("selectedLevel", 78)
+  expect("FM_Select_Tf", 78)
+end
