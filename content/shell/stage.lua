@@ -33,13 +33,13 @@ local podium = shapes.group {
   },
 }
 
---- The city, the podium, the light and the camera. Options: sky, podium = false.
+--- The city, the podium, the light and the camera. Options: sky.
 function stage.set(options)
   local town = city.build { map = TOWN, origin = TOWN_CENTER, walls = false }
   return {
     environment.stage { sky = options.sky, haze = { 30, 300 }, sun = { rotation = { 42, 28, 0 } } },
     town.object,
-    options.podium ~= false and model.part { name = "Podium", mesh = podium },
+    model.part { name = "Podium", mesh = podium },
     object {
       name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
       render.Camera { fieldOfView = 42 },

@@ -90,9 +90,12 @@ TEST_F(FrameTest, PictureKeepsItsModelAcrossScenesForAsLongAsItLives) {
     stepFrames();
     EXPECT_TRUE(model);
 
+    // The content's own memory of the picture goes with a later collection.
     picture = nullptr;
-    scenes::load("Next");
-    stepFrames();
+    for (int load = 0; load < 3; ++load) {
+        scenes::load("Next");
+        stepFrames();
+    }
     EXPECT_FALSE(model);
 }
 
