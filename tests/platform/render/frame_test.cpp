@@ -81,10 +81,11 @@ TEST_F(FrameTest, DrawnTexturesShowUprightAndSpritesSortByOrderBeforeDistance) {
 
 TEST_F(FrameTest, PictureKeepsItsModelAcrossScenesForAsLongAsItLives) {
     addScene("Next");
-    Shared<render::Picture> picture =
-        buildWith<render::PreviewPlayer>(
-            "object { render.PreviewPlayer { playOnEnable = false, clip = render.Picture { model = template {} } } }")
-            ->clip;
+    addScene("First",
+             "return scene { object { render.PreviewPlayer { clip = render.Picture { model = template {} } } } }");
+    scenes::load("First");
+    stepFrames();
+    Shared<render::Picture> picture = scenes::findFirst<render::PreviewPlayer>()->clip;
     const Ref<Object> model = picture->model;
     scenes::load("Next");
     stepFrames();

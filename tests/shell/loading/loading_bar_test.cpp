@@ -62,7 +62,8 @@ TEST_F(LoadingBarTest, ClosedBarStopsAndReopenedOneRunsAtItsOwnSpeed) {
 }
 
 TEST_F(LoadingBarTest, SwappingBarsSwapOnceEachTimeTheyAreShown) {
-    for (const auto& [type, speed] : {std::pair{"Loading_Exit", 2000.0}, {"Loading_Ads", 0.1}, {"Loading_Adsnew", 0.1}}) {
+    for (const auto& [type, speed] :
+         {std::pair{"Loading_Exit", 2000.0}, {"Loading_Ads", 0.1}, {"Loading_Adsnew", 0.1}}) {
         SCOPED_TRACE(type);
         const auto bar = showBar(type, fmt::format("Speed = {}, This_P = ref 'Panel', Next_P = ref 'After'", speed));
         for (int showing = 0; showing < 2; ++showing) {
