@@ -7,6 +7,7 @@ return {
   "Water",
   "Buildings",
   "FreeClimb",
+  "ClimbDirection",
   "street",
   "Tile",
   "Board",

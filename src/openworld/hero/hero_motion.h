@@ -126,7 +126,7 @@ private:
 
     void watchFall();
     void endFall();
-    void withdrawFallCamera();
+    bool isFallCameraShown() const;
     void readDoorZone(const KRV_Door_Right& zone);
     void walkToDoor();
     void setControlsEnabled(bool enabled);

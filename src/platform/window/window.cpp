@@ -9,6 +9,7 @@
 #include "platform/core/app.h"
 #include "platform/core/error.h"
 #include "platform/core/screen.h"
+#include "platform/input/cursor.h"
 #include "platform/input/events.h"
 
 namespace window {
@@ -189,6 +190,10 @@ Window::~Window() = default;
 
 void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) state_->handle(event);
+    if (const bool locked = input::cursorLocked(); locked != (SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE)) {
+        SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
+        SDL_SetWindowMouseGrab(state_->window, locked ? SDL_TRUE : SDL_FALSE);
+    }
 }
 
 void Window::present() { SDL_GL_SwapWindow(state_->window); }

@@ -13,7 +13,7 @@ public:
     static inline Ref<ClimbWatcher> current;
 
     virtual ~ClimbWatcher() = default;
-    /// True each frame in which the hero can move on a wall, false when he climbs down onto the ground.
+    /// True each frame in which the hero can move on a wall, false when he leaves it.
     virtual void Chk_Climb(bool climbing) = 0;
 };
 
@@ -37,7 +37,8 @@ private:
     bool isGrounded() const override;
     bool isWalking() const override;
     void takeControl() override;
-    void returnControl() override;
+    void returnControl(bool wasHanging) override;
+    void setWalking(bool walking);
 
     Ref<kits::CharacterInput> control_;
     Ref<kits::Character> character_;

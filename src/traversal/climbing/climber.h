@@ -122,10 +122,16 @@ protected:
         const char* jumpWallFound = nullptr;
     };
 
+    static constexpr float kFade = 0.2f;
+    static constexpr float kDeadZone = 0.1f;
+    static constexpr float kProbeSetback = 0.5f;  ///< How far behind the hands a probe toward the wall starts.
+
     void onFrame() override;
 
     /// Whether the hero could take hold now, if he wanted to.
     bool canGrab() const;
+    /// Looks for a wall ahead of the hands, from `setback` behind them, and makes it the grab point.
+    bool findWall(float setback = 0);
     /// Enters at the grab point as it stands.
     void takeHold();
     /// Lets go without ceremony, for a hero who is gone or dead.
@@ -152,7 +158,7 @@ protected:
     /// A rope has him now.
     virtual bool isPulled() const { return false; }
     virtual void takeControl() = 0;
-    virtual void returnControl() = 0;
+    virtual void returnControl(bool wasHanging) = 0;
     /// How far from the wall an exit puts him; nothing leaves him where he is. `leaning` is toward a slope.
     virtual std::optional<float> exitDistance(bool leaning) = 0;
     /// He wants to climb onto the top; the probes follow.
@@ -165,16 +171,18 @@ private:
     void onIk() override;
     void onTriggerStay(physics::Collider& other) override { OnTriggerStayEvent(other); }
 
+    void reportHanging() const;
     void ClimbHandle();
-    bool findWall();
     void keepGrabPointAtHands();
     bool canEnterFromGround() const;
     Routine EnterClimbAlignment();
     void stepOffWall();
+    Vec3 clearOfScenery(Vec3 landing) const;
     void rideWall();
     void leaveWallParent();
 
     bool CheckCanMoveClimb();
+    vLine_KRV cornerLine(Vec3 ahead, Vec3 inside, Vec3 upward) const;
     void CalculateMovementRotation();
     physics::Hit CheckBasePoint() const;
     void RotateTo(Vec3 direction, Vec3 point);
@@ -192,9 +200,12 @@ private:
 
     bool isClimbable(const physics::Hit& hit) const;
     bool isValidHit(const physics::Hit& hit) const;
+    /// The first of the lines to meet a wall that `accepts` passes.
+    physics::Hit firstWall(std::initializer_list<vLine_KRV> lines, bool (Climber::*accepts)(const physics::Hit&) const,
+                           bool topic) const;
     /// Casts the line, and draws it when `topic` is being debugged.
     physics::Hit probe(const vLine_KRV& line, LayerMask mask, bool topic) const;
-    physics::Hit rayFrom(Vec3 origin, Vec3 direction, float length, LayerMask mask) const;
+    physics::Hit rayFrom(Vec3 origin, Vec3 direction, float length, LayerMask mask, bool topic = false) const;
     /// Where the body stands when its hands are at `point`.
     Vec3 bodyPositionFor(Vec3 point) const;
     float radius() const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/describe.h"
-#include "platform/physics/colliders.h"
+#include "platform/physics/queries.h"
 
 /// The point at which a climber holds, or could hold, a wall. It follows a moving wall while he hangs on it.
 struct vDragInfo {
@@ -16,6 +16,8 @@ struct vDragInfo {
     void setPosition(Vec3 point);
     /// An absent collider changes nothing.
     void setCollider(const Ref<physics::Collider>& collider);
+    /// Takes the collider, point and normal of a hit.
+    void take(const physics::Hit& wall);
     /// The object above the wall's own; absent when there is none.
     Ref<Object> wallParent() const;
 

@@ -25,8 +25,7 @@ public:
     bool CheckClimbCondictions() override;
 
 private:
-    void onCreate() override { Instance = this; }
-    void onStart() override;
+    void onCreate() override;
     void onPhysicsStep() override;
 
     void ApplyClimbMovement() override;
@@ -40,7 +39,7 @@ private:
     bool isWalking() const override;
     bool isPulled() const override;
     void takeControl() override;
-    void returnControl() override;
+    void returnControl(bool wasHanging) override;
     std::optional<float> exitDistance(bool leaning) override;
     void onClimbUpAsked() override;
 

@@ -32,7 +32,7 @@ private:
     bool isGrounded() const override;
     bool isWalking() const override;
     void takeControl() override;
-    void returnControl() override;
+    void returnControl(bool wasHanging) override;
 
     LayerMask ground_;
     DESCRIBED(vFreeClimb_SA);

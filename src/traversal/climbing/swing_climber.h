@@ -18,7 +18,7 @@ public:
 protected:
     void ClimbMovement() override;
     void takeControl() override;
-    void returnControl() override;
+    void returnControl(bool wasHanging) override;
     /// What its log lines start with.
     virtual const char* logPrefix() const = 0;
 

@@ -93,6 +93,7 @@ protected:
     virtual void jumpstart() { jFalsEnd = true; }
 
 private:
+    void glideTo(Vec3 target, float progress);
     void JumpForce();
     void JumpForce1();
     void JumpForce2() { JumpForce1(); }
