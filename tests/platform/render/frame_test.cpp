@@ -1,5 +1,7 @@
 #include "platform/render/frame.h"
 
+#include <sanitizer/lsan_interface.h>
+
 #include "platform/core/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -26,6 +28,9 @@ constexpr const char* kPrelude = R"(
 
 /// Opens its window before the app, so that the context outlives what the app made in it.
 struct WithWindow {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler driverLeaks;  ///< The graphics driver does not free all that it takes.
+#endif
     window::Window window{{.title = "Test", .size = kSize, .offscreen = true}};
 };
 
