@@ -46,10 +46,14 @@ void my_RopeThrow::Btn_Rope_Now() {
     throwRopeChk = true;
     CallOff = true;
     m_Animator->setTrigger("ThrowRope");
+    faceRopeEnd();
+    rearm(kPassThroughDelay, &my_RopeThrow::cc_on);
+}
+
+void my_RopeThrow::faceRopeEnd() {
     dummyRot = RopeFinalPos->position() - object().position();
     rotaion = {0, math::heading(dummyRot), 0};
     object().setEulerAngles(rotaion);
-    callAfter(kPassThroughDelay, &my_RopeThrow::cc_on);
 }
 
 void my_RopeThrow::GenerateRope() {
@@ -60,6 +64,7 @@ void my_RopeThrow::MovePlayer() {
     if (!throwRopeChk) return;
     TPC->setEnabled(false);
     TPUC->setEnabled(false);
+    faceRopeEnd();  // The stick may have turned him during the throw.
     Dir = math::normalized(RopeFinalPos->position() - object().position());
     ReachPosition = object().position() + Dir;
     PlayerRig->useGravity = false;

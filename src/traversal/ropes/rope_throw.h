@@ -75,6 +75,7 @@ private:
     void cc_on();
     void cc_off();
     void OnNow();
+    void faceRopeEnd();
     void abandonThrow();
     void makeSolid();
     void holdHero();

@@ -1,0 +1,5 @@
+-- The clips of climbing and rope moves, for the human rig.
+local lists = require "art.lists"
+local motion = require "art.people.motion"
+
+return motion.library(lists.with(require "traversal.clips.climbing", require "traversal.clips.ropes"))
