@@ -11,6 +11,13 @@ namespace render {
 /// How a surface meets what lies behind it.
 enum class Blend { Opaque, Transparent, Additive };
 
+/// One of a mesh's own colours, and what a material draws in its place.
+struct ColorSwap {
+    Color from;
+    Color to;
+    DESCRIBED_DATA(ColorSwap);
+};
+
 /// How a surface looks: the mesh's own colours times `color` times `texture`. A change shows on all its users.
 class Material : public Asset {
 public:
@@ -20,7 +27,11 @@ public:
     void enableKeyword(const std::string& keyword) { keywords_.insert(keyword); }
     bool hasKeyword(const std::string& keyword) const { return keywords_.contains(keyword); }
 
+    /// What it draws for one of the mesh's own colours.
+    Color swapped(Color own) const;
+
     Color color;
+    List<ColorSwap> swaps;  ///< Dresses one mesh in other colours.
     Shared<Texture> texture;
     Vec2 tiling{1, 1};
     Vec2 offset;                      ///< Added to the texture coordinates, after `tiling`.

@@ -52,7 +52,8 @@ void MeshPainter::paint(const PreparedMesh::Cluster& cluster, const Material& ma
 
 MeshPainter::Shades MeshPainter::shade(const PreparedMesh::Finish& finish, const Material& material,
                                        Vec3 position) const {
-    const Color color = finish.color * material.color * shape_.renderer.tint;
+    const Color worn = material.swaps.empty() ? finish.color : material.swapped(finish.color);
+    const Color color = worn * material.color * shape_.renderer.tint;
     const float cover = material.blend == Blend::Opaque ? 1 : color.a;
     const float alpha = material.blend == Blend::Additive ? 0 : cover;
     const Vec3 own = rgbOf(color);
