@@ -79,6 +79,7 @@ Object& Builder::addObject(const Table& description, Object* parent, int depth) 
         object.setLayer(parent->layer());
         object.setStatic(parent->isStatic());
     } else {
+        if (description.type != "template") object.setLayer(topLayer_);
         made_.emplace_back(object);
     }
     const Value& givenName = description["name"];
@@ -169,6 +170,7 @@ Object& Builder::findNearest(const std::string& path) const {
         if (Object* found = findBetween(path, place.first, place.end)) return *found;
     }
     if (Object* found = findBetween(path, 0, sceneEnd_)) return *found;
+    if (Object* found = findInScene(around_, path)) return *found;
     if (Object* found = findInScene(scenes::roots(), path)) return *found;
     raiseError(fmt::format("there is no object \"{}\"", path));
 }

@@ -16,6 +16,9 @@ using Tags = std::set<std::string, std::less<>>;
 class Builder final : private Reading {
 public:
     explicit Builder(const Tags& tags) : tags_(tags) {}
+    /// For a part that will go below `host`: it takes the host's layer, and its references also search `around`.
+    Builder(const Tags& tags, const Object& host, std::vector<Object*> around = {})
+        : tags_(tags), topLayer_(host.layer()), around_(std::move(around)) {}
     ~Builder() override;
 
     /// Builds a scene, an object, a template or a list of objects, and gives the top objects.
@@ -49,6 +52,8 @@ private:
     Object* findBetween(const std::string& path, int first, int end) const;
 
     const Tags& tags_;
+    int topLayer_ = 0;
+    std::vector<Object*> around_;
     std::vector<Object*> tops_;
     std::vector<Ref<Object>> made_;  ///< The top objects and the templates.
     std::vector<Unfilled> components_;

@@ -4,6 +4,7 @@
 #include <list>
 
 #include "platform/content/builder.h"
+#include "platform/content/deferred.h"
 #include "platform/content/sandbox.h"
 #include "platform/core/world.h"
 
@@ -116,6 +117,22 @@ SYSTEM(Library);
 
 Library& library() { return systemOf<Library>(); }
 
+/// Builds and throws away each different deferred part below `tops`, which belong to the scene `whole`.
+void checkDeferred(const std::vector<Object*>& tops, const std::vector<Object*>& whole, std::set<std::string>& checked) {
+    for (const Object* top : tops) {
+        for (const Ref<Deferred>& part : top->getAllInChildren<Deferred>(Hidden::Include)) {
+            if (!checked.insert(part->source()).second) continue;
+            const Document document = library().sandbox().run(part->source(), part->module);
+            Builder builder(library().tags, part->object(), whole);
+            const auto built = within([&] { return part->source(); }, [&] { return builder.build(document.value()); });
+            std::vector<Object*> widened = built;
+            widened.insert(widened.end(), whole.begin(), whole.end());
+            checkDeferred(built, widened, checked);
+            builder.discard();
+        }
+    }
+}
+
 }  // namespace
 
 void open(std::vector<std::string> folders) { library().open({folders.begin(), folders.end()}); }
@@ -146,6 +163,11 @@ Ref<Object> build(const Value& description, Ref<Object> parent) {
     return first;
 }
 
+void buildSource(std::string_view source, std::string_view name, Object& parent) {
+    const Document document = library().sandbox().run(source, name);
+    World::current().enter(Builder(library().tags, parent).build(document.value()), &parent);
+}
+
 void addScene(std::string name, std::string source) {
     std::vector<SceneEntry>& list = library().sceneList;
     auto entry = std::ranges::find(list, name, &SceneEntry::name);
@@ -173,7 +195,9 @@ void checkScene(std::string_view name) {
     const auto entry = std::ranges::find(library().sceneList, name, &SceneEntry::name);
     if (entry == library().sceneList.end()) raiseError(fmt::format("unknown scene \"{}\"", name));
     Builder builder(library().tags);
-    library().buildScene(*entry, builder);
+    const std::vector<Object*> tops = library().buildScene(*entry, builder);
+    std::set<std::string> checked;
+    checkDeferred(tops, tops, checked);
     builder.discard();
 }
 

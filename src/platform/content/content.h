@@ -23,13 +23,15 @@ Value loadModule(std::string_view module);
 /// Builds an object, or a list of them, into the current scene, runs the create and enable calls and gives the first.
 /// A `template` is built outside the scene.
 Ref<Object> build(const Value& description, Ref<Object> parent = {});
+/// Runs a piece of content source and builds the list of objects that it returns below `parent`, on the parent's layer.
+void buildSource(std::string_view source, std::string_view name, Object& parent);
 /// Adds a scene beyond the shipped list, given as the source of its file.
 void addScene(std::string name, std::string source);
 
 std::vector<std::string> sceneNames();
 /// The names that `scenes::loadTemplate` knows.
 std::vector<std::string> templateNames();
-/// Builds a scene without running any of it and throws it away. Raises the first error in it.
+/// Builds a scene and its deferred parts without running any of it, and throws it away. Raises the first error in it.
 void checkScene(std::string_view name);
 
 }  // namespace content

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace content {
+
+/// Builds its object's children when that is first shown, so that a scene pays only for the parts that are used.
+/// The module returns a function, which gives an object or a list of them. A `ref` inside also finds the scene's objects.
+class Deferred final : public Component {
+public:
+    std::string module;
+    Value argument;  ///< For the module's function: nothing, a number or a text.
+
+    /// The content source that describes the children.
+    std::string source() const;
+
+private:
+    void onCreate() override;
+
+    bool built = false;  ///< A copy already has the children.
+
+    DESCRIBED(Deferred);
+};
+
+}  // namespace content
