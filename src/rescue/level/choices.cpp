@@ -1,6 +1,8 @@
 #include "rescue/level/choices.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/core/log.h"
 #include "platform/services/settings.h"
@@ -28,6 +30,8 @@ int chosenLevel() {
     const auto stored = progress::rescueKeys();
     return stored ? settings::getInt(stored->level) : 0;
 }
+
+int chosenLevelNumber() { return std::min(chosenLevel(), std::numeric_limits<int>::max() - 1) + 1; }
 
 int checkedIndex(int index, int count, std::string_view what) {
     if (index >= 0 && index < count) return index;
