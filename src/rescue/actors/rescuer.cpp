@@ -1,6 +1,6 @@
 #include "rescue/actors/rescuer.h"
 
-#include "movement/behaviours_basic.h"
+#include "movement/behaviours/flight_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/touch/touch_button.h"
 #include "platform/navigation/agent.h"
@@ -9,7 +9,7 @@
 #include "rescue/level/choices.h"
 #include "rescue/level/game_manager.h"
 #include "rescue/results/ui_handler.h"
-#include "rescue/stunt/stunt_manager.h"
+#include "rescue/level/stunt_run.h"
 
 namespace {
 
@@ -80,16 +80,16 @@ void RobotController::leapIntoCar() {
     const Ref<anim::Animator> animator = sibling<anim::Animator>();
     animator->setLayerWeight(0, 1);
     animator->play("StuntJump", 0);
-    StuntGameManager::instance->callAfter(kLeapSeconds, &StuntGameManager::TransformIntoCar);
+    StuntRun::current->boardAfter(kLeapSeconds);
 }
 
 void RobotController::takeCar(Object& trigger) {
-    const Ref<StuntGameManager> stunt = StuntGameManager::instance;
-    if (trigger.hasTag("DrivingCar2")) stunt->Stunt_Car = stunt->C_Tem_1;
-    if (trigger.hasTag("DrivingCar3")) stunt->Stunt_Car = stunt->C_Tem_2;
+    const Ref<StuntRun> stunt = StuntRun::current;
+    if (trigger.hasTag("DrivingCar2")) stunt->chooseSpareCar(1);
+    if (trigger.hasTag("DrivingCar3")) stunt->chooseSpareCar(2);
     if (rescue::isRescueGame()) show(GameManager::instance->fadingPanel);
     hide(trigger);
-    stunt->callAfter(kTakeCarSeconds, &StuntGameManager::TransformIntoCar);
+    stunt->boardAfter(kTakeCarSeconds);
 }
 
 COMPONENT(RoboOD, Component) {}

@@ -39,10 +39,13 @@ private:
 
 /// Hides the ambulance's driver while the rescuer is out of it.
 class RoboOD : public Component {
+public:
+    static void showDriver(bool shown);
+
+private:
     void onCreate() override { showDriver(false); }
     void onEnable() override { showDriver(false); }
     void onDisable() override { showDriver(true); }
-    static void showDriver(bool shown);
 
     DESCRIBED(RoboOD);
 };

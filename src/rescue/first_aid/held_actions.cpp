@@ -53,12 +53,12 @@ void GameManager::finishHeldAction(const Ref<Object>& button) {
 
 void GameManager::PumpHeartFun() {
     PumpHeart = true;
-    rescuer()->setCheckUp(CheckUp::Pump);
+    hands()->setCheckUp(CheckUp::Pump);
 }
 
 void GameManager::PumheartFalse() {
     PumpHeart = false;
-    rescuer()->setCheckUp(CheckUp::Rest);
+    hands()->setCheckUp(CheckUp::Rest);
     ParkingImage->setFillAmount(0);
 }
 

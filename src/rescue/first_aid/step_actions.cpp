@@ -1,6 +1,6 @@
 #include "rescue/first_aid/step_actions.h"
 
-#include "movement/orbit_camera_basic.h"
+#include "movement/cameras/rescuer_camera.h"
 #include "platform/physics/body.h"
 #include "platform/physics/colliders.h"
 #include "rescue/actors/ambulance.h"
@@ -89,7 +89,7 @@ Action instrument(int index) {
 }
 
 void dropInstrument(GameManager& game) {
-    const Ref<Object> held = game.rescuer()->Instruments[game.InstrumentCount];
+    const Ref<Object> held = game.hands()->Instruments[game.InstrumentCount];
     held->setParent(nullptr);
     held->add<physics::Body>();
     held->get<physics::BoxCollider>()->setEnabled(true);

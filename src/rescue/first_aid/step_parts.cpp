@@ -16,7 +16,7 @@ COMPONENT(WorkingCheck, Component) { FIELDS(once); }
 void WorkingCheck::onEnable() {
     const GameManager& game = *GameManager::instance;
     destroyNow(game.newWorkingCollider);
-    game.rescuer()->Arrow->get<AmbulanceArrow>()->target = object();
+    game.hands()->Arrow->get<AmbulanceArrow>()->target = object();
     if (game.Ambulance) game.ambulance()->Arrow->get<AmbulanceArrow>()->target = object();
 }
 

@@ -51,7 +51,7 @@ void GameManager::setStickFeeding(bool on) const { PlayerCanvas->child(0)->get<k
 
 Ref<anim::Animator> GameManager::rescuerAnimator() const { return Player->get<anim::Animator>(); }
 
-Ref<Object> GameManager::heldInstrument() const { return rescuer()->Instruments[InstrumentCount]; }
+Ref<Object> GameManager::heldInstrument() const { return hands()->Instruments[InstrumentCount]; }
 
 void GameManager::moveStretcher(bool out) const {
     ambulance()->Straitcher->get<anim::Animator>()->setBool("Straticher", out);
@@ -59,7 +59,7 @@ void GameManager::moveStretcher(bool out) const {
 
 void GameManager::takePatient() const {
     hide(record().Patient);
-    show(rescuer()->patient[LevelCount]);
+    show(hands()->patient[LevelCount]);
 }
 
 Routine GameManager::showPanelAfter(float seconds) {
@@ -95,7 +95,7 @@ void GameManager::PickButtonFun() {
 
 Routine GameManager::PickWaiting() {
     co_await showPanelAfter(2);
-    showOnly(rescuer()->Instruments, InstrumentCount);
+    showOnly(hands()->Instruments, InstrumentCount);
     hide(ambulance()->AmbulanceObjects[InstrumentCount]);
     rescuerAnimator()->setBool("PickBox", false);
 }
@@ -112,13 +112,13 @@ Routine GameManager::Cuttingwait() {
     hide(record().Objects[kLock]);
     show(record().Objects[kCutLock]);
     rescuerAnimator()->setBool("Pull", false);
-    if (LevelCount != 0) hideAll(rescuer()->Instruments);
+    if (LevelCount != 0) hideAll(hands()->Instruments);
 }
 
 void GameManager::PickPatientFun() {
     hideAll({pickpatient, PlayerCanvas});
     rescuerAnimator()->setBool("PickPatient", true);
-    hideAll(rescuer()->Instruments);
+    hideAll(hands()->Instruments);
     show(fadingPanel);
     startRoutine(Pickpatientwaiting());
 }
@@ -146,7 +146,7 @@ Routine GameManager::loadPatient(float secondsToPanel) {
     co_await until::seconds(5);
     show(fadingPanel);
     show(ambulance()->Patients[LevelCount]);
-    hide(rescuer()->patient[LevelCount]);
+    hide(hands()->patient[LevelCount]);
     moveStretcher(false);
     co_await until::seconds(4);
     ambulance()->CloseDoors();
@@ -155,15 +155,15 @@ Routine GameManager::loadPatient(float secondsToPanel) {
 
 void GameManager::StandtositFun() {
     hideAll({StandtoSitButton, PlayerCanvas});
-    rescuer()->setCheckUp(CheckUp::Kneel);
+    hands()->setCheckUp(CheckUp::Kneel);
     startRoutine(showPanelAfter(5));
 }
 
 void GameManager::StandUpFun() {
     hideAll({StandUpButton, PlayerCanvas});
-    hideAll(rescuer()->Instruments);
+    hideAll(hands()->Instruments);
     show(fadingPanel);
-    rescuer()->setCheckUp(CheckUp::Stand);
+    hands()->setCheckUp(CheckUp::Stand);
     takePatient();
     ++WorkingCount;
     startRoutine(showPanelAfter(3));

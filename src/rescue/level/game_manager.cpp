@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "movement/orbit_camera_basic.h"
+#include "movement/cameras/rescuer_camera.h"
 #include "platform/audio/source.h"
 #include "platform/kits/markers/marker_displays.h"
 #include "platform/render/texture.h"
@@ -55,7 +55,7 @@ COMPONENT(GameManager, RewardedOffer) {
 
 bool GameManager::endsOnFoot() const { return LevelCount == kSheepRow || LevelCount == kPetRow; }
 
-Ref<RobotController> GameManager::rescuer() const { return Player->get<RobotController>(); }
+Ref<RobotController> GameManager::hands() const { return Player->get<RobotController>(); }
 
 Ref<AmbulanceController> GameManager::ambulance() const { return Ambulance->get<AmbulanceController>(); }
 
@@ -66,6 +66,7 @@ void GameManager::onCreate() {
     settings::setInt(rescue::kOwnEndKey, 0);
     settings::setInt("Map", 0);
     instance = this;
+    RescuerSource::ofRescue = this;
 }
 
 void GameManager::onEnable() {

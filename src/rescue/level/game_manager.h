@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/offers/rewarded_offer.h"
+#include "movement/rescuer_source.h"
 #include "rescue/level/level_record.h"
 
 namespace anim {
@@ -22,7 +23,7 @@ class RobotController;
 
 /// Runs a rescue level from its film to the drive to hospital. It starts disabled; `CheckForMode` enables it.
 /// The road of the level is in `level/`, the first-aid steps are in `first_aid/`.
-class GameManager : public RewardedOffer {
+class GameManager : public RewardedOffer, public RescuerSource {
 public:
     static inline Ref<GameManager> instance;
 
@@ -175,7 +176,9 @@ public:
     /// Ends the work and starts the drive to hospital.
     void DoorButtonFun();
 
-    Ref<RobotController> rescuer() const;
+    Ref<Object> rescuer() const override { return Player; }
+    Ref<Object> touchPad() const override { return TouchPad; }
+    Ref<RobotController> hands() const;
     Ref<AmbulanceController> ambulance() const;
 
 private:

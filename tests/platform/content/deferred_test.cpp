@@ -1,6 +1,7 @@
 #include "platform/content/deferred.h"
 
 #include "platform/content/content.h"
+#include "platform/core/error.h"
 #include "support/game_test.h"
 
 using DeferredTest = GameTest;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace ui {
+class Text;
+}
+
+/// The level's clock. It counts a rescue level down to its failure, and a stunt run up without end.
+/// Each enabling starts it afresh.
+class TimerScript : public Component {
+public:
+    static inline Ref<TimerScript> instance;
+
+    Ref<ui::Text> timerText;
+    float timeCount = 0;
+    int m = 0;  ///< The stored game, when it was last enabled.
+
+    void countDownFrom(float seconds);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    /// One step down.
+    void m12();
+    /// One step up.
+    void m3();
+
+    bool countsDown_ = false;
+
+    DESCRIBED(TimerScript);
+};
