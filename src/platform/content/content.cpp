@@ -118,7 +118,8 @@ SYSTEM(Library);
 Library& library() { return systemOf<Library>(); }
 
 /// Builds and throws away each different deferred part below `tops`, which belong to the scene `whole`.
-void checkDeferred(const std::vector<Object*>& tops, const std::vector<Object*>& whole, std::set<std::string>& checked) {
+void checkDeferred(const std::vector<Object*>& tops, const std::vector<Object*>& whole,
+                   std::set<std::string>& checked) {
     for (const Object* top : tops) {
         for (const Ref<Deferred>& part : top->getAllInChildren<Deferred>(Hidden::Include)) {
             if (!checked.insert(part->source()).second) continue;

@@ -4,7 +4,7 @@
 
 namespace content {
 
-COMPONENT(content::Deferred, Component) { FIELDS(module, argument, built); }
+COMPONENT(content::Deferred, Component) { FIELDS(module, builder, argument, built); }
 
 std::string Deferred::source() const {
     std::string literal;
@@ -13,7 +13,8 @@ std::string Deferred::source() const {
     } else if (!argument.isNone()) {
         literal = text::shortest(argument.asFloat());
     }
-    return fmt::format("return {{ (require [==[{}]==]({})) }}", module, literal);
+    const std::string member = builder.empty() ? "" : "." + builder;
+    return fmt::format("return {{ (require [==[{}]==]{}({})) }}", module, member, literal);
 }
 
 void Deferred::onCreate() {

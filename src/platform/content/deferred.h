@@ -5,11 +5,12 @@
 namespace content {
 
 /// Builds its object's children when that is first shown, so that a scene pays only for the parts that are used.
-/// The module returns a function, which gives an object or a list of them. A `ref` inside also finds the scene's objects.
+/// A function of the module gives an object or a list of them. A `ref` inside also finds the scene's objects.
 class Deferred final : public Component {
 public:
     std::string module;
-    Value argument;  ///< For the module's function: nothing, a number or a text.
+    std::string builder;  ///< The function's name in the module; empty when the module is itself the function.
+    Value argument;       ///< For the function: nothing, a number or a text.
 
     /// The content source that describes the children.
     std::string source() const;

@@ -10,8 +10,8 @@
 #include "rescue/results/ui_handler.h"
 
 COMPONENT(AmbulanceController, Component) {
-    FIELDS(PlayerPoint, DoorPosition, Straitcher, Patients, AmbulanceObjects, newother, Arrow, lights, doors, PickParking,
-           DropParking);
+    FIELDS(PlayerPoint, DoorPosition, Straitcher, Patients, AmbulanceObjects, newother, Arrow, lights, doors,
+           PickParking, DropParking);
     OPERATIONS(DoSomething, OpenDoors, CloseDoors, Okkkk, Ennnd);
 }
 

@@ -8,8 +8,8 @@
 #include "rescue/first_aid/step_parts.h"
 #include "rescue/level/choices.h"
 #include "rescue/level/game_manager.h"
-#include "rescue/results/ui_handler.h"
 #include "rescue/level/stunt_run.h"
+#include "rescue/results/ui_handler.h"
 
 namespace {
 

@@ -37,13 +37,16 @@ bool isLevel(int level) { return level >= 0 && level < kRescueLevels; }
 }  // namespace
 
 COMPONENT(GameManager, RewardedOffer) {
-    FIELDS(lvl, Robot, Spider, Player, Ambulance, flyController, CallSound, ambulanceSoundClip, ambulanceBt, instrumentBt,
-           soundOn, soundOff, instrumentImg, City_Hpl_Loc, Ani_Hpl_Loc, Ui_RoboFly, Stt_Ply_Pos, Vehicles);
-    FIELDS(AccidentCollider, HospitalCollide, WorkingCollider, VlcCollider, VehicleCanvas, VehicleCamera, VehicleMinimap,
-           PlayerCanvas, PlayerCamera, TouchPad, InstructionPannel, Workingpannel, InstructionText, WorkingText, fadingPanel);
+    FIELDS(lvl, Robot, Spider, Player, Ambulance, flyController, CallSound, ambulanceSoundClip, ambulanceBt,
+           instrumentBt, soundOn, soundOff, instrumentImg, City_Hpl_Loc, Ani_Hpl_Loc, Ui_RoboFly, Stt_Ply_Pos,
+           Vehicles);
+    FIELDS(AccidentCollider, HospitalCollide, WorkingCollider, VlcCollider, VehicleCanvas, VehicleCamera,
+           VehicleMinimap, PlayerCanvas, PlayerCamera, TouchPad, InstructionPannel, Workingpannel, InstructionText,
+           WorkingText, fadingPanel);
     FIELDS(LevelCount, VehicleCount, PatientCount, WorkingCount, VlcCount, InstrumentCount, ParkingImage);
     FIELDS(Pullbutton, OpenVanDoor, PickInstrument, CuttingButton, pickpatient, StraitcherButton, DoorButton,
-           StandtoSitButton, PumpHeartButton, StandUpButton, DoorOpenButton, ActiveSprayButton, SprayingButton, VlcButton);
+           StandtoSitButton, PumpHeartButton, StandUpButton, DoorOpenButton, ActiveSprayButton, SprayingButton,
+           VlcButton);
     FIELDS(skipbutton, Audios, soundCounter, currentAngle, targetAngle, TimeCount, Timer, _ambulanceLevels,
            newWorkingCollider, Btn_Call, PumpHeart, SprayingFire, FireCount);
     OPERATIONS(skip, Get_Coins, SkiPNow, GamePlay, T_Arrow, AmbulanceSound, asoff, ason, Ltime, Off_Amb_Sound,

@@ -66,10 +66,10 @@ public:
 
     int LevelCount = 0;  ///< The row of `_ambulanceLevels` that is played.
     int VehicleCount = 0;
-    int PatientCount = 0;     ///< Has no effect.
-    int WorkingCount = 0;     ///< The first-aid step.
-    int VlcCount = 0;         ///< Pieces of equipment put down.
-    int InstrumentCount = 0;  ///< The instrument in hand.
+    int PatientCount = 0;         ///< Has no effect.
+    int WorkingCount = 0;         ///< The first-aid step.
+    int VlcCount = 0;             ///< Pieces of equipment put down.
+    int InstrumentCount = 0;      ///< The instrument in hand.
     Ref<ui::Image> ParkingImage;  ///< The bar of the held actions.
 
     // The action buttons.
@@ -91,8 +91,8 @@ public:
     Ref<Object> skipbutton;
     List<Ref<Object>> Audios;  ///< The background sound of each row.
     int soundCounter = 0;
-    Vec3 currentAngle;  ///< The rescuer's angles during the spray's sweep...
-    Vec3 targetAngle;   ///< ...and those they move towards.
+    Vec3 currentAngle;       ///< The rescuer's angles during the spray's sweep...
+    Vec3 targetAngle;        ///< ...and those they move towards.
     bool TimeCount = false;  ///< The level clock runs.
     List<float> Timer;       ///< Seconds allowed, by row.
     List<AmbulanceLevels> _ambulanceLevels;

@@ -63,8 +63,8 @@ void End_Scene::onStart() {
 
 void End_Scene::placeRescuer() {
     Player->setPoseOf(*Ro_Pos);
-    disable<BasicBehaviour, MoveBehaviour, AimBehaviourBasic, FlyBehaviour, IKHandler, AssignMapTarget, AssT_Sm, RoboOD>(
-        *Player);
+    disable<BasicBehaviour, MoveBehaviour, AimBehaviourBasic, FlyBehaviour, IKHandler, AssignMapTarget, AssT_Sm,
+            RoboOD>(*Player);
     show(Player);
     RoboOD::showDriver(false);
     hide(Player->get<RobotController>()->Arrow);

@@ -9,7 +9,7 @@ class Canvas;
 /// What both end sequences share: they take over the screen, let the hero dance and end in the win panel.
 class EndSequence : public Component {
 public:
-    List<Ref<Object>> Cam;  ///< The cameras of play, which it hides.
+    List<Ref<Object>> Cam;   ///< The cameras of play, which it hides.
     Ref<ui::Canvas> Uiothr;  ///< The rest of the HUD.
     Ref<Object> Robot;
     Ref<Object> Spider;

@@ -8,7 +8,7 @@ using DeferredTest = GameTest;
 
 TEST_F(DeferredTest, BuildsItsChildrenOnceWhenFirstShownAndNotAgainInACopy) {
     const Ref<Object> host = build(R"(object { shown = false, layer = "Player",
-        content.Deferred { module = "art.people.figure", argument = "police" } })");
+        content.Deferred { module = "art.people", builder = "figure", argument = "police" } })");
     EXPECT_EQ(host->childCount(), 0);
 
     show(host);
