@@ -21,7 +21,7 @@ end
 
 local reward_message = kit.panel {
   name = "RewardMessage", shown = false, color = "reward", radius = 36, blocks = false, enter = "top",
-  at = "top", offset = { 0, -112 }, size = { 720, 76 },
+  at = "top", offset = { 0, -124 }, size = { 720, 76 },
   audio.Source { clip = sounds.reward },
   kit.icon { icon = "gift", at = "left", offset = { 22, 0 }, outline = 2 },
   kit.hud_text { name = "RewardText", wraps = true, inset = { 84, 4, 28, 4 } },

@@ -57,9 +57,9 @@ function views.consent_form()
   return layer("ConsentForm", views.order.consent, {
     view,
     kit.dialog {
-      title = "ABOUT ADVERTS", size = { 700, 460 },
+      title = "ABOUT ADVERTS", size = { 760, 460 },
       text = "This game shows adverts, and some rewards are earned by watching one. They are posters for its own "
-        .. "modes, and nothing about you leaves this device.\nMay adverts be chosen for you?",
+        .. "modes, and nothing about you leaves this device.\n\nMay adverts be chosen for you?",
       buttons = {
         kit.button { name = "ConsentDecline", text = "NO, THANKS", on_click = call(view, "answer", false) },
         kit.main_button { name = "ConsentAgree", text = "I AGREE", on_click = call(view, "answer", true) },

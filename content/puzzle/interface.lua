@@ -65,17 +65,18 @@ function interface.canvas()
 end
 
 local function message(name, title, words, confirm)
-  return kit.dialog { name = name, tag = "dialog", title = title, size = { 600, 340 },
-    buttons = { kit.button { text = confirm and "CANCEL" or "OK", key = "Escape", on_click = act "CancelDialog" }, confirm },
+  local cancel = kit.button { text = confirm and "CANCEL" or "OK", key = "Escape", on_click = act "CancelDialog" }
+  return kit.dialog { name = name, tag = "dialog", title = title, size = { 600, 340 }, buttons = { cancel, confirm },
     kit.paragraph { name = "Text", text = words, font = 28, color = "text" },
   }
 end
 
 function interface.dialogs()
+  local exit = kit.button { text = "EXIT", color = "danger", on_click = act "Exit" }
   return template { name = "Dialogs",
     ui.Rect {},
     GenericDialog {},
-    message("ExitDialog", "EXIT", "Leave the game?", kit.button { text = "EXIT", color = "danger", on_click = act "Exit" }),
+    message("ExitDialog", "EXIT", "Leave the game?", exit),
     message("EarnHintsDialog", "HINTS", "A hint lights the way from the ball to the flag."),
     message("RewardLimitMetDialog", "REWARDS", "That is all the rewards for now."),
     message("VideoUnavailableDialog", "NO VIDEO", "No video is ready. Try again later."),

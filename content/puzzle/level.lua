@@ -29,7 +29,8 @@ local function star()
     render.Sprite { picture = pictures.star, pixelsPerUnit = 230, sortingOrder = ORDER.star },
     physics2d.CircleCollider { radius = 0.2, isTrigger = true },
     kits.Tween {
-      property = "Scale", from = { 1, 1, 1 }, to = { 1.12, 1.12, 1 }, duration = 0.7, style = "PingPong", ease = "InOutSine",
+      property = "Scale", from = { 1, 1, 1 }, to = { 1.12, 1.12, 1 },
+      duration = 0.7, style = "PingPong", ease = "InOutSine",
     },
   }
 end
@@ -37,7 +38,8 @@ end
 local function tile(t)
   return object { name = "Tile", tag = "Tile", position = { t.x + HALF_BOARD, t.y - HALF_BOARD, 0 },
     render.Sprite {
-      picture = pictures.tile(t.kind, t.sides), pixelsPerUnit = pictures.TILE_PIXELS_PER_UNIT, sortingOrder = ORDER.tile,
+      picture = pictures.tile(t.kind, t.sides), pixelsPerUnit = pictures.TILE_PIXELS_PER_UNIT,
+      sortingOrder = ORDER.tile,
     },
     physics2d.BoxCollider { size = { CELL - 0.02, CELL - 0.02 } },
     physics2d.Body { kinematic = true, frozen = true },

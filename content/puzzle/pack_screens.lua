@@ -18,7 +18,9 @@ local function pack_button()
       kit.hud_text { name = "StarsCollectedText", at = "bottom", offset = { 0, 30 }, size = { 220, 44 } },
     },
     kit.icon { name = "Locked", icon = "lock", color = "quiet", size = 96 },
-    kit.icon { name = "PackCompleted", icon = "check-circle", color = "reward", at = "bottom_right", offset = { -8, 8 } },
+    kit.icon {
+      name = "PackCompleted", icon = "check-circle", color = "reward", at = "bottom_right", offset = { -8, 8 },
+    },
   })
 end
 

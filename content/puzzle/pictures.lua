@@ -31,7 +31,9 @@ end
 local function stroke(sides, width, color)
   local marks, bend = {}, BENDS[sides]
   for side in sides:gmatch(".") do
-    marks[#marks + 1] = paint.line { toward(side, bend and BEND_RADIUS or 0), toward(side, TILE), width = width, color = color }
+    marks[#marks + 1] = paint.line {
+      toward(side, bend and BEND_RADIUS or 0), toward(side, TILE), width = width, color = color,
+    }
   end
   if bend then
     local share = BEND_RADIUS / MIDDLE[1]
@@ -65,7 +67,9 @@ local function turn_arrows(plate)
   for corner = 45, 315, 90 do
     marks[#marks + 1] = {
       paint.arc { at = MIDDLE, radius = 72, from = corner - 15, to = corner + 4, width = 9, color = plate.line },
-      paint.polygon { on_circle(corner + 2, 58), on_circle(corner + 2, 86), on_circle(corner + 18, 72), color = plate.line },
+      paint.polygon {
+        on_circle(corner + 2, 58), on_circle(corner + 2, 86), on_circle(corner + 18, 72), color = plate.line,
+      },
     }
   end
   return marks

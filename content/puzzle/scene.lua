@@ -20,7 +20,8 @@ local function sound_manager()
     pathCompletedSound = sounds.success, hintSound = sounds.hint, scoreSound = sounds.coin, goalSound = sounds.win,
     music = music.puzzle,
   } do
-    manager[field] = object { name = field, audio.Source { clip = clip, playOnEnable = false, loop = field == "music" } }
+    local source = audio.Source { clip = clip, playOnEnable = false, loop = field == "music" }
+    manager[field] = object { name = field, source }
     holder[#holder + 1] = manager[field]
   end
   return holder

@@ -16,7 +16,9 @@ local function cog_picture()
   local teeth = {}
   for tooth = 1, COG_TEETH do
     local x, y = math.cos(2 * math.pi * tooth / COG_TEETH), math.sin(2 * math.pi * tooth / COG_TEETH)
-    teeth[tooth] = paint.line { { 128 + 80 * x, 128 + 80 * y }, { 128 + 106 * x, 128 + 106 * y }, width = 36, color = "#FFFFFF" }
+    teeth[tooth] = paint.line {
+      { 128 + 80 * x, 128 + 80 * y }, { 128 + 106 * x, 128 + 106 * y }, width = 36, color = "#FFFFFF",
+    }
   end
   return paint.picture { size = { 256, 256 },
     teeth,
@@ -43,17 +45,22 @@ end
 
 local function onlooker()
   local picture = render.Picture {
-    model = template { people.figure("robot_1", {}) }, pose = clips.wave, poseTime = 0.4, size = { 320, 400 }, yaw = 200,
+    model = template { people.figure("robot_1", {}) }, pose = clips.wave, poseTime = 0.4,
+    size = { 320, 400 }, yaw = 200,
   }
   return object { name = "Onlooker", position = { -5.3, -0.5, 1 },
     render.Sprite { picture = picture, pixelsPerUnit = 72, sortingOrder = -1 },
-    kits.Tween { from = { -5.3, -0.5, 1 }, to = { -5.3, -0.35, 1 }, duration = 1.6, style = "PingPong", ease = "InOutSine" },
+    kits.Tween {
+      from = { -5.3, -0.5, 1 }, to = { -5.3, -0.35, 1 }, duration = 1.6, style = "PingPong", ease = "InOutSine",
+    },
   }
 end
 
 return function()
   return object { name = "Scenery",
-    object { name = "Light", scale = 11, render.Sprite { picture = pictures.glow, color = "#8FD8FF70", sortingOrder = -3 } },
+    object { name = "Light", scale = 11,
+      render.Sprite { picture = pictures.glow, color = "#8FD8FF70", sortingOrder = -3 },
+    },
     cogs(),
     onlooker(),
   }

@@ -8,6 +8,7 @@ local common = {}
 common.order = { results = 600, loading = 700, cover = 800 }
 
 local OFFER_SECONDS = 6
+local RESERVED_SIZE = { 300, 84 } -- that of a main button
 
 --- A hidden cover that counts down to a rewarded advert. It goes under a canvas.
 function common.cover(name)
@@ -40,8 +41,7 @@ end
 
 --- The kit's top bar, with a balance that keeps itself up to date.
 function common.top_bar(options)
-  local balance = kit.balance()
-  table.insert(balance[2][2], BalanceText {})
+  local balance = kit.balance { BalanceText {} }
   return kit.top_bar { title = options.title, on_back = options.on_back, balance = false, balance }
 end
 
@@ -58,6 +58,15 @@ function common.main_button(options)
   return kit.main_button {
     name = options.name, text = options.text, icon = options.icon or "play", shown = options.shown,
     at = "bottom_right", offset = { -24, 24 }, enter = "pop", pulse = { swell = 0.03 }, on_click = options.on_click,
+  }
+end
+
+--- Keeps the place of a main button that is hidden until it can be used, with a dim plate that bears its text.
+function common.reserved(text, button)
+  return kit.panel {
+    name = "Reserved", color = "well", size = RESERVED_SIZE, blocks = false,
+    kit.text { text = text, font = 34, color = "#A9B8DC60" },
+    button,
   }
 end
 

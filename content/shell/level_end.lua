@@ -28,7 +28,11 @@ local function rating_panel(name, ratings, next_panel)
   local thanks = kit.text { name = "Thanks", text = "Thank you!", color = "reward", at = "bottom", size = { 400, 36 } }
   local submit = kit.main_button { name = "Submit", text = "SUBMIT", on_click = close }
   return kit.dialog {
-    name = name, shown = false, title = "RATE US", size = { 640, 420 }, on_close = close, buttons = { submit },
+    name = name, shown = false, title = "RATE US", size = { 640, 420 }, on_close = close,
+    buttons = {
+      kit.button { name = "Later", text = "LATER", size = { 200, 84 }, on_click = close },
+      common.reserved("SUBMIT", submit),
+    },
     components = {
       Rate_US {
         Game = true, NamePP = "Rated", Name_Star = ratings, This_RateUS = ref(name), Next_Comp = next_panel,

@@ -23,10 +23,10 @@ local function board(mode, content, options)
   }
 end
 
-local function page(name, parts)
+local function page(name, parts, title)
   return kit.group {
     name = name, shown = false, parts,
-    common.top_bar { title = "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
+    common.top_bar { title = title or "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
     common.doubling_button(level_screen "Get_Coins"),
   }
 end
@@ -82,7 +82,7 @@ function pages.fight(name)
       line("trophy", "Clear thirty streets and the bosses who hold them."),
     }),
     common.main_button { name = "Play", text = "PLAY", on_click = level_screen "Snxt_Fight" },
-  })
+  }, "HOW TO FIGHT")
 end
 
 local throb = graph.playing(clip.new {

@@ -13,6 +13,8 @@ local stage = {}
 stage.TOP = 0.3
 
 local RADIUS = 3.7
+local PAVING_RINGS, SLAB, JOINT = 11, 1.1, 0.06
+local PAVING_COLORS = { "#9AA3B5", "#B9A994", "#8590A6" }
 local TOWN = { "DODOD", "ASZSA", "RP_PR" }
 local TOWN_CENTER = { 0, -0.12, 58 } -- puts the podium on the paved square
 
@@ -33,13 +35,30 @@ local podium = shapes.group {
   },
 }
 
---- The city, the podium, the light and the camera. Options: sky.
+-- Rings of slabs round the podium.
+local function paving()
+  local rings = {}
+  for ring = 0, PAVING_RINGS - 1 do
+    local inner, outer = ring * SLAB + JOINT, (ring + 1) * SLAB
+    local count = 6 * (ring + 1)
+    local half = math.pi / count - JOINT / (2 * outer)
+    local function corner(radius, angle) return { radius * math.sin(angle), 0.02, radius * math.cos(angle) } end
+    rings[#rings + 1] = shapes.face {
+      corner(inner, -half), corner(outer, -half), corner(outer, half), corner(inner, half),
+      copies = count, spin = { 0, 360 / count, 0 }, color = PAVING_COLORS[ring % #PAVING_COLORS + 1],
+    }
+  end
+  return shapes.group(rings)
+end
+
+--- The city, the podium, the light and the camera. Options: sky, and podium = false for a bare square.
 function stage.set(options)
   local town = city.build { map = TOWN, origin = TOWN_CENTER, walls = false }
   return {
     environment.stage { sky = options.sky, haze = { 30, 300 }, sun = { rotation = { 42, 28, 0 } } },
     town.object,
-    model.part { name = "Podium", mesh = podium },
+    model.part { name = "Paving", mesh = paving(), shadow = false },
+    options.podium ~= false and model.part { name = "Podium", mesh = podium },
     object {
       name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
       render.Camera { fieldOfView = 42 },

@@ -21,4 +21,4 @@ COMPONENT(BalanceText, Component) {}
 
 void BalanceText::onEnable() { refresh(); }
 
-void BalanceText::refresh() { coins::keepShown(sibling<ui::Text>(), *this, &BalanceText::refresh); }
+void BalanceText::refresh() { coins::keepShown(object().getInChildren<ui::Text>(), *this, &BalanceText::refresh); }

@@ -6,6 +6,7 @@
 
 COMPONENT(GameManager_RollBall, RewardedOffer) {
     FIELDS(board, boardInitX, boardInitY, camera, tiles, startTile, goalTile, targetTile, boardState);
+    FIELDS(mouseHitPos, tileRotation);
     FIELDS(ballPrefab, ball, ballScript, goalAchieved, stars, LvL_Complete, AD_Load, levelHelp);
     FIELDS(levels, levelText, S_This, S_Back, coinsText, coin, genericDialog, genericDialogprefab);
     OPERATIONS(PlayNextLevel, PlayNextLevelW, RestartLevel, RestartLevelW, LoadHomeScene, back, Exit);

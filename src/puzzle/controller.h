@@ -40,6 +40,8 @@ public:
     Vec3 targetPosition;
     bool startSwipe = false;  ///< The press has become a drag, so its release turns nothing.
     BoardState boardState = BoardState::NO_MOVE;
+    Vec3 mouseHitPos;        ///< Has no effect.
+    float tileRotation = 0;  ///< Has no effect.
 
     void LoadLevel();
     void AdjustBoardSize();

@@ -115,6 +115,15 @@ do -- A trial chooses the last car and then a hero without buying either.
   expect("Robo7", 0)
 end
 
+do -- A damaged lock leaves the first level open.
+  open("Level", { Current_Mode = 5, LevelLock3 = -4, CurrentLevel3 = 7 })
+  tap "Level1"
+  expect("CurrentLevel3", 0)
+  open("Level", { Current_Mode = 2, selectedGameMode = 6, FM_UnLock_Tf = -4 })
+  assert(can_tap "Grid/0")
+  expect("FM_Select_Tf", 0)
+end
+
 do -- Each grid opens up to its own lock, whatever game was stored before.
   open("Level", { Current_Mode = 4, Mode = 1, LevelLock = 9, LevelLock2 = 3 })
   assert(can_tap "Level4" and not can_tap "Level5")

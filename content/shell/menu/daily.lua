@@ -23,6 +23,11 @@ function daily.icon(options)
 end
 
 function daily.panel()
+  local claimed = kit.row {
+    name = "Claimed", offset = { 0, -88 }, gap = 10,
+    kit.icon { icon = "check-circle", color = "reward", size = 48 },
+    kit.text { text = "COLLECTED", font = 34, color = "reward", size = { 200, 48 } },
+  }
   return kit.cover {
     name = "GiftPanel", shown = false, enter = "fade",
     kit.panel {
@@ -32,8 +37,10 @@ function daily.panel()
       kit.main_button {
         name = "Claim", text = "CLAIM", icon = "coin", offset = { 0, -88 }, sound = sounds.coins,
         on_click = gift "Reward",
+        OffOnObjects { objects = { claimed } },
       },
       kit.paragraph { name = "Footer", font = 22, at = "bottom", offset = { 0, 16 }, size = { 520, 32 } },
+      claimed,
       kit.image {
         name = "Present", color = "power", at = "top", pivot = "center", size = 140, radius = 70,
         image = { gradientTo = "#9080C0", border = 4 },

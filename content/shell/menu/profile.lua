@@ -1,4 +1,5 @@
 -- The player's profile: the summary on the main menu and the dialog that edits it.
+local common = require "shell.common"
 local kit = require "ui.kit"
 local pictures = require "shell.pictures"
 
@@ -49,7 +50,10 @@ function profile.editor()
   local save = kit.main_button { name = "Save", text = "SAVE", icon = "check", on_click = { edit "Btn_Save", close } }
   return kit.dialog {
     name = "ProfilePanel", shown = false, title = "PROFILE", size = { 650, 470 }, offset = { 0, -20 }, on_close = close,
-    buttons = { kit.button { name = "Reset", text = "RESET", size = { 200, 84 }, on_click = edit "Btn_Rest" }, save },
+    buttons = {
+      kit.button { name = "Reset", text = "RESET", size = { 200, 84 }, on_click = edit "Btn_Rest" },
+      common.reserved("SAVE", save),
+    },
     components = User_Info {
       Editor = true, T_IF = name, Save = save, time = 0.1,
       St_Mn = ref "Male/Chosen", St_Fm = ref "Female/Chosen", St_12 = ref "Young/Chosen", St_18 = ref "Adult/Chosen",

@@ -107,9 +107,9 @@ function heroes.fight(mode, on_next)
   return object {
     name = "FightPreview", shown = false,
     stage.turntable {
-      stage.figure("spider_1", clips.guard, { at = { -0.9, -0.6 }, yaw = -60 }),
-      stage.figure("thug_1", clips.guard, { at = { 1.5, 0 }, yaw = 65, scale = 1.9 }),
-      stage.figure("brute", clips.cheer, { at = { 2.6, 1.8 }, yaw = 30, scale = 1.7 }),
+      stage.figure("spider_1", clips.guard, { at = { -1.2, -0.6 }, yaw = -60 }),
+      stage.figure("thug_1", clips.guard, { at = { 0.9, -0.3 }, yaw = 65, scale = 1.9 }),
+      stage.figure("brute", clips.cheer, { at = { 2.7, 1.3 }, yaw = 30, scale = 1.7 }),
     },
     briefing(mode, "GET READY", on_next),
   }

@@ -19,7 +19,7 @@ return scene {
       Back_Scene = "Player", This_Scene = "Level", _FBE_Lvl_Act = true,
     },
   },
-  stage.set { sky = "night" },
+  stage.set { sky = "night", podium = false },
   kit.canvas {
     name = "Screens",
     pages.city("M0", modes.shoot),

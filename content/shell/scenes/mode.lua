@@ -84,7 +84,7 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
-  stage.set { sky = "night" },
+  stage.set { sky = "night", podium = false },
   kit.canvas {
     name = "Screens",
     page,

@@ -15,8 +15,8 @@ GameManager_RollBall& controller() { return *GameManager_RollBall::instance; }
 }  // namespace
 
 COMPONENT(Ball, Component) {
-    FIELDS(org, rnd, Horn, Race, Win, move, waypoints, movSpeed, turnSpeed, timer);
-    OPERATIONS(FollowPath);
+    FIELDS(org, rnd, Horn, Race, Win, move, waypoints, movSpeed, turnSpeed, timer, target, direction, rotGoal);
+    OPERATIONS(AddWaypoint, ClearWaypoints, chk, FollowPath);
 }
 
 bool Ball::isAt(const Object& mover, Vec3 position) {
@@ -52,9 +52,9 @@ void Ball::run() {
 void Ball::chk() { callAfter(kStartDelay, &Ball::FollowPath); }
 
 void Ball::FollowPath() {
-    const Vec3 target = targetWaypoint->position();
-    object().setPosition(math::moveTowards(object().position(), target, movSpeed * timing::delta()));
-    if (isAt(object(), target) && targetWaypointNum < waypoints.count() - 1) {
+    const Vec3 place = targetWaypoint->position();
+    object().setPosition(math::moveTowards(object().position(), place, movSpeed * timing::delta()));
+    if (isAt(object(), place) && targetWaypointNum < waypoints.count() - 1) {
         targetWaypoint = waypoints[++targetWaypointNum];
     }
     for (const Ref<Object>& trail : {Race, object().child(0), object().child(1)}) setShown(trail, move);

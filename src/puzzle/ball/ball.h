@@ -24,6 +24,11 @@ public:
     float turnSpeed = 1.5f;
     float timer = 0;  ///< Seconds since the goal.
 
+    // These have no effect.
+    Ref<Object> target;
+    Vec3 direction;
+    Quat rotGoal = math::kNoRotation;
+
     /// The board's test of arrival, for balls and tiles alike.
     static bool isAt(const Object& mover, Vec3 position);
 

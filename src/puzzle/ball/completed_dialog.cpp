@@ -12,7 +12,10 @@ constexpr std::array kStarSounds{&SoundManager::star1Sound, &SoundManager::star2
 
 }  // namespace
 
-COMPONENT(LevelCompletedDialog, Component) { FIELDS(star, emptyStar, stars, emitters, timeStep); }
+COMPONENT(LevelCompletedDialog, Component) {
+    FIELDS(star, emptyStar, stars, emitters, timeStep, numStars, counter);
+    OPERATIONS(ShowStars);
+}
 
 void LevelCompletedDialog::onStart() {
     stars.clear();

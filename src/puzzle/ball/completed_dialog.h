@@ -14,7 +14,9 @@ public:
     Shared<render::Texture> emptyStar;
     List<Ref<Object>> stars;
     List<Ref<render::Particles>> emitters;
-    float timeStep = 0.5f;
+    float timeStep = 0.5f;  ///< Seconds from one star to the next.
+    int numStars = 0;       ///< Has no effect.
+    int counter = 0;        ///< Has no effect.
 
     void ShowStars(int count);
 

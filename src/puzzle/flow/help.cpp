@@ -25,8 +25,8 @@ void collectActive(const Ref<Object>& top, List<Ref<Object>>& found) {
 }  // namespace
 
 COMPONENT(Hint, Component) {
-    FIELDS(hints, numHints, counter, show, timeStep, hintColor);
-    OPERATIONS(ShowHint, Reset);
+    FIELDS(hints, numHints, counter, show, timeStep, hintColor, hintImage1, hintImage2, hintImage3, hintPath);
+    OPERATIONS(ShowHint, ShowHintPath, showPath, Reset);
 }
 
 void Hint::onStart() {

@@ -2,6 +2,10 @@
 
 #include "platform/core/component.h"
 
+namespace render {
+class Texture;
+}
+
 /// Lights the segments of a level's solution, its children, one after another until the next press.
 class Hint : public Component {
 public:
@@ -14,6 +18,12 @@ public:
     float timer = 0;
     float timeStep = 0.1f;
     Color hintColor = colors::kWhite.withAlpha(0.65f);
+
+    // These have no effect.
+    Shared<render::Texture> hintImage1;
+    Shared<render::Texture> hintImage2;
+    Shared<render::Texture> hintImage3;
+    List<Ref<Object>> hintPath;
 
     /// Spends a hint, if one is left.
     void ShowHint();

@@ -25,10 +25,10 @@ void LevelUI::Setup(int level, const Ref<Object>& parent, bool selected, bool un
     if (object().parent() != parent) object().setParent(parent, Keep::LocalPose);
     if (!lvl) lvl = scenes::findFirst<LS_ST>();
     SetLevelNumber(level);
-    Setup(selected, unlocked);
+    Setup(selected, unlocked, false);
 }
 
-void LevelUI::Setup(bool selected, bool unlocked) {
+void LevelUI::Setup(bool selected, bool unlocked, bool /*videoUnlock*/) {
     setShown(Selectior, selected);
     setShown(Lock, !selected && !unlocked);
     setShown(normal, !selected && unlocked);

@@ -26,7 +26,8 @@ public:
     Ref<ui::Button> button;
 
     void Setup(int level, const Ref<Object>& parent, bool selected, bool unlocked);
-    void Setup(bool selected, bool unlocked);
+    /// `videoUnlock` marks the first locked level, which looks like any other.
+    void Setup(bool selected, bool unlocked, bool videoUnlock);
     void SetLevelNumber(int level);
     void SelectLevel();
     void clicksound();

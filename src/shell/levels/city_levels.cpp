@@ -16,7 +16,10 @@ struct LevelStore {
     const char* selectedKey = nullptr;
     const char* unlockedKey = nullptr;
 
-    int unlocked() const { return unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField; }
+    /// The first level is open whatever is stored.
+    int unlocked() const {
+        return std::max(0, unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField);
+    }
     void setUnlocked(int level) const { write(unlockedField, unlockedKey, level); }
     void setSelected(int level) const { write(selectedField, selectedKey, level); }
 
@@ -79,7 +82,8 @@ void LS_ST::SelectLevel(int level) {
     if (!store) return;
     store->setSelected(level);
     const int unlocked = store->unlocked();
-    for (int i = 0; i < Btn.count(); ++i) Btn[i]->get<LevelUI>()->Setup(i == level && i <= unlocked, i <= unlocked);
+    for (int i = 0; i < Btn.count(); ++i)
+        Btn[i]->get<LevelUI>()->Setup(i == level && i <= unlocked, i <= unlocked, i - 1 == unlocked);
 }
 
 void LS_ST::Selection() {

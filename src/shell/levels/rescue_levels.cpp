@@ -15,6 +15,11 @@ enum ButtonChild { kLockMark = 1, kChosenMark };
 /// How far the row is moved for each level.
 constexpr std::array<float, kRescueLevels> kScroll{0, 0, 0, 0, -185, -185, -185, -185, -1000, -1000};
 
+/// The first level is open whatever is stored.
+int lastOpenLevel(const progress::RescueKeys& game) {
+    return math::clamp(settings::getInt(game.unlocked), 0, kRescueLevels - 1);
+}
+
 void markChosen(const Ref<Object>& button, bool chosen) {
     setShown(button->child(kChosenMark), chosen);
     if (const auto animator = button->get<anim::Animator>()) animator->setEnabled(chosen);
@@ -41,8 +46,7 @@ void LevelSelection::onEnable() {
 void LevelSelection::LevelsUnlocked() {
     const auto game = progress::rescueKeys();
     if (!game) return;
-    const int last = std::min(settings::getInt(game->unlocked), kRescueLevels - 1);
-    for (int level = 0; level <= last; ++level) {
+    for (int level = 0; level <= lastOpenLevel(*game); ++level) {
         const Ref<Object> button = Levels[game->index * kRescueLevels + level];
         hide(button->child(kLockMark));
         button->get<ui::Button>()->interactable = true;
@@ -55,7 +59,7 @@ void LevelSelection::Level_Selection(int level) {
     if (!game) return;
     LevelsUnlocked();
     for (const Ref<Object>& button : Levels) markChosen(button, false);
-    if (level <= settings::getInt(game->unlocked)) {
+    if (level <= lastOpenLevel(*game)) {
         settings::setInt(game->level, level);
         markChosen(Levels[game->index * kRescueLevels + level], true);
     }
