@@ -17,6 +17,7 @@ return {
     [15] = "Trigger",
     [16] = "Node",
     [17] = "Ragdoll",
+    [26] = "Ground",
   },
   apart = {
     { "UI", "Player" },

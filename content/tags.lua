@@ -5,6 +5,7 @@ return {
   "Player",
   "Enemy",
   "Water",
+  "Building",
   "Buildings",
   "FreeClimb",
   "ClimbDirection",

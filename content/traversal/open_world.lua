@@ -81,7 +81,7 @@ end
 --- Options: position, yaw, and `camera` (fields of the camera). The list part goes on the lens.
 function open_world.camera(options)
   local lens = object {
-    name = "HeroLens", tag = "MainCamera", position = { 0.45, 0.55, -4.2 },
+    name = "HeroLens", tag = "MainCamera", position = { 0.55, 0.5, -4.7 },
     render.Camera(lists.with({ fieldOfView = FIELD_OF_VIEW, nearClip = 0.2 }, options.camera)),
     table.unpack(options),
   }
@@ -98,7 +98,9 @@ function open_world.camera(options)
   }
 end
 
-function open_world.crosshair() return kit.icon { name = "Crosshair", icon = "crosshairs-gps", size = 40, outline = 2 } end
+function open_world.crosshair()
+  return kit.icon { name = "Crosshair", icon = "crosshairs-gps", size = 40, outline = 2 }
+end
 
 --- An action button that throws the rope of the object named `hero`.
 function open_world.rope_button(hero, options)

@@ -46,7 +46,7 @@ function parts.spring_rope(class, fields)
     parts.line(),
     source,
     class(lists.with({
-      quality = 120, ropeWidth = 0.06, ropeSpeed = 10, damper = 6, strength = 260, waveHeight = 0.45, waveCount = 5,
+      quality = 120, ropeWidth = 0.06, ropeSpeed = 10, damper = 6, strength = 260, waveHeight = 0.8, waveCount = 5,
       RopeSoundSource = source, RopeStartSound = sounds.rope_throw, RopeEndSound = sounds.rope_catch,
     }, fields)),
   }

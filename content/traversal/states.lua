@@ -89,9 +89,10 @@ function states.rope_throw()
   }
 end
 
+-- `disch` comes last: a swing asked for after it must find the layer free while "Skyswing" is still set.
 local SWING_EVENTS = {
   { 0.05, "JumpForce" }, { 0.15, "JumpForce1" }, { 0.2, "AK_forceForwardT" }, { 0.5, "AK_forceForwardF" },
-  { 0.6, "JumpForce8" }, { 0.9, "SwingFall" }, { 0.92, "Lr_Off" }, { 1.3, "EndEv" }, { 1.35, "disch" },
+  { 0.6, "JumpForce8" }, { 0.9, "SwingFall" }, { 0.92, "Lr_Off" }, { 1.4, "EndEv" }, { 1.48, "disch" },
 }
 local GRAB_EVENTS = { { 0.18, "Startjum" }, { 0.36, "Startjum1" }, { 0.55, "pun" }, { 0.6, "Lr_Off" } }
 
@@ -108,7 +109,7 @@ function states.swinging()
       { "Grab", clips.variant("grab", { events = GRAB_EVENTS }), next = "Empty" },
       { "Strike", clips.strike, next = "Empty" },
       transitions = {
-        { { "Empty", "Zip", "Strike" }, "SkySwing", "Skyswing", fade = 0.08 },
+        { { "Empty", "Zip", "Grab", "Strike" }, "SkySwing", "Skyswing", fade = 0.08 },
         { "Empty", "Grab", "ropethow", fade = 0.05 },
         { "Grab", "Strike", "hit", fade = 0.05 },
       },

@@ -28,12 +28,18 @@ local kicking = pose(airborne, {
 
 return {
   throw = { { 0, stand }, { 0.12, wound_up }, { 0.24, thrown, "out" }, { 0.7, thrown } },
-  pulled = { length = 0.9, samples = 8, pose = function(phase) return on_rope(38 + 3 * wave(phase), 6 * wave(phase)) end },
+  pulled = {
+    length = 0.9, samples = 8,
+    pose = function(phase) return on_rope(38 + 3 * wave(phase), 6 * wave(phase)) end,
+  },
   swing = {
     { 0, thrown }, { 0.25, on_rope(40, -15) }, { 0.6, on_rope(0, 20) }, { 0.9, on_rope(-42, 45) },
-    { 1.15, pose(tucked, { hips = { -200, 0, 0 } }), "linear" }, { 1.5, pose(airborne, { hips = { -354, 0, 0 } }), "out" },
+    { 1.15, pose(tucked, { hips = { -200, 0, 0 } }), "linear" },
+    { 1.5, pose(airborne, { hips = { -354, 0, 0 } }), "out" },
   },
-  grab = { { 0, stand }, { 0.1, wound_up }, { 0.2, thrown, "out" }, { 0.36, thrown }, { 0.55, tucked }, { 0.7, tucked } },
+  grab = {
+    { 0, stand }, { 0.1, wound_up }, { 0.2, thrown, "out" }, { 0.36, thrown }, { 0.55, tucked }, { 0.7, tucked },
+  },
   strike = { { 0, tucked }, { 0.1, kicking, "out" }, { 0.25, kicking }, { 0.5, stand } },
   rise = { { 0, pose(airborne, { leg_l = { 65, 6, 0 }, knee_l = 95, leg_r = { 0, 6, 0 }, arm_r = { 70, 30, 0 } }) } },
   sky_dive = {

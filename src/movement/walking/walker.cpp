@@ -64,7 +64,9 @@ void Walker::HandleGroundedMovement(bool crouch, bool jump) {
 }
 
 void Walker::HandleAirborneMovement() {
-    m_Rigidbody->addForce(physics::kGravity * (m_GravityMultiplier - 1));
+    if (m_Rigidbody->useGravity) {
+        m_Rigidbody->addForce(physics::kGravity * (m_GravityMultiplier - 1), physics::ForceMode::Acceleration);
+    }
     groundRayLength() = m_Rigidbody->velocity.y > kRisingSpeed ? kRisingRayLength : fullGroundRayLength();
 }
 

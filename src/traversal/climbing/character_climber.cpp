@@ -17,8 +17,9 @@ void vFreeClimb::onCreate() {
 
 bool vFreeClimb::CheckClimbCondictions() {
     if (character_ && character_->health > 0) return true;
-    if (!control_->enabled()) {
+    if (dragInfo.inDrag) {
         dropHold();
+        onProgress(false);
         setWalking(true);
     }
     return false;

@@ -148,8 +148,11 @@ Vec3 Climber::clearOfScenery(Vec3 landing) const {
 void Climber::dropHold() {
     dragInfo.canGo = false;
     dragInfo.inDrag = false;
+    inClimbJump = false;
+    inClimbUp = false;
     leaveWallParent();
     rig().body->setKinematic(false);
+    if (rig().animator) reportHanging();
 }
 
 void Climber::rideWall() {

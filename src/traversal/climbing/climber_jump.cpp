@@ -35,6 +35,9 @@ void Climber::ClimbJumpHandle() {
     const physics::Hit across = probe({start, end}, draggableWall, debugClimbJump);
     const physics::Hit wall = across ? across : rayFrom(end, forward, climbJumpDepth, draggableWall, debugClimbJump);
     if (!isValidHit(wall)) return;
+    const bool feetInGround =
+        static_cast<bool>(rayFrom(wall.point + wall.normal * radius(), -math::kUp, height(), rig().ground));
+    if (feetInGround && vertical < 0) return;
 
     jumpRotation = math::lookRotation(-wall.normal);
     jumDragInfo.take(wall);
@@ -51,7 +54,7 @@ bool Climber::isJumpBlocked(Vec3 side) const {
         const Vec3 middle = body.position() + body.up() * (height() * static_cast<float>(row) / kSweepRows);
         for (int column = 0; column < kSweepColumns; ++column) {
             const Vec3 start = middle + side * (radius() * (kSweepColumnGap * static_cast<float>(column) - 1));
-            const physics::Hit hit = rayFrom(start, way, climbJumpDistance, obstacle, debugClimbJump);
+            const physics::Hit hit = rayFrom(start, way, climbJumpDistance * reach(), obstacle, debugClimbJump);
             if (hit && !(draggableWall.has(hit.object()->layer()) && isClimbable(hit))) return true;
         }
     }

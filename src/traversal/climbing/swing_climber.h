@@ -17,6 +17,7 @@ public:
 
 protected:
     void ClimbMovement() override;
+    void onProgress(bool climbing) override;
     void takeControl() override;
     void returnControl(bool wasHanging) override;
     /// What its log lines start with.
@@ -25,7 +26,6 @@ protected:
 private:
     float reach() const override { return 2; }
     std::optional<float> exitDistance(bool leaning) override;
-    void onProgress(bool climbing) override;
 
     DESCRIBED(SwingClimber);
 };

@@ -106,6 +106,26 @@ bool SwingMoves::advanceSkySwing(float& progress) const {
     return progress > 1 && skySwingMove && End;
 }
 
+void SwingMoves::endZip(float& progress) {
+    progress = 0;
+    disrt = object().rotation();
+    setZipPose(false);
+    animator().setBool("PowerPunch", false);
+    Lr_Off();
+}
+
+void SwingMoves::endGrab(float& progress) {
+    progress = 0;
+    disrt = object().rotation();
+    movegrab = false;
+}
+
+void SwingMoves::endSkySwing(float& progress) {
+    progress = 0;
+    body().useGravity = true;
+    Of();
+}
+
 /// The body is stopped, or it would come out of the glide with all the speed that gravity gave it meanwhile.
 void SwingMoves::glideTo(Vec3 target, float progress) {
     object().setPosition(math::lerp(firstPos, target, progress));

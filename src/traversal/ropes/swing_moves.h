@@ -86,6 +86,10 @@ protected:
     bool advanceZip(float& progress, Vec3 target);
     bool advanceGrab(float& progress);
     bool advanceSkySwing(float& progress) const;
+    // What every hero does when a timer has run out.
+    void endZip(float& progress);
+    void endGrab(float& progress);
+    void endSkySwing(float& progress);
 
     // Events of the clips.
     virtual void SwingFall();
