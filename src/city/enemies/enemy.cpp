@@ -1,0 +1,185 @@
+#include "city/enemies/enemy.h"
+
+#include "city/enemies/spawner.h"
+#include "city/enemies/steering.h"
+#include "city/level/city_controller.h"
+#include "city/weapons/projectiles.h"
+#include "platform/kits/traffic/traffic.h"
+#include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "shell/helpers/switches.h"
+
+namespace {
+constexpr float kWatchPeriod = 1;
+constexpr int kGuns = 2;
+}  // namespace
+
+void city::returnToTraffic(const Ref<kits::Traffic>& traffic, const Object& car) {
+    const auto record = car.getInParents<kits::TrafficCar>();
+    if (traffic && record) traffic->RemoveVehicle(record->index);
+}
+
+COMPONENT(Enemy, Component) {
+    FIELDS(isTraffic, isEnemyCar, isRobot, isHelicopter, Car, isShootingEnemy, itsMissile, TTrl, Gray, Helping,
+           DestroyOnDead, DestroyOnMissileTarget, Player, trafficManager);
+    FIELDS(allowDistance, DisT, StaRT, max_Distance, my_Distance, myTime, myTime_OnOff, maxDistanceLimit);
+    FIELDS(Health, isDead, DeadObject, DestroyParticles, MissileTarget, DestroySound);
+    FIELDS(GunObject, Bullet, FirePoints, FireDirection, MuzzleParticles, BulletDisperse, FireDelay, FireForce,
+           AutoDestroyTime, Damage, AIVehicleShootingDistance, COBSTC, isShootingTrafficCar, delayTime);
+    FIELDS(TargetCanvas, doLookAtCamera, meshRenderer, inCameraView);
+    OPERATIONS(TakeHealth, AddScore, score, TargetIcon, ShootAtPlayer);
+}
+
+void Enemy::onCreate() {
+    if (isInTraffic() && !trafficManager) trafficManager = object().getInParents<kits::Traffic>();
+    if (isInTraffic() && !trafficManager) trafficManager = scenes::findFirst<kits::Traffic>();
+    if (!isEnemyCar) hide(GunObject);
+}
+
+void Enemy::onEnable() {
+    if (Car) Player = city::game().Spidy;
+    if (isHelicopter) Player = EnemiesSpawner::Instance->Player;
+    delayTime = timing::now() + FireDelay;
+    if (isEnemyCar) {
+        isShootingTrafficCar = rng::value() < COBSTC;
+        setShown(GunObject, isShootingTrafficCar);
+    }
+    isDead = false;
+    callRepeating(static_cast<float>(myTime), kWatchPeriod, &Enemy::Find_Player);
+}
+
+void Enemy::Find_Player() { DisT = StaRT = true; }
+
+void Enemy::onDisable() {
+    inCameraView = false;
+    if (Helping) city::spawnAt(DestroyParticles, object());
+    cancelAllCalls();
+    DisT = true;
+}
+
+void Enemy::onFrame() {
+    if (!Player || timing::now() <= delayTime) return;
+    if (isShootingEnemy && sibling<AICharacterControlnew>()->PlayerInRange) {
+        fireBullets();
+    } else if (itsMissile && sibling<FlyingEnemyAI>()->reachedTarget) {
+        fireMissile();
+    } else if (isShootingTrafficCar && city::game().isGroundForm() && distanceToTarget() <= AIVehicleShootingDistance) {
+        ShootAtPlayer();
+        fireBullets();
+    }
+}
+
+void Enemy::ShootAtPlayer() { GunObject->lookAt(Player->position()); }
+
+void Enemy::fireBullets() {
+    delayTime = timing::now() + FireDelay;
+    const auto stray = [this] { return rng::range(-BulletDisperse, BulletDisperse); };
+    const Quat aim = math::euler(FireDirection->eulerAngles() + Vec3{stray(), stray(), stray()});
+    for (int i = 0; i < std::min(kGuns, FirePoints.count()); ++i) {
+        const Vec3 muzzle = FirePoints[i]->position();
+        const Ref<Object> shot = spawn(Bullet, muzzle, aim);
+        if (MuzzleParticles) spawn(MuzzleParticles, muzzle, FireDirection->rotation());
+        shot->get<physics::Body>()->addForce(shot->forward() * FireForce);
+        shot->get<EnemyBullet>()->DamageTake = Damage;
+        destroy(shot, AutoDestroyTime);
+    }
+}
+
+void Enemy::fireMissile() {
+    delayTime = timing::now() + FireDelay;
+    const Ref<Object> missile = spawn(Bullet, FirePoints[0]->position(), FireDirection->rotation());
+    missile->get<GuidedMissile>()->launch(Player, "Player", Damage, AutoDestroyTime);
+    TakeHealth(static_cast<float>(Damage));
+}
+
+void Enemy::onPhysicsStep() {
+    if (!allowDistance || !DisT || !StaRT || !Player) return;
+    my_Distance = distanceToTarget();
+    if (my_Distance < max_Distance) return;
+    DisT = false;
+    leaveTraffic();
+}
+
+void Enemy::onLateFrame() {
+    inCameraView = meshRenderer && meshRenderer->isVisible();
+    if (const auto camera = doLookAtCamera ? render::Camera::main() : nullptr) {
+        TargetCanvas->lookAt(camera->object().position());
+    }
+    if (!isInTraffic() && Player && distanceToTarget() > maxDistanceLimit) hide(object());
+}
+
+void Enemy::leaveTraffic() {
+    hide(object());
+    if (const Ref<Object> parent = object().parent()) object().setPoseOf(*parent);
+    callAfter(static_cast<float>(myTime_OnOff), &Enemy::On_This);
+}
+
+void Enemy::On_This() { city::returnToTraffic(trafficManager, object()); }
+
+void Enemy::TakeHealth(float damage) {
+    if (damage < Health) {
+        Health -= damage;
+    } else if (!isDead) {
+        die();
+    }
+}
+
+void Enemy::die() {
+    score();
+    isDead = true;
+    if (EnemiesSpawner::Instance) EnemiesSpawner::Instance->ResetSpawnTime();
+    city::spawnAt(DeadObject, object());
+    city::spawnAt(DestroyParticles, DestroyOnMissileTarget || !MissileTarget ? object() : *MissileTarget);
+    city::game().PlayAudioClip(DestroySound);
+    if (DestroyOnDead) return destroy(object());
+    if (!Gray) {
+        hide(object());
+    } else if (isInTraffic()) {
+        leaveTraffic();
+    }
+    On_T();
+}
+
+void Enemy::score() {
+    if (!TTrl) AddScore();
+}
+
+void Enemy::AddScore() {
+    if (isDead) return;
+    // In the order of `Kill`; with none of them set the kind is one that pays nothing.
+    const List<bool> kinds{isTraffic, isEnemyCar, isRobot, isHelicopter};
+    city::game().Update_Score(kinds.indexOf(true));
+    city::game().UpdateScore();
+}
+
+void Enemy::On_T() {
+    if (!text) text = scenes::find("tXt");
+    if (!text) return;
+    restart(text->child(0));
+    if (tXt_Rndm::tXt) callAfter(tXt_Rndm::tXt->timer, &Enemy::Off_T);
+}
+
+void Enemy::Off_T() { hide(text->child(0)); }
+
+void Enemy::TargetIcon(bool shown) {
+    if (!TargetCanvas) return;
+    setShown(TargetCanvas, shown);
+    doLookAtCamera = shown;
+}
+
+COMPONENT(EnemyDamage, Component) {
+    FIELDS(Health, DeadObject, DestroyParticles, DestroyOnDead);
+    OPERATIONS(TakeHealth);
+}
+
+void EnemyDamage::TakeHealth(float damage) {
+    if (damage < Health) {
+        Health -= damage;
+        return;
+    }
+    city::spawnAt(DestroyParticles, object());
+    if (DestroyOnDead) return destroy(object());
+    city::spawnAt(DeadObject, object());
+    hide(object());
+}

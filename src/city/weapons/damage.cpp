@@ -1,0 +1,38 @@
+#include "city/weapons/damage.h"
+
+#include "city/enemies/enemy.h"
+#include "platform/physics/queries.h"
+
+namespace city {
+
+Ref<Object> spawnAt(const Ref<Object>& effect, const Object& place) {
+    return effect ? spawn(effect, place.position(), place.rotation()) : nullptr;
+}
+
+Ref<Object> spawnUpright(const Ref<Object>& effect, const Object& place) {
+    return effect ? spawn(effect, place.position(), effect->rotation()) : nullptr;
+}
+
+bool hurt(const Ref<Object>& target, float damage) {
+    const Ref<Enemy> enemy = target ? target->get<Enemy>() : nullptr;
+    if (enemy) enemy->TakeHealth(damage);
+    return static_cast<bool>(enemy);
+}
+
+void hurtAround(const Object& center, float radius, LayerMask mask, float damage) {
+    for (const physics::Hit& hit : physics::sphereCastAll(center.position(), radius, center.forward(), radius, mask)) {
+        hurt(hit.object(), damage);
+    }
+}
+
+bool isFairGame(const physics::Collider& collider) { return collider.hasTag("Enemy") || collider.hasTag("Car"); }
+
+}  // namespace city
+
+COMPONENT(Projectile, Component) { FIELDS(CollissionHappened); }
+
+void Projectile::touch(physics::Collider& other) {
+    if (CollissionHappened || other.isTrigger || !strike(other)) return;
+    CollissionHappened = true;
+    destroy(object());
+}
