@@ -13,10 +13,12 @@ Ref<Object> spawnUpright(const Ref<Object>& effect, const Object& place) {
     return effect ? spawn(effect, place.position(), effect->rotation()) : nullptr;
 }
 
+bool isEnemy(const Ref<Object>& target) { return target && target->get<Enemy>(); }
+
 bool hurt(const Ref<Object>& target, float damage) {
-    const Ref<Enemy> enemy = target ? target->get<Enemy>() : nullptr;
-    if (enemy) enemy->TakeHealth(damage);
-    return static_cast<bool>(enemy);
+    if (!isEnemy(target)) return false;
+    target->get<Enemy>()->TakeHealth(damage);
+    return true;
 }
 
 void hurtAround(const Object& center, float radius, LayerMask mask, float damage) {

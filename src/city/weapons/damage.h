@@ -10,6 +10,7 @@ Ref<Object> spawnAt(const Ref<Object>& effect, const Object& place);
 /// Spawns a template at an object's position, turned as the template is.
 Ref<Object> spawnUpright(const Ref<Object>& effect, const Object& place);
 
+bool isEnemy(const Ref<Object>& target);
 /// Damages the `Enemy` of an object; false when there is none.
 bool hurt(const Ref<Object>& target, float damage);
 /// Damages every enemy within `radius` of an object, or of the point as far ahead of it.

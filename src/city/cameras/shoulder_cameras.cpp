@@ -1,0 +1,42 @@
+#include "city/cameras/shoulder_cameras.h"
+
+#include "city/movement/city_manager.h"
+
+COMPONENT(ThirdPersonOrbitCamBasicnew, OrbitCamera) {
+    FIELDS(XAxis, YAxis, delta);
+    OPERATIONS(OnDrag);
+}
+
+COMPONENT(ThirdPersonOrbitCamCustom, ThirdPersonOrbitCamBasicnew) {
+    FIELDS(BasicBehaviournew, LookOffset, MaximumDragValue, ResetSpeed, MovmentResetSpeed, FlyingResetSpeed,
+           CameraResetTime, isDragging, isPlayerRotated, haveCollider, aimRotation);
+    OPERATIONS(ResetRotation);
+}
+
+void ThirdPersonOrbitCamCustom::onCreate() {
+    OrbitCamera::onCreate();
+    angleV = LookOffset.x;
+    aimRotation = aimedRotation();
+}
+
+void ThirdPersonOrbitCamCustom::onLateFrame() {
+    if (!BasicBehaviournew->IsMoving()) {
+        turnBy({math::clamp(delta.x, -MaximumDragValue, MaximumDragValue),
+                math::clamp(delta.y, -MaximumDragValue, MaximumDragValue)});
+        aimRotation = math::slerp(aimRotation, aimedRotation(), timing::delta() * MovmentResetSpeed);
+    } else if (isPlayerRotated) {
+        ResetRotation();
+    }
+    place(targetPivotOffset, targetCamOffset, aimRotation);
+    haveCollider = !seesPlayerFrom(object().position());
+}
+
+void ThirdPersonOrbitCamCustom::ResetRotation() {
+    angleV = math::lerp(LookOffset.x, angleV, timing::delta() * MovmentResetSpeed);
+    angleH = player->eulerAngles().y;
+    aimRotation = math::slerp(object().rotation(), aimedRotation(), timing::delta() * ResetSpeed);
+}
+
+void ThirdPersonOrbitCamCustom::onPhysicsStep() {
+    if (isDragging) delta = {};
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "movement/cameras/orbit_camera.h"
+
+class BasicBehaviournew;
+
+/// The city's orbit camera, which also takes note of drags.
+class ThirdPersonOrbitCamBasicnew : public OrbitCamera {
+public:
+    std::string XAxis = "Analog X";  ///< Has no effect, like `YAxis`.
+    std::string YAxis = "Analog Y";
+    Vec2 delta;  ///< The last drag.
+
+    void OnDrag(Vec2 pixels) { delta = pixels; }
+
+    DESCRIBED(ThirdPersonOrbitCamBasicnew);
+};
+
+/// An orbit camera that is dragged while the hero stands and swings in behind him as he walks. It ignores walls.
+class ThirdPersonOrbitCamCustom : public ThirdPersonOrbitCamBasicnew {
+public:
+    Ref<::BasicBehaviournew> BasicBehaviournew;
+    Vec3 LookOffset;  ///< Its x is the vertical angle at rest.
+    float MaximumDragValue = 0.5f;
+    float ResetSpeed = 100;
+    float MovmentResetSpeed = 1;
+    float FlyingResetSpeed = 0.1f;  ///< Has no effect, like `CameraResetTime`.
+    float CameraResetTime = 5;
+    bool isDragging = false;       ///< A drag counts only until the next physics step.
+    bool isPlayerRotated = false;  ///< It swings in behind the walking hero.
+    bool haveCollider = false;     ///< Something solid hides the hero.
+    Quat aimRotation;
+
+    /// Looks the way the hero does.
+    void ResetRotation();
+
+private:
+    void onCreate() override;
+    void onLateFrame() override;
+    void onPhysicsStep() override;
+
+    DESCRIBED(ThirdPersonOrbitCamCustom);
+};
