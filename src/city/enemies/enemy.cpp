@@ -4,6 +4,7 @@
 #include "city/enemies/steering.h"
 #include "city/level/city_controller.h"
 #include "city/weapons/projectiles.h"
+#include "platform/audio/sound.h"
 #include "platform/kits/traffic/traffic.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"

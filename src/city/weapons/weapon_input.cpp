@@ -27,7 +27,7 @@ COMPONENT(CustomInput, Component) {
 
 void CustomInput::onCreate() {
     Instance = this;
-    flags = {};
+    flags = Flags{};
 }
 
 void CustomInput::onDisable() {

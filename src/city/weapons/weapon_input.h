@@ -52,7 +52,7 @@ public:
 
 private:
     void onCreate() override;
-    void onStart() override { flags = {}; }
+    void onStart() override { flags = Flags{}; }
     void onDisable() override;
     void setValue(bool held);
 

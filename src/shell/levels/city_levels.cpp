@@ -1,56 +1,13 @@
 #include "shell/levels/city_levels.h"
 
-#include "platform/services/settings.h"
 #include "platform/ui/scroll_view.h"
-#include "progress/city_record.h"
-#include "progress/keys.h"
-#include "progress/modes.h"
+#include "progress/level_store.h"
 #include "shell/levels/city_level_button.h"
 
 namespace {
 
-/// Where the levels of one game mode are kept: in the record, or under keys of their own.
-struct LevelStore {
-    int Data::*selectedField = nullptr;
-    int Data::*unlockedField = nullptr;
-    const char* selectedKey = nullptr;
-    const char* unlockedKey = nullptr;
-
-    /// The first level is open whatever is stored.
-    int unlocked() const {
-        return std::max(0, unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField);
-    }
-    void setUnlocked(int level) const { write(unlockedField, unlockedKey, level); }
-    void setSelected(int level) const { write(selectedField, selectedKey, level); }
-
-    static void write(int Data::*field, const char* key, int level) {
-        if (key) {
-            settings::setInt(key, level);
-        } else {
-            Data::get().*field = level;
-        }
-    }
-};
-
-/// By game mode.
-constexpr LevelStore kStores[] = {
-    {&Data::MechModeSelectedLevel, &Data::MechModeUnlockedLevel},
-    {&Data::RobotModeSelectedLevel, &Data::RobotModeUnlockedLevel},
-    {&Data::CarModeSelectedLevel, &Data::CarModeUnlockedLevel},
-    {&Data::TankModeSelectedLevel, &Data::TankModeUnlockedLevel},
-    {&Data::HeliModeSelectedLevel, &Data::HeliModeUnlockedLevel},
-    {.selectedKey = keys::kShootLevel, .unlockedKey = keys::kShootUnlocked},
-    {.selectedKey = keys::kTransformLevel, .unlockedKey = keys::kTransformUnlocked},
-};
-
 constexpr std::array kModeUnlocks{&Data::robotModeLock, &Data::flyingCarModeLock, &Data::tankModeLock,
                                   &Data::heliModeLock, &Data::mechModeLock};
-
-/// Null for a game mode without levels.
-const LevelStore* currentStore() {
-    const int mode = Data::get().selectedGameMode;
-    return mode >= 0 && mode < std::ssize(kStores) ? &kStores[mode] : nullptr;
-}
 
 }  // namespace
 
@@ -67,7 +24,7 @@ void LS_ST::onCreate() {
 
 void LS_ST::onStart() {
     for (int i = 0; i < Btn.count(); ++i) Btn[i]->get<LevelUI>()->Setup(i, Content, false, false);
-    const LevelStore* store = currentStore();
+    const auto* store = progress::currentLevelStore();
     if (!store) return;
     const int newest = store->unlocked();
     SelectLevel(newest);
@@ -78,9 +35,9 @@ void LS_ST::onStart() {
 
 void LS_ST::SelectLevel(int level) {
     Data::get().selectedLevel = level;
-    const LevelStore* store = currentStore();
+    const auto* store = progress::currentLevelStore();
     if (!store) return;
-    store->setSelected(level);
+    store->select(level);
     const int unlocked = store->unlocked();
     for (int i = 0; i < Btn.count(); ++i)
         Btn[i]->get<LevelUI>()->Setup(i == level && i <= unlocked, i <= unlocked, i - 1 == unlocked);
@@ -97,8 +54,7 @@ void LS_ST::LoadLevel() {
 }
 
 void LS_ST::UnlockNextLevel() {
-    if (const LevelStore* store = currentStore(); store && store->unlocked() < progress::kCityLevels - 1) {
-        store->setUnlocked(store->unlocked() + 1);
+    if (const auto* store = progress::currentLevelStore(); store && store->unlockNext()) {
         SelectLevel(store->unlocked());
     }
     Data::SaveData();
