@@ -7,6 +7,7 @@ return {
   { "Mode", "shell.scenes.mode" },
   { "Player", "shell.scenes.player" },
   { "Level", "shell.scenes.level" },
+  { "GamePlay", "city.scene" },
   { "PuzzleGameplay", "puzzle.scene" },
   { "SelectPackScene", "puzzle.pack_scene" },
   { "SelectLevel", "puzzle.level_scene" },

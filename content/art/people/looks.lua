@@ -105,6 +105,7 @@ local LOOKS = {
 
 return {
   names = clip.sorted_keys(LOOKS),
+  parameters = function(name) return LOOKS[name] end,
   get = lists.memoised(function(name)
     local entry = assert(LOOKS[name], "no look named '" .. name .. "'")
     return entry[1](entry)

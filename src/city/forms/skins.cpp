@@ -4,6 +4,10 @@
 #include "platform/services/settings.h"
 #include "progress/keys.h"
 
+namespace {
+constexpr int kJointedBody = 1;
+}
+
 void city::wearSkin(const Renderers& renderers, const Skins& skins, int index) {
     if (!skins.has(index)) return;
     for (const Ref<render::MeshRenderer>& renderer : renderers) {
@@ -28,8 +32,8 @@ COMPONENT(z_Spdy_Chg, Component) { FIELDS(Spider_Number, Spider_Texture, SMR_Sin
 void z_Spdy_Chg::onEnable() {
     Spider_Number = settings::getInt(keys::kCityHeroBody);
     Spider_Texture = settings::getInt(keys::kCityHeroSuit);
-    if (Spider_Number == 0 || Spider_Number == 2) city::wearSkin({SMR_Single}, mat, Spider_Texture);
-    if (Spider_Number == 1) city::wearSkin(SMR_Muti, mat, Spider_Texture);
+    const bool inOnePiece = SMR_Single && Spider_Number != kJointedBody;
+    city::wearSkin(inOnePiece ? city::Renderers{SMR_Single} : SMR_Muti, mat, Spider_Texture);
 }
 
 COMPONENT(testskin, Component) {

@@ -32,7 +32,7 @@ class z_Spdy_Chg : public Component {
 public:
     int Spider_Number = 0;   ///< The body.
     int Spider_Texture = 0;  ///< The suit.
-    Ref<render::MeshRenderer> SMR_Single;
+    Ref<render::MeshRenderer> SMR_Single;  ///< Bodies 0 and 2, if they are in one piece.
     city::Renderers SMR_Muti;
     city::Skins mat;
 

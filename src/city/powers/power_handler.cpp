@@ -6,6 +6,7 @@
 #include "platform/kits/character/character.h"
 #include "platform/kits/character/character_camera.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "platform/render/line.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -1,0 +1,103 @@
+-- Templates of the effects that the fight leaves behind. Each ends by itself.
+local effects = require "art.effects"
+local lists = require "art.lists"
+local livery = require "city.art.livery"
+local model = require "art.model"
+local palette = require "art.palette"
+local shapes = require "art.shapes"
+local sounds = require "art.sounds"
+
+local blasts = {}
+
+local function heard(sound, volume) return audio.Source { clip = sound, volume = volume or 1 } end
+
+local function lasting(name, ...) return template { name = name, myAutoDestroy {}, ... } end
+
+local function brief(effect, options)
+  local ending = Deadbody { DestroyTime = 0.5, AddRandomForce = false, AddRandomTouque = false }
+  return effects[effect](lists.carry(options, {}, { template = true, ending }))
+end
+
+blasts.muzzle = brief("muzzle", { scale = 1.8 })
+blasts.laser_muzzle = brief("muzzle", { scale = 2.2, color = "#7FE6FF" })
+blasts.cannon_muzzle = brief("muzzle", { scale = 5 })
+blasts.enemy_muzzle = brief("muzzle", { scale = 1.6, color = "#FF6A4A" })
+blasts.sparks = brief("sparks", { scale = 1.8 })
+blasts.laser_hit = brief("hit", { scale = 2, color = "#7FE6FF" })
+blasts.enemy_hit = brief("hit", { color = "#FF7A5A" })
+
+blasts.shell = lasting("ShellBurst", effects.blast { scale = 0.7 }, heard(sounds.explosion, 0.5))
+blasts.kill = lasting("Explosion", effects.blast { scale = 1.15 })
+blasts.big_kill = lasting("BigExplosion", effects.blast { scale = 1.8 })
+
+local function wave(color, scale, height)
+  return effects.shock_wave { color = color, scale = scale, position = { 0, height or 0.25, 0 } }
+end
+
+local function jagged_bolt(x, z)
+  local points = {}
+  for index = 0, 9 do
+    local stray = index == 0 and 0 or 0.9
+    points[index + 1] = { x + (math.random() - 0.5) * 2 * stray, index * 3, z + (math.random() - 0.5) * 2 * stray }
+  end
+  return object {
+    name = "Bolt", OffThis { time = 0.35 },
+    render.Line {
+      points = points, worldSpace = false, startWidth = 0.35, endWidth = 0.15, startColor = "#FFFFFF", endColor = "#7FD0FF",
+    },
+  }
+end
+
+local crater = shapes.group {
+  shapes.disc { radius = 1.5, sides = 9, at = { 0, 0.03, 0 }, color = palette.charcoal },
+  shapes.wedge { size = { 0.9, 0.5, 0.8 }, at = { 0, 0.15, 1.7 }, copies = 9, spin = { 0, 40, 0 }, rough = 0.12, color = palette.rock },
+}
+
+blasts.slam = lasting("Slam", wave("#FFD23F", 1.9), model.part { name = "Crater", mesh = crater }, heard(sounds.shock_wave))
+blasts.whirlwind = lasting("Whirlwind", wave("#8FFFD0", 1.9, 1.2), wave("#FFFFFF", 1.3, 2), heard(sounds.slash))
+blasts.thunder_call = lasting("ThunderCall", effects.transformation { scale = 0.8 }, jagged_bolt(0, 0), heard(sounds.charge))
+blasts.thunder = lasting("Thunder", jagged_bolt(0, 0), jagged_bolt(4, 3), jagged_bolt(-4, 3), jagged_bolt(0, 7),
+  heard(sounds.electric))
+blasts.thunder_strike = lasting("ThunderStrike", wave("#7FD0FF", 2.3), model.part { name = "Crater", mesh = crater },
+  heard(sounds.big_explosion))
+blasts.meteor = lasting("Meteor", effects.blast { scale = 1.3, position = { 0, 0.5, 2 } }, heard(sounds.fireball))
+blasts.landing = lasting("Landing", wave("#FF9A3D", 2.1), heard(sounds.stomp))
+blasts.release = lasting("Release", wave("#DFF7FF", 1.4), heard(sounds.whoosh))
+
+local toe = shapes.face { { -0.14, 0, 0 }, { 0, 0, 0.9 }, { 0.14, 0, 0 } }
+local print_shape = shapes.group {
+  shapes.disc { radius = 0.36, sides = 6 }, shapes.group { toe, turn = { 0, -25, 0 }, copies = 3, spin = { 0, 25, 0 } },
+  at = { 0, 0.03, 0 }, color = "#20243070",
+}
+blasts.footprint = lasting("Footprint", model.glazing(print_shape), effects.dust { scale = 1.2 }, heard(sounds.stomp, 0.3))
+
+local BEAM = { look = "Glow", color = "#7FE6FF", additive = true, rate = 40, speed = { 0.5, 2 }, spread = 180, lifetime = 0.2 }
+blasts.beam_start = template {
+  name = "BeamStart", render.Particles(lists.with(BEAM, { size = { 0.7, 1 } })),
+  audio.Source { clip = sounds.laser_beam, loop = true },
+}
+blasts.beam_end = template {
+  name = "BeamEnd", render.Particles(lists.with(BEAM, { size = { 1.5, 2.5 } })),
+  effects.sparks { scale = 2, emitter = { loop = true, duration = 0.12 } },
+}
+blasts.beam = template {
+  name = "Beam", render.Line { startWidth = 0.28, endWidth = 0.6, startColor = "#E8FCFF", endColor = "#4FD4FFD0" },
+}
+
+local scorched = render.Material { color = "#4A4650" }
+
+--- A burning wreck of a model, thrown into the air.
+function blasts.wreck(name, shape, hull)
+  for _, renderer in ipairs(livery.painted(shape)) do renderer.material = scorched end
+  return template {
+    name = name, layer = "Ragdoll",
+    physics.Body { mass = 1, angularDrag = 0.6 }, physics.BoxCollider(hull),
+    Deadbody {
+      DestroyTime = 2.6, Direction = { 0.3, 1, -0.35 }, RandomMinForce = 280, RandomMaxForce = 400, MinTorque = 120,
+      MaxTorque = 260,
+    },
+    shape, effects.fire { position = hull.center, scale = 1.2 },
+  }
+end
+
+return blasts

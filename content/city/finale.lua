@@ -1,0 +1,39 @@
+-- The shot that follows a win: the hero and his forms on parade at the plaza, under fireworks.
+local cameras = require "city.forms.cameras"
+local clip = require "art.animation.clip"
+local clips = require "art.people.clips"
+local dinosaur = require "city.art.dinosaur"
+local effects = require "art.effects"
+local gallery = require "city.art.gallery"
+local livery = require "city.art.livery"
+local monster = require "city.art.monster"
+local people = require "art.people"
+local sounds = require "art.sounds"
+
+local function playing(played) return anim.ClipPlayer { clips = { played } } end
+
+local function parading(form, position, yaw, played)
+  return gallery.model(form, { position = position, rotation = { 0, yaw, 0 }, played and playing(played) or false })
+end
+
+local dolly = clip.new {
+  name = "Dolly",
+  { 0, { Crane = { 0, 205, 0 }, ["Lens:position"] = { 0, 1.2, -3 }, Lens = -4 } },
+  { 3, { Crane = { 0, 176, 0 }, ["Lens:position"] = { 0, 2, -7.5 }, Lens = -6 }, "out" },
+}
+
+return function()
+  local hero = people.figure(livery.HERO_LOOK, { playing(clips.cheer) })
+  table.insert(hero, z_Spdy_Chg { SMR_Muti = livery.painted(hero), mat = livery.skins })
+  return {
+    object { name = "Shot", playing(dolly), object { name = "Crane", cameras.lens {} } },
+    hero,
+    parading("car", { 3.6, 0, -1.5 }, -25), parading("tank", { -4.4, 0, -3 }, 25),
+    parading("dino", { 1.6, 0, -8 }, -12, dinosaur.stand), parading("monster", { -3, 0, -9.5 }, 12, monster.idle),
+    parading("flying_car", { -5, 6, -7 }, 30),
+    effects.firework { position = { 6, 11, -14 }, scale = 1.6 },
+    effects.firework { position = { -7, 13, -18 }, scale = 1.6, emitter = { delay = 0.45 } },
+    effects.confetti { position = { 0, 1, -1 } },
+    object { name = "Bangs", audio.Source { clip = sounds.firework } },
+  }
+end

@@ -1,0 +1,87 @@
+-- The forms that walk on claws: the dinosaur and the spider monster.
+local blasts = require "city.blasts"
+local clip = require "art.animation.clip"
+local dinosaur = require "city.art.dinosaur"
+local form = require "city.forms.form"
+local graph = require "art.animation.graph"
+local monster = require "city.art.monster"
+local parts = require "traversal.parts"
+local shots = require "city.shots"
+local sounds = require "art.sounds"
+
+local beasts = {}
+
+local function upright_body(radius, height)
+  return {
+    physics.Body { mass = 2000, frozenRotation = "All" },
+    physics.CapsuleCollider { radius = radius, height = height, center = { 0, height / 2, 0 }, friction = 0 },
+  }
+end
+
+--- The dinosaur's animator only carries it along; its model plays the walk by itself.
+local function carried(speed) return clip.new { name = "Carried", length = 1, loop = true, move = { 0, 0, speed }, { 0, {} } } end
+
+local dinosaur_graph = graph.new {
+  name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true },
+  { "Locomotion", blend = "Speed", { 0, carried(0) }, { 1, carried(dinosaur.PACE) }, { 1.5, carried(dinosaur.PACE * 1.5) } },
+}
+
+local function dinosaur_weapons()
+  local x, y, z = table.unpack(dinosaur.LASER)
+  local lasers = { form.point("LeftLaser", { -x, y, z }), form.point("RightLaser", { x, y, z }) }
+  local mouth = form.point("Mouth", dinosaur.MOUTH, { 6, 0, 0 })
+  return {
+    form.weapon("Lasers", {
+      weaponTypes = "LazerBullet", Custom = true, Dino_FirePoint = lasers, FireDirection = lasers[1],
+      Bullet = shots.laser, FireForce = shots.force(70), FireDelay = 0.15, Damage = 35, AutoDestroyTime = 0.9,
+      FireEffectParticles = blasts.laser_muzzle, HitExplosionParticles = blasts.laser_hit, ShotSoundClip = sounds.laser,
+    }, lasers),
+    form.weapon("Breath", {
+      weaponTypes = "TankCanon", Custom = true, C_FP_Dino = mouth, C_FD_Dino = mouth, Bullet = shots.fireball,
+      FireForce = shots.force(38), FireDelay = 1, Damage = 200, FireEffectParticles = blasts.cannon_muzzle,
+      HitExplosionParticles = blasts.kill, ShotSoundClip = sounds.fireball,
+    }, mouth),
+  }
+end
+
+function beasts.dinosaur()
+  local left, right = form.point("LeftPrint", { -1.05, 0, 1.2 }), form.point("RightPrint", { 1.05, 0, 1.2 })
+  local tyrant = dinosaur.model {
+    anim.ClipPlayer { clips = { dinosaur.stand, dinosaur.walk }, fade = 0.15 },
+    DinoFootStep { FootStep = blasts.footprint, LeftFootP = left, RightFootP = right },
+  }
+  return object {
+    name = "Dino", tag = "Player", layer = "Player", shown = false,
+    upright_body(1.3, 4.2), anim.Animator { graph = dinosaur_graph },
+    BasicBehaviournew { playerCamera = ref "DinoCameraLens", verticalSpeed = 1, movingTurnSmoothness = 0.12 },
+    MoveBehaviournew {
+      Dino_Active = true, Dino = tyrant, CI_RoLLer = ref "DinoControls/Stomp", sprintSpeed = 1.5, jumpHeight = 3,
+      HorizantalMovmentSpeed = 1, VerticalMovementSpeed = 1, RotationSpeed = 0.7, stopingDampTime = 0.12,
+    },
+    form.player("Dino", tyrant), form.transforming(tyrant, 3.6, sounds.roar), dinosaur_weapons(), left, right,
+  }
+end
+
+local monster_graph = graph.new {
+  name = "Monster", parameters = { Speed = 0, IsGrounded = true },
+  { "Locomotion", blend = "Speed", { 0, monster.idle }, { 1, monster.run } },
+  { "Leap", monster.leap, during = "not IsGrounded" },
+  { "Attack", monster.attack, next = "Locomotion" },
+}
+
+function beasts.monster()
+  local crawler, mouth = monster.model(), form.point("Mouth", monster.MOUTH)
+  return object {
+    name = "Makkdi", tag = "Player", layer = "Player", shown = false,
+    upright_body(1.25, 2.6), anim.Animator { graph = monster_graph },
+    kits.Character { runSpeed = 10, turnSpeed = 400, jumpHeight = 4, groundLayer = parts.ground },
+    kits.CharacterInput { camera = ref "MonsterCamera", jumpButton = "Jump" },
+    myPowerHandler_Mkd {
+      Pkg_Mkd = ref "Makkdi", Btn_Attcak = ref "MakkdiControls/Fire", Cam_Mkd = ref "MonsterCamera",
+      HolD = 0.3, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
+    },
+    form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth,
+  }
+end
+
+return beasts

@@ -1,0 +1,46 @@
+-- The cameras of the forms. All start hidden, and the controller shows the one in use.
+local lists = require "art.lists"
+
+local cameras = {}
+
+local WALLS = { "Default", "Building" }
+
+--- The object with the camera itself. Takes what an object takes.
+function cameras.lens(spec)
+  local camera = render.Camera { fieldOfView = 60, mask = { except = { "Minimap", "Preview" } } }
+  return object(lists.carry(spec, {}, { name = "Lens", tag = "MainCamera", camera, table.unpack(spec) }))
+end
+
+function cameras.clearance(target, height)
+  return CameraClearance { target = target, lookHeight = height, walls = { "Building" } }
+end
+
+--- Orbits a walking form. The lens looks up a little, so that the streets ahead and not the ground fill the view.
+function cameras.orbit(name, target, state, extras)
+  return object {
+    name = name, shown = false,
+    kits.CharacterCamera { target = ref(target), walls = WALLS, states = { state }, pitch = 12, followTurn = 0.6 },
+    cameras.lens { name = name .. "Lens", rotation = { -10, 0, 0 }, extras or false },
+  }
+end
+
+function cameras.chase(name, target, distance, height)
+  return object {
+    name = name, shown = false,
+    CustomCamera {
+      TPSDistance = distance, TPSHeight = height, TPSPitchAngle = -11, TPSOffsetY = 0.6, targetFieldOfView = 62,
+      orbitXSpeed = 250, orbitYSpeed = 120, minOrbitY = -10, maxOrbitY = 40,
+    },
+    cameras.lens { name = name .. "Lens", cameras.clearance(ref(target), height * 0.6) },
+  }
+end
+
+function cameras.trailing(name, target, distance)
+  return object {
+    name = name, shown = false,
+    FollowTargetCamera { Target = ref(target), PositionFolowForce = 9 },
+    cameras.lens { position = { 0, distance * 0.42, -distance }, rotation = { 11, 0, 0 }, cameras.clearance(ref(target), 2) },
+  }
+end
+
+return cameras

@@ -1,0 +1,153 @@
+-- The hero: his graph, his powers and his camera.
+local blasts = require "city.blasts"
+local cameras = require "city.forms.cameras"
+local clip = require "art.animation.clip"
+local clips = require "art.people.clips"
+local effects = require "art.effects"
+local form = require "city.forms.form"
+local gear = require "city.art.hero_gear"
+local kit = require "ui.kit"
+local lists = require "art.lists"
+local livery = require "city.art.livery"
+local moves = require "city.art.hero_clips"
+local parts = require "traversal.parts"
+local people = require "art.people"
+local shots = require "city.shots"
+local sounds = require "art.sounds"
+local states = require "traversal.states"
+local town = require "city.town"
+
+local hero = {}
+
+local RUN_SPEED, FLIGHT_SPEED, JUMP_HEIGHT = 7.5, 18, 2.2
+local POWER_CLIPS = { [0] = "slam", "whirlwind", "thunder", "laser", "meteor", [6] = "roll", [7] = "web" }
+
+local function stepping(name, length, band)
+  return clips.variant(name, { events = { { 0, "PlayFootStep", band }, { length / 2, "PlayFootStep", band } } })
+end
+
+local function locomotion()
+  return {
+    parameters = { Speed = 0, VerticalVelocity = 0, IsGrounded = true, Fly = false, myJump = false },
+    {
+      "Grounded", blend = "Speed",
+      { 0, clips.idle }, { 0.19, clips.walk }, { 0.6, stepping("run", 0.66, 1) }, { 1, stepping("sprint", 0.54, 2) },
+    },
+    { "Jump", clips.jump },
+    { "Fall", clips.fall },
+    { "Flying", blend = "Speed", { 0, clips.hover }, { 1, clips.fly } },
+    { "Hit_0", clips.hit, next = "Grounded", exit = 0.6 },
+    transitions = {
+      { "Grounded", "Jump", "not IsGrounded and VerticalVelocity > 1", fade = 0.05 },
+      { { "Grounded", "Jump" }, "Fall", "not IsGrounded and VerticalVelocity < -3", fade = 0.2 },
+      { { "Jump", "Fall" }, "Grounded", "IsGrounded", fade = 0.1 },
+      { { "Grounded", "Fall" }, "Flying", "Fly" },
+      { "Flying", "Fall", "not Fly", fade = 0.25 },
+    },
+    layers = { { layer = "GunArm", weight = 1, mask = { "RightUpperArm" }, { "GunDown" }, { "GunUp", moves.gun_up } } },
+  }
+end
+
+local function powers()
+  local piece = { parameters = {} }
+  for id, name in pairs(POWER_CLIPS) do
+    piece.parameters["SuperPower_" .. id] = false
+    table.insert(piece, { "SuperPower_" .. id, moves[name], next = "Grounded" })
+  end
+  return piece
+end
+
+local thunder_shot = clip.new {
+  name = "ThunderShot",
+  { 0, { Boom = { 0, 150, 0 }, ["Boom:offset"] = { 0, 0, 0 } } },
+  { 1.1, { Boom = { -12, 110, 0 }, ["Boom:offset"] = { 0, 5.5, 0 } }, "out" },
+  { 2.1, { Boom = { 0, 50, 0 }, ["Boom:offset"] = { 0, 6, 0 } } },
+  { 2.55, { Boom = { 18, 15, 0 }, ["Boom:offset"] = { 0, 0.8, -2.5 } } },
+  { 3, { Boom = { 14, 0, 0 }, ["Boom:offset"] = { 0, 0.6, -1.5 } } },
+}
+
+local function thunder_camera()
+  return object {
+    name = "ThunderCamera", shown = false, anim.ClipPlayer { clips = { thunder_shot } },
+    object {
+      name = "Boom", position = { 0, 1.3, 0 },
+      cameras.lens { position = { 0, 0, -5 }, cameras.clearance(ref "Boom", 0) },
+    },
+  }
+end
+
+local function reticle()
+  return kit.world_canvas {
+    name = "Sights", position = { 0, 1.4, 16 }, size = 100, scale = 0.011, faces_camera = true, on_top = true,
+    kit.icon { name = "Reticle", icon = "crosshairs", outline = 2 },
+  }
+end
+
+local FRAMING = {
+  g_min_X = -360, g_max_X = 360, g_Distance = 4.6, g_Smooth = 6, g_Height = 1.9,
+  b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 2,
+  min_FOV = 60, max_FOV = 78,
+}
+
+local function handler(enemies, jets)
+  return myPowerHandler(lists.with(FRAMING, {
+    Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Main_Cam = ref "HeroCameraLens", Fly_Cam = ref "ThunderCamera",
+    Ui_Sdy = ref "PowerButtons", Ui_Move_Sdy = ref "HeroControls/Stick", Fast_Effect = ref "SpeedLines",
+    TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
+    Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up", iDown = ref "FlightButtons/Down",
+    Up_Speed = 10, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = 4,
+    J_tme = 0.5, J_OrgH = JUMP_HEIGHT, J_Chg = 4,
+
+    IgnoreLayer = { "Enemy", "Building" }, DammAge = 200, EffectRadius = 8,
+    PowerParticles = { blasts.slam, blasts.whirlwind, blasts.thunder, false, blasts.meteor },
+    thunderBoltHit = blasts.thunder_call, flyPuch = blasts.thunder_strike, JumpBlast = blasts.landing,
+    mixamo = ref "Figure", Rollor_Idel = ref "Ball", auDio = ref "RollingSound",
+    laserBeamStart = blasts.beam_start, laserBeamLoop = blasts.beam, laserBeamEnd = blasts.beam_end,
+    laserBeamStartPoint = ref "Palms",
+
+    RaycASt = true, Aim = ref "Reticle", rc_DisT = 45, Ray_Pos_Rot = ref "Palms", Emy_Layer = { "Enemy" },
+    BuLL = shots.hero_bolt, BuLLet_Loop = 0.13, B_Point_Pos_Rot = ref "GunPoint",
+    HolD = 0.2, WebObj = shots.web, Web_Point_P_R = ref "Palms", allow_WD = true,
+    Emy_fnd = true, Emy_max_Dst = 30 ^ 2, All_Enemy = enemies,
+
+    Lr_Rope = ref "RopeLine", startpoint = ref "RightGrip", OriginPos = ref "SkyAnchor", forSkyRayOrigin = ref "Palms",
+    rayEmitPoint = ref "Palms", BuilWall = parts.walls, gBuil = parts.walls, swingLayer = parts.walls,
+    UI_Rope = { ref "Powers", ref "Grab" }, UI_Other = { ref "Ropes" }, SkyPower = blasts.release,
+  }))
+end
+
+--- The hero "Spidy". `enemies` are those that he can grab.
+function hero.object(enemies)
+  local jets = { gear.boot_jet(), gear.boot_jet() }
+  local figure = people.figure(livery.HERO_LOOK, {
+    attach = { Chest = gear.wings(), RightLowerArm = gear.wrist_gun(), LeftFoot = jets[1], RightFoot = jets[2] },
+  })
+  local ball = gear.ball()
+  local looks = form.transforming({ figure, ball }, 1.1)
+  looks.name = "HeroLooks"
+  return object {
+    name = "Spidy", tag = "Player", layer = "Player",
+    parts.body(),
+    kits.Character { runSpeed = RUN_SPEED, jumpHeight = JUMP_HEIGHT, groundLayer = parts.ground },
+    kits.CharacterInput { camera = ref "HeroCamera" },
+    anim.Animator { graph = states.graph("Hero", locomotion(), powers(), states.city_climbing(), states.swinging()) },
+    parts.climber(vFreeClimb, { draggableTags = { "Buildings" } }),
+    handler(enemies, jets),
+    MoveBehaviournew { enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8 },
+    z_Spdy_Chg { SMR_Muti = livery.painted(looks), mat = livery.skins },
+    form.player("Spidy", {}, {
+      spidy = true, HitEffect = true, animator = ref "Spidy", doFootStepsSound = true, footStepSound = sounds.footstep_1,
+    }),
+    looks, reticle(), thunder_camera(),
+    form.point("Palms", { 0, 1.3, 0.6 }), form.point("GunPoint", { 0.22, 1.42, 0.8 }), form.point("SkyAnchor", { 0, 22, 12 }),
+    object { name = "RopeLine", shown = false, parts.line(), audio.Source { clip = sounds.rope_throw } },
+    object { name = "RollingSound", shown = false, audio.Source { clip = sounds.rolling, loop = true } },
+  }
+end
+
+function hero.camera()
+  local lines = effects.speed { name = "SpeedLines", shown = false, position = { 0, 0, 6 } }
+  return cameras.orbit("HeroCamera", "Spidy", {}, lines)
+end
+
+return hero

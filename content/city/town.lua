@@ -1,0 +1,128 @@
+-- The city that the levels are played in, and what lies about in it.
+local clip = require "art.animation.clip"
+local model = require "art.model"
+local palette = require "art.palette"
+local props = require "art.props"
+local shapes = require "art.shapes"
+local sounds = require "art.sounds"
+
+local city = require("art.city").build {
+  map = { "RADAR", "SPOCS", "ASZSD", "SCAPS", "RSOSA" }, coast = "south", seed = 5,
+  buildings = { tag = "Buildings" },
+}
+
+local town = { object = city.object, size = city.size, blocks = city.blocks, lanes = city.lanes, block = city.block }
+
+--- Above all roofs but those of the towers.
+town.CRUISING_HEIGHT = 30
+
+local COINS_IN_A_ROW, COIN_GAP = 3, 4
+
+local function raised(position, height) return { position[1], position[2] + height, position[3] } end
+
+local function place(name, position, yaw, ...)
+  return object { name = name, position = position, rotation = { 0, yaw or 0, 0 }, ... }
+end
+
+--- At the corners of the plaza, each facing along one of its sides.
+function town.player_spawn_points()
+  local points = {}
+  for index, corner in ipairs { { 3, 4, 0 }, { 3, 3, 90 }, { 4, 3, 180 }, { 4, 4, 270 } } do
+    points[index] = place("Start", raised(city.junction(corner[1], corner[2]).position, 0.05), corner[3])
+  end
+  return points
+end
+
+function town.enemy_spawn_points()
+  local points = {}
+  for _, junction in ipairs(city.junctions) do table.insert(points, place("SpawnPoint", junction.position)) end
+  for _, road in ipairs(city.roads) do table.insert(points, place("SpawnPoint", road.center)) end
+  return points
+end
+
+--- What `build(road)` gives for every `step`th road, from the road `first`.
+local function along_roads(first, step, build)
+  local made = {}
+  for index = first, #city.roads, step do table.insert(made, build(city.roads[index])) end
+  return made
+end
+
+local function hoop(road, height)
+  return model.part {
+    name = "Hoop", mesh = props.mesh.hoop, layer = "Trigger", within = 130,
+    position = raised(road.center, height), rotation = { 0, road.yaw, 0 },
+    physics.BoxCollider { size = { 5.5, 5.5, 1 }, isTrigger = true }, Hoope { S = ref "HoopSound" },
+  }
+end
+
+local function pickup(name, position, fields, look, sound)
+  return object {
+    name = name, layer = "Trigger", position = position,
+    PickupGun(fields), physics.BoxCollider { size = { 2, 2, 2 }, isTrigger = true },
+    audio.Source { clip = sound, playOnEnable = false }, look,
+  }
+end
+
+local function spinning(mesh, ...)
+  return model.part { name = "Look", mesh = mesh, within = 60, shadow = false, Rotation { axis = "Y", speedRot = 140 }, ... }
+end
+
+local function coin_row(road)
+  local row = place("CoinRow", road.center, road.yaw)
+  for index = 1, COINS_IN_A_ROW do
+    local position = { 0, 1.1, (index - (COINS_IN_A_ROW + 1) / 2) * COIN_GAP }
+    table.insert(row, pickup("Coin", position, { isGunPickup = false }, spinning(props.mesh.coin), sounds.coin))
+  end
+  return row
+end
+
+local rocket_crate = shapes.group {
+  shapes.box { size = { 1.1, 0.7, 1.1 }, bevel = 0.1, color = palette.purple, glow = 0.4 },
+  shapes.group {
+    at = { 0.25, 0.6, 0 }, mirror = "x",
+    shapes.cylinder { radius = 0.16, height = 0.7, sides = 6, color = palette.white, glow = 0.5 },
+    shapes.cone { radius = 0.16, height = 0.35, sides = 6, at = { 0, 0.52, 0 }, color = palette.orange, glow = 0.6 },
+  },
+}
+
+local function gun_pickup(road)
+  return pickup("RocketCrate", raised(road.center, 1), { activeTime = 20 }, spinning(rocket_crate), sounds.power_up)
+end
+
+--- Hides and shows a group now and then, which brings its used pick-ups back.
+local function restocked(group)
+  local blink = clip.new {
+    name = "Restock", loop = true, length = 30,
+    { 0, { [group.name .. ":active"] = true }, "step" }, { 29.9, { [group.name .. ":active"] = false }, "step" },
+  }
+  return object { name = "Restock", anim.ClipPlayer { clips = { blink } }, group }
+end
+
+--- The objects "Prizes" and "SkyHoops".
+function town.prizes()
+  return {
+    object { name = "HoopSound", audio.Source { clip = sounds.checkpoint, playOnEnable = false } },
+    object {
+      name = "Prizes",
+      along_roads(3, 8, function(road) return hoop(road, 2.4) end),
+      restocked(object { name = "Pickups", along_roads(1, 4, coin_row), along_roads(2, 6, gun_pickup) }),
+    },
+    object {
+      name = "SkyHoops", shown = false,
+      along_roads(4, 5, function(road) return hoop(road, town.CRUISING_HEIGHT + 1) end),
+    },
+  }
+end
+
+--- The walkable ground, and a net under the world that sends the player back.
+function town.ground()
+  return {
+    object { name = "Walkable", nav.Surface { center = { 0, 0.5, 0 }, size = { city.size[1], 2, city.size[2] } } },
+    object {
+      name = "SafetyNet", layer = "IgnoreRay", position = { 0, -60, 0 }, ontriggerenter {},
+      physics.BoxCollider { size = { 2000, 10, 2000 }, isTrigger = true },
+    },
+  }
+end
+
+return town
