@@ -24,13 +24,14 @@ local pad = shapes.group {
   },
 }
 
+--- A small model of the form, turning above the pad.
 local function sign(form)
-  return kit.world_canvas {
-    name = "Sign", position = { 0, 4, 0 }, size = 100, scale = 0.026, faces_camera = true,
-    kit.image { color = "glass", radius = 50, image = { border = 4, borderColor = palette.cyan } },
-    kit.image { picture = gallery.picture(form) },
-  }
+  return gallery.model(form, {
+    name = "Sign", position = { 0, 1.2, 0 }, scale = form == "hero" and 0.9 or 0.36, Rotation { axis = "Y", speedRot = 60 },
+  })
 end
+
+local beam = shapes.lathe { profile = { { PAD_RADIUS, 0 }, { PAD_RADIUS * 0.8, 1.1 } }, sides = 12, color = "#29C5F660", glow = 1 }
 
 local function countdown(form, point)
   local seconds = kit.title { name = "Seconds", text = "3", font = 72, color = "coin", at = "right", offset = { -16, 0 }, size = 110 }
@@ -55,7 +56,7 @@ local function point(form, flag, column, row, side)
     name = "Pad", mesh = pad, layer = "Trigger", shadow = false,
     physics.BoxCollider { size = { PAD_RADIUS, 3, PAD_RADIUS }, center = { 0, 1.5, 0 }, isTrigger = true },
     RoadTriger { [flag] = true, ram = ref(name), rt = timer },
-    sign(form),
+    sign(form), model.glazing(beam),
   }
   return object {
     name = name,

@@ -32,9 +32,9 @@ return scene {
   beasts.dinosaur(), beasts.monster(),
   object {
     name = "Cameras",
-    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi", { defaultDistance = 10, height = 3.8 }),
+    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi", { defaultDistance = 10, height = 2.8 }, 17),
     cameras.chase("CarCamera", "CarRun", 7.5, 2.8), cameras.chase("TankCamera", "Tank", 9, 4),
-    cameras.chase("DinoCamera", "Dino", 13, 6.5),
+    cameras.chase("DinoCamera", "Dino", 11.5, 5.2, 3),
     cameras.trailing("FlyingCarCamera", "CarFly", 8), cameras.trailing("HelicopterCamera", "Helicoper", 13),
   },
   minimap.objects(),

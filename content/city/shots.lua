@@ -47,7 +47,7 @@ end
 
 shots.bullet = shot("Bullet", { 1.4, 0.6, 1 }, Bullet {}, streak(0.1, 2, palette.yellow))
 shots.air_bullet = shot("AirBullet", { 2, 3, 1 }, Bullet {}, streak(0.12, 2.4, palette.yellow))
-shots.laser = shot("Laser", { 1.8, 1.6, 1 }, Bullet {}, streak(0.2, 3, "#6FE3FF"))
+shots.laser = shot("Laser", { 3.4, 1.6, 1 }, Bullet {}, streak(0.2, 3, "#6FE3FF"))
 shots.shell = shot("Shell", { 2.6, 2.2, 1 }, Bullet {}, streak(0.3, 1.6, "#FFE9A0"), trail(0.5, "#FFB050", 0.15))
 shots.fireball = shot("Fireball", { 3, 2, 1 }, Bullet {}, streak(0.6, 2, "#FFC23D"),
   effects.jet { scale = 3.5, emitter = { attached = false } })

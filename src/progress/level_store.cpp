@@ -28,7 +28,9 @@ void write(int Data::*field, const char* key, int level) {
 
 }  // namespace
 
-int LevelStore::unlocked() const { return std::max(0, unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField); }
+int LevelStore::unlocked() const {
+    return std::max(0, unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField);
+}
 
 void LevelStore::select(int level) const {
     Data::get().selectedLevel = level;

@@ -8,7 +8,7 @@ local shapes = require "art.shapes"
 local box, beam, group, wave = shapes.box, shapes.beam, shapes.group, clip.wave
 local ARMOUR, ACCENT, FRAME, LIGHT = livery.armour, livery.accent, livery.frame, livery.light
 
-local dinosaur = { PACE = 9, LASER = { 1.35, 1.7, 2.2 }, MOUTH = { 0, 3.5, 4.2 } }
+local dinosaur = { PACE = 9, GIRTH = 1.2, LASER = { 1.35, 1.7, 2.2 }, MOUTH = { 0, 3.5, 4.2 } }
 
 local HIP_HEIGHT = 2.55
 
@@ -139,7 +139,7 @@ function dinosaur.model(spec)
   spec = spec or {}
   spec.name = "Tyrant"
   table.insert(spec, object {
-    name = "Frame", leg("Left", -1), leg("Right", 1),
+    name = "Frame", scale = { dinosaur.GIRTH, 1, 1 }, leg("Left", -1), leg("Right", 1),
     model.part { name = "Trunk", mesh = MESHES.trunk, position = { 0, HIP_HEIGHT, 0 }, skull, tail },
   })
   return object(spec)

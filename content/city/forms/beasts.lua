@@ -28,7 +28,7 @@ local dinosaur_graph = graph.new {
 
 local function dinosaur_weapons()
   local x, y, z = table.unpack(dinosaur.LASER)
-  local lasers = { form.point("LeftLaser", { -x, y, z }), form.point("RightLaser", { x, y, z }) }
+  local lasers = { form.point("LeftLaser", { -x * dinosaur.GIRTH, y, z }), form.point("RightLaser", { x * dinosaur.GIRTH, y, z }) }
   local mouth = form.point("Mouth", dinosaur.MOUTH, { 6, 0, 0 })
   return {
     form.weapon("Lasers", {

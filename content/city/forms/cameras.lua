@@ -16,19 +16,21 @@ function cameras.clearance(target, height)
 end
 
 --- Orbits a walking form. The lens looks up a little, so that the streets ahead and not the ground fill the view.
-function cameras.orbit(name, target, state, extras)
+function cameras.orbit(name, target, state, pitch, extras)
   return object {
     name = name, shown = false,
-    kits.CharacterCamera { target = ref(target), walls = WALLS, states = { state }, pitch = 12, followTurn = 0.6 },
-    cameras.lens { name = name .. "Lens", rotation = { -10, 0, 0 }, extras or false },
+    kits.CharacterCamera { target = ref(target), walls = WALLS, states = { state }, pitch = pitch, followTurn = 0.6 },
+    cameras.lens { name = name .. "Lens", rotation = { -6, 0, 0 }, extras or false },
   }
 end
 
-function cameras.chase(name, target, distance, height)
+--- Chases a form from behind and, so that a long one shows its flank, from `aside` metres to the right.
+function cameras.chase(name, target, distance, height, aside)
   return object {
     name = name, shown = false,
     CustomCamera {
-      TPSDistance = distance, TPSHeight = height, TPSPitchAngle = -11, TPSOffsetY = 0.6, targetFieldOfView = 62,
+      TPSDistance = distance, TPSHeight = height, TPSPitchAngle = -11, TPSOffsetX = aside, TPSOffsetY = 0.6,
+      targetFieldOfView = 62,
       orbitXSpeed = 250, orbitYSpeed = 120, minOrbitY = -10, maxOrbitY = 40,
     },
     cameras.lens { name = name .. "Lens", cameras.clearance(ref(target), height * 0.6) },

@@ -78,14 +78,14 @@ end
 
 local function reticle()
   return kit.world_canvas {
-    name = "Sights", position = { 0, 1.4, 16 }, size = 100, scale = 0.011, faces_camera = true, on_top = true,
+    name = "Sights", position = { 0, 1.4, 16 }, size = 100, scale = 0.017, faces_camera = true, on_top = true,
     kit.icon { name = "Reticle", icon = "crosshairs", outline = 2 },
   }
 end
 
 local FRAMING = {
-  g_min_X = -360, g_max_X = 360, g_Distance = 4.6, g_Smooth = 6, g_Height = 1.9,
-  b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 2,
+  g_min_X = -360, g_max_X = 360, g_Distance = 5.2, g_Smooth = 6, g_Height = 1.5,
+  b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 1.7,
   min_FOV = 60, max_FOV = 78,
 }
 
@@ -94,7 +94,7 @@ local function handler(enemies, jets)
     Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Main_Cam = ref "HeroCameraLens", Fly_Cam = ref "ThunderCamera",
     Ui_Sdy = ref "PowerButtons", Ui_Move_Sdy = ref "HeroControls/Stick", Fast_Effect = ref "SpeedLines",
     TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
-    Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up", iDown = ref "FlightButtons/Down",
+    Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon", iDown = ref "FlightButtons/Down/Icon",
     Up_Speed = 10, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = 4,
     J_tme = 0.5, J_OrgH = JUMP_HEIGHT, J_Chg = 4,
 
@@ -147,7 +147,7 @@ end
 
 function hero.camera()
   local lines = effects.speed { name = "SpeedLines", shown = false, position = { 0, 0, 6 } }
-  return cameras.orbit("HeroCamera", "Spidy", {}, lines)
+  return cameras.orbit("HeroCamera", "Spidy", {}, 8, lines)
 end
 
 return hero

@@ -49,7 +49,7 @@ function vehicles.tank()
     launcher = { 0, 3, 1.5 }, engine "Tank", form.machine_guns { 0.7, 1.1, 2.5 },
     TankMiniController {
       Hull = tank.turret, HullRotationSpeed = { 0, 80, 0 }, hullCamera = periscope, Tank_Camera = ref "TankCameraLens",
-      iLeft = ref "TurretLeft", iRight = ref "TurretRight", Temp = ref "Controller",
+      iLeft = ref "TurretLeft/Icon", iRight = ref "TurretRight/Icon", Temp = ref "Controller",
     },
     form.weapon("Cannon", {
       weaponTypes = "TankCanon", CanonFirePoint = tank.muzzle, CanonFireDirection = tank.muzzle, Bullet = shots.shell,
@@ -71,7 +71,7 @@ local function flown(name, craft, sound, muzzle)
     audio.Source { clip = sound, loop = true, volume = 0.45 },
     HelicopterController {
       thIs = ref(name), CoM = ref "Balance", crashSound = sounds.crash,
-      iUp = ref(controls .. "/Up"), iDown = ref(controls .. "/Down"),
+      iUp = ref(controls .. "/Up/Icon"), iDown = ref(controls .. "/Down/Icon"),
       Up_Speed = 9, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = town.CRUISING_HEIGHT,
       TurnForce = 8, turnTiltForcePercent = 1.85, ForwardForce = 32, ForwardTiltForce = 3, TurnTiltForce = 32,
     },

@@ -2,6 +2,7 @@
 local gallery = require "city.art.gallery"
 local kit = require "ui.kit"
 local lists = require "art.lists"
+local web = require "city.art.web"
 
 local controls = {}
 
@@ -10,7 +11,7 @@ local GAME, HERO = ref "Controller", ref "Spidy"
 --- The hero's powers in the order of their keys: id, icon and colour.
 local POWERS = {
   { 0, "arrow-down-bold-circle", "#F2AE24" }, { 1, "weather-windy", "#2DBE8C" }, { 2, "flash", "#3D8BF0" },
-  { 3, "ray-start-arrow", "#29C5F6" }, { 4, "fire", "#F0574A" }, { 6, "tennis", "#FF8A1F" }, { 7, "web", "#A56BFA" },
+  { 3, "ray-start-arrow", "#29C5F6" }, { 4, "fire", "#F0574A" }, { 6, "brightness-5", "#FF8A1F" }, { 7, web, "#A56BFA" },
 }
 
 local function round(spec)
@@ -65,7 +66,7 @@ local function power_buttons()
   local row = { name = "Powers", at = "bottom", offset = { -80, 22 }, gap = 8 }
   for index, power in ipairs(POWERS) do
     row[index] = kit.action {
-      name = "Power" .. power[1], size = 68, icon = power[2], color = power[3], key = tostring(index),
+      name = "Power" .. power[1], size = 68, [power[2] == web and "picture" or "icon"] = power[2], color = power[3], key = tostring(index),
       on_press = call(HERO, "Power_AcTive", power[1]),
     }
   end
@@ -134,8 +135,8 @@ local function tank()
     fire("CanonFire", { offset = { -240, 250 }, size = 124 }),
     held("MachineGun", { name = "Guns", offset = { -98, 296 }, icon = "dots-vertical", text = "GUNS", color = "select", key = "K" }),
     missile { offset = { -384, 100 }, shown = false },
-    turret_button("TurretLeft", "HullLeftRotation", "rotate-left", 102, "Q"),
-    turret_button("TurretRight", "HullRightRotation", "rotate-right", 250, "E"),
+    turret_button("TurretLeft", "HullLeftRotation", "undo", 102, "Q"),
+    turret_button("TurretRight", "HullRightRotation", "redo", 250, "E"),
     round { name = "View", offset = { -380, 220 }, size = 76, icon = "video", key = "V", on_click = call(GAME, "ChangeTankCamera") },
     shift("ToDino", "dino", "Btn_T2Dino"),
   })
@@ -155,9 +156,9 @@ end
 local function monster()
   return set("Makkdi", {
     kit.look_pad {}, kit.stick {},
-    round { name = "Reloading", slot = 1, icon = "web", text = "WEB", interactable = false },
+    round { name = "Reloading", slot = 1, picture = web, text = "WEB", interactable = false },
     round {
-      name = "Fire", slot = 1, icon = "web", text = "WEB", color = "danger", key = "J",
+      name = "Fire", slot = 1, picture = web, text = "WEB", color = "danger", key = "J",
       on_press = call(ref "Makkdi", "Power_AcTive"),
     },
     round { name = "Jump", slot = 2, icon = "arrow-up-bold", text = "JUMP", key = "Space", button = "Jump" },

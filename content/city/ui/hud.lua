@@ -68,16 +68,16 @@ function hud.canvas()
       health(),
       kit.chip {
         name = "Score", icon = "star", color = "text", text = "Score: 0", font = 26,
-        at = "top", offset = { 20, -MARGIN - 4 }, size = { 330, 56 },
+        at = "top_right", offset = { -108, -MARGIN - 4 }, size = { 340, 56 },
       },
       kit.hud_text {
         name = "LevelNumber", text = "Level: 1", font = 24, at = "top_left", offset = { MARGIN, -MAP_SIZE - MARGIN - 2 },
         size = { MAP_SIZE, 32 },
       },
-      kit.chip { name = "Earned", color = "coin", at = "top_right", offset = { -112, -MARGIN - 4 }, size = { 190, 56 } },
+      kit.chip { name = "Earned", color = "coin", at = "top_right", offset = { -108, -MARGIN - 68 }, size = { 170, 46 }, font = 24 },
       kit.hud_text {
         name = "PickedUp", text = "+10", color = "coin", font = 30, shown = false, enter = "pop",
-        at = "top_right", offset = { -132, -84 }, size = { 120, 36 },
+        at = "top_right", offset = { -280, -92 }, size = { 80, 36 },
       },
       kit.pause_button { name = "Pause", at = "top_right", offset = { -MARGIN, -MARGIN + 4 }, on_click = call(ref "Controller", "PauseGame") },
     },

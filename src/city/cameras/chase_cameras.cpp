@@ -85,7 +85,8 @@ void CustomCamera::onLateFrame() {
 void CustomCamera::chase() {
     const Quat wanted = playerCar->rotation() * math::euler(0, direction == 1 ? kFullTurn / 2 : 0, 0);
     const bool snaps = timing::now() - shownAt_ < kSnapTime;
-    currentRotation = math::slerp(currentRotation, wanted, snaps ? 1 : 1 - std::exp(-TPSRotationDamping * timing::delta()));
+    currentRotation =
+        math::slerp(currentRotation, wanted, snaps ? 1 : 1 - std::exp(-TPSRotationDamping * timing::delta()));
 
     Object& rig = object();
     const Vec3 focus = playerCar->position();
@@ -145,7 +146,8 @@ void MechCamera::onLateFrame() {
 }
 
 COMPONENT(FollowTargetCamera, Component) {
-    FIELDS(Target, PositionFolowForce, RotationFolowForce, HeliCamPos, FlyingCarPos, CameraTransform, isDragging, delta);
+    FIELDS(Target, PositionFolowForce, RotationFolowForce, HeliCamPos, FlyingCarPos, CameraTransform, isDragging,
+           delta);
     OPERATIONS(SwitchCamera, OnDrag);
 }
 

@@ -59,8 +59,9 @@ Vec3 EnemiesSpawner::nextSpawnPosition(float leastDistance) {
 }
 
 void EnemiesSpawner::ResetSpawnTime() {
-    const float interval = city::game().isAirborneForm() ? rng::range(Min_Helicpter_Spawn_Time, Max_Helicpter_Spawn_Time)
-                                                         : rng::range(Min_Robot_Spawn_Time, Max_Robot_Spawn_Time);
+    const float interval = city::game().isAirborneForm()
+                               ? rng::range(Min_Helicpter_Spawn_Time, Max_Helicpter_Spawn_Time)
+                               : rng::range(Min_Robot_Spawn_Time, Max_Robot_Spawn_Time);
     resetTimeTrack = timing::now() + interval;
 }
 

@@ -2,7 +2,7 @@
 
 namespace city {
 
-void showHeld(const Ref<ui::Image>& button, bool held) {
+void showHeld(const Ref<ui::Graphic>& button, bool held) {
     if (button) button->color = held ? colors::kGreen : colors::kWhite;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/ui/image.h"
+#include "platform/ui/graphic.h"
 
 namespace city {
 
 /// Colours a button green while it is held, and white otherwise.
-void showHeld(const Ref<ui::Image>& button, bool held);
+void showHeld(const Ref<ui::Graphic>& button, bool held);
 
 /// The up and down buttons of something that flies, and the heights that it keeps to.
 struct Lift {
-    Ref<ui::Image> iUp;
-    Ref<ui::Image> iDown;
+    Ref<ui::Graphic> iUp;
+    Ref<ui::Graphic> iDown;
     bool UpLocation = false;  ///< It rises to the cruising height by itself.
     bool Up = false;
     bool Down = false;

@@ -30,8 +30,8 @@ public:
 /// Dresses the hero in the suit chosen in the menu.
 class z_Spdy_Chg : public Component {
 public:
-    int Spider_Number = 0;   ///< The body.
-    int Spider_Texture = 0;  ///< The suit.
+    int Spider_Number = 0;                 ///< The body.
+    int Spider_Texture = 0;                ///< The suit.
     Ref<render::MeshRenderer> SMR_Single;  ///< Bodies 0 and 2, if they are in one piece.
     city::Renderers SMR_Muti;
     city::Skins mat;

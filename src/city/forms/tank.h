@@ -2,13 +2,13 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/image.h"
+#include "platform/ui/graphic.h"
 
 /// What a tank has beyond a car: treads, a turret that two buttons turn, and a camera on that turret.
 class TankMiniController : public Component {
 public:
-    Ref<ui::Image> iLeft;
-    Ref<ui::Image> iRight;
+    Ref<ui::Graphic> iLeft;
+    Ref<ui::Graphic> iRight;
     Ref<Object> Temp;  ///< The tank goes here when it is hidden.
     List<Ref<Object>> ExtraWheels;
     Ref<Object> ReferenceWheel;

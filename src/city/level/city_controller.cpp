@@ -123,7 +123,8 @@ void GamePlayUIManagernew::setUpForms() {
 
 void GamePlayUIManagernew::ActivateRobotPlayer() {
     my_Player(static_cast<int>(Form::Hero));
-    const bool onFoot = my_GameMode == kRobotMode || my_GameMode == Data::kShootMode || my_GameMode == Data::kTransformMode;
+    const bool onFoot =
+        my_GameMode == kRobotMode || my_GameMode == Data::kShootMode || my_GameMode == Data::kTransformMode;
     if (!city::tutorialDone() || !onFoot) return;
     if (Use_Aie) {
         callAfter(Use_AIT, &GamePlayUIManagernew::AI_Call);

@@ -8,10 +8,10 @@ class FormSwitch;
 class GPM_LW : public Component {
 public:
     int Level = 0;
-    bool Skip = false;    ///< The first level has no lesson.
-    bool Test = false;    ///< Opens all the buttons and teaches nothing.
-    float TimeR = 2;      ///< Seconds until time stops.
-    float TimeT = 0.1f;   ///< Seconds from the press to the lesson's end.
+    bool Skip = false;   ///< The first level has no lesson.
+    bool Test = false;   ///< Opens all the buttons and teaches nothing.
+    float TimeR = 2;     ///< Seconds until time stops.
+    float TimeT = 0.1f;  ///< Seconds from the press to the lesson's end.
     Ref<Object> T_Car, T_Tank, T_Dino, T_Makkdi, T_CarFly;
 
     void Btn_Sg2Sf_Now();

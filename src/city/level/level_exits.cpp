@@ -27,7 +27,8 @@ std::optional<SubMode> storedSubMode() {
 }  // namespace
 
 void GamePlayUIManagernew::reportLevel(const char* ending) const {
-    if (const auto mode = storedSubMode()) analytics::report(fmt::format("{}{}{}", mode->eventPrefix, _FBE_Lvl, ending));
+    if (const auto mode = storedSubMode())
+        analytics::report(fmt::format("{}{}{}", mode->eventPrefix, _FBE_Lvl, ending));
 }
 
 void GamePlayUIManagernew::load(const std::string& scene) {

@@ -7,6 +7,7 @@
 namespace city {
 
 void Laser::startBeam() {
+    if (!laserBeamStartPoint) return;
     endBeam();
     isLaserBeam = true;
     _beamStart = spawn(laserBeamStart);

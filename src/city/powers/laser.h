@@ -20,6 +20,7 @@ struct Laser {
     Ref<Object> _beamLoop;
     Ref<Object> _beamEnd;
 
+    /// Does nothing without a start point, as a clip's event reaches every component that has a laser.
     void startBeam();
     /// One frame of the beam, if it is on.
     void sweepBeam(LayerMask mask, float damage);

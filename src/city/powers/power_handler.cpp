@@ -10,6 +10,7 @@
 #include "platform/render/line.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "progress/city_record.h"
 #include "shell/modes/mode_lock.h"
 

@@ -17,7 +17,11 @@ class Camera;
 
 /// The hero's powers: flight, gun, power moves, rope, sky swing and grab. It sits beside his animator, whose clips'
 /// events time the moves.
-class myPowerHandler : public SwingMoves, public ClimbWatcher, public city::Lift, public city::Laser, public city::Ball {
+class myPowerHandler : public SwingMoves,
+                       public ClimbWatcher,
+                       public city::Lift,
+                       public city::Laser,
+                       public city::Ball {
 public:
     static inline Ref<myPowerHandler> mph_Inst;
 

@@ -21,7 +21,8 @@ void myPowerHandler::bulletLoop() {
 
 void myPowerHandler::testAim() {
     const Ref<Object> target =
-        physics::raycast(Ray_Pos_Rot->position(), Ray_Pos_Rot->forward(), static_cast<float>(rc_DisT), Emy_Layer).object();
+        physics::raycast(Ray_Pos_Rot->position(), Ray_Pos_Rot->forward(), static_cast<float>(rc_DisT), Emy_Layer)
+            .object();
     if (!target) {
         Aim->color = colors::kWhite;
     } else if (city::isEnemy(target)) {

@@ -97,7 +97,8 @@ void myPowerHandler::shootRope() {
 void myPowerHandler::pull() {
     setLinePoint(0, hit.point);
     Pad_Off();
-    if (!advanceZip(totalTime, hit.point + hit.normal * Pkg_Sdy->get<physics::CapsuleCollider>()->localRadius())) return;
+    if (!advanceZip(totalTime, hit.point + hit.normal * Pkg_Sdy->get<physics::CapsuleCollider>()->localRadius()))
+        return;
     setZipPose(false);
     animator().setBool("PowerPunch", false);
     totalTime = 0;

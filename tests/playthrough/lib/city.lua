@@ -176,7 +176,7 @@ function city.play_through(mode, level)
   step(2)
   assert(setting "TotalCoins" == balance + game.coinsEarned, "the win pays the level's coins")
 
-  menus.tap "Continue"
+  repeat menus.tap "Continue" until not game.BG_Compelete.shown
   menus.leave_results "Next"
   local last = level == 100
   menus.wait_until(function() return not game.exists end, 20, "the level to be left")
