@@ -11,4 +11,5 @@ return {
   { "PuzzleGameplay", "puzzle.scene" },
   { "SelectPackScene", "puzzle.pack_scene" },
   { "SelectLevel", "puzzle.level_scene" },
+  { "Rescue", "rescue.scene" },
 }

@@ -23,4 +23,11 @@ return {
   "ui-star-1",
   "ui-star-2",
   "ui-star-3",
+  "Vehicle",
+  "Dummy",
+  "PickCollider",
+  "DropCollider",
+  "WorkingCollider",
+  "VlcCollider",
+  "Cutter",
 }

@@ -1,6 +1,7 @@
 #include "rescue/actors/ambulance.h"
 
 #include "platform/animation/animator.h"
+#include "platform/kits/car/car.h"
 #include "platform/kits/flight/flight.h"
 #include "platform/physics/body.h"
 #include "platform/physics/colliders.h"
@@ -18,6 +19,7 @@ COMPONENT(AmbulanceController, Component) {
 bool AmbulanceController::flies() const { return static_cast<bool>(sibling<kits::Flight>()); }
 
 void AmbulanceController::onEnable() {
+    if (const Ref<kits::Car> car = sibling<kits::Car>()) car->makePlayer();
     if (!flies()) return;
     const Ref<Object> groundArrow = GameManager::instance->ambulance()->Arrow;
     Arrow->get<AmbulanceArrow>()->target = groundArrow->get<AmbulanceArrow>()->target;

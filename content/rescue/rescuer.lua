@@ -1,0 +1,90 @@
+-- The hero on foot, of either kind ("Robot" or "Spider"), with its camera and its guide arrow.
+local casualties = require "rescue.casualties"
+local catalogue = require "shell.catalogue"
+local deferred = require "rescue.deferred"
+local effects = require "art.effects"
+local instruments = require "rescue.instruments"
+local lists = require "art.lists"
+local locomotion = require "movement.locomotion"
+local model = require "art.model"
+local motions = require "rescue.rescuer_motions"
+local palette = require "art.palette"
+local shapes = require "art.shapes"
+local sounds = require "art.sounds"
+
+local rescuer = {}
+
+--- What the cameras of play see.
+rescuer.VIEW_MASK = { except = { "Minimap", "Preview" } }
+
+local PALM_UP = { 0, 0, 180 }
+
+local pointer = shapes.slab {
+  outline = { { -0.11, -0.4 }, { 0.11, -0.4 }, { 0.11, 0 }, { 0.32, 0 }, { 0, 0.48 }, { -0.32, 0 }, { -0.11, 0 } },
+  height = 0.12, bevel = 0.025, color = palette.yellow, glow = 0.55,
+}
+
+--- The guide arrow, `height` metres up.
+function rescuer.arrow(height, scale)
+  return model.part {
+    name = "ambArrow", mesh = pointer, shadow = false, position = { 0, height, 0 }, scale = scale, AmbulanceArrow {},
+  }
+end
+
+--- The figure of the hero of that kind in the chosen skin. An animator above it poses it.
+function rescuer.looks(kind)
+  local numbers, parts = {}, {}
+  for number, hero in ipairs(catalogue.heroes) do
+    if hero.kind == kind then
+      table.insert(numbers, number)
+      table.insert(parts, deferred.part("art.people", "figure", hero.look, { name = hero.name }))
+    end
+  end
+  return deferred.choice("Looks", "RS_Number", numbers, parts)
+end
+
+--- A hero that plays one graph. `spec` is the object's own description.
+function rescuer.figure(kind, graph, spec)
+  return object(lists.carry(spec, {}, {
+    name = kind, anim.Animator { graph = graph }, rescuer.looks(kind), table.unpack(spec),
+  }))
+end
+
+--- The hidden hero that the player moves. Options: camera (the orbit camera's object), and further components.
+function rescuer.body(kind, options)
+  local carried, held = casualties.holders("in_arms", EnableIK {}), instruments.held()
+  local left = object { name = "LeftHold", position = { -0.3, 1.08, 0.3 }, rotation = PALM_UP }
+  local right = object { name = "RightHold", position = { 0.3, 1.08, 0.3 }, rotation = PALM_UP }
+  local arrow = rescuer.arrow(2.35, 0.7)
+  local dust = effects.dust_trail { shown = false }
+  return object {
+    name = kind, tag = "Player", layer = "Player", shown = false,
+    locomotion.body(),
+    anim.Animator { graph = motions },
+    BasicBehaviour { playerCamera = options.camera, Fast = dust, sprintFOV = 74 },
+    MoveBehaviour { jumpIntertialForce = 1 }, AimBehaviourBasic {}, FlyBehaviour {},
+    IKHandler { leftHand = left, rightHand = right },
+    RobotController { Instruments = held, patient = carried, Arrow = arrow },
+    FailCheck {},
+    { table.unpack(options) },
+
+    rescuer.looks(kind),
+    object { name = "Carried", carried },
+    left, right, arrow, dust,
+    object { name = "OpenLockSound", audio.Source { clip = sounds.metal_hit, playOnEnable = false } },
+    effects.speed { position = { 0, 1.2, 1 }, shown = false }, -- The level manager takes child 7 for this.
+    object { name = "Hand", JointMount { joint = "RightGrip" }, held },
+  }
+end
+
+--- The hidden orbit camera. `spec` is the object's own description.
+function rescuer.camera(spec)
+  return object(lists.carry(spec, {}, {
+    name = "PlayerCamera", tag = "MainCamera", shown = false,
+    render.Camera { fieldOfView = 55, mask = rescuer.VIEW_MASK },
+    ThirdPersonOrbitCamBasic { pivotOffset = { 0, 1.5, 0 }, camOffset = { 0, 0.35, -4.8 } },
+    table.unpack(spec),
+  }))
+end
+
+return rescuer

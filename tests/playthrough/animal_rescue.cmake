@@ -1,0 +1,1 @@
+add_playthrough(animal_rescue LEVELS 10)

@@ -1,0 +1,1 @@
+add_playthrough(city_rescue LEVELS 10)
