@@ -3,7 +3,7 @@
 local environment = require "art.environment"
 local features = require "rescue.stunt.features"
 local road = require "rescue.stunt.road"
-local route = require "rescue.stunt.route"
+local lines = require "rescue.stunt.lines"
 local seascape = require "rescue.stunt.seascape"
 local tracks = require "rescue.stunt.tracks"
 
@@ -20,7 +20,7 @@ end
 
 return function(number)
   local track = tracks[number]
-  local line = route.lay(track)
+  local line = lines[number]
   local parts = {
     environment.outdoors { sky = track.sky, haze = { 220, 900 } },
     road(line, track.color), seascape(line), fail_zone(line), features.finish(line[#line]),

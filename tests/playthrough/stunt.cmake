@@ -1,0 +1,1 @@
+add_playthrough(stunt LEVELS 10)

@@ -1,0 +1,17 @@
+-- Wins one stunt level, with each car and both kinds of hero in turn: stunt.lua LEVEL
+
+local driver = require "lib.stunt_driver"
+local menus = require "lib.menus"
+
+local level = tonumber(arg[1] or 1)
+
+menus.start("stunt", { level = level, vehicle = (level - 1) % 6 + 1, hero = (level - 1) % 8 + 1 })
+local before = setting "TotalCoins"
+wait_until(function() return component "StuntGameManager" end, 5, "the stunt world")
+driver.get_in()
+driver.drive_to_finish(level)
+menus.wait_until(function() return component("Ui_Handler").Complete_Pannel.active end, 15)
+assert(setting "TotalCoins" == before + 1800, "a win pays once")
+assert(setting "LevelLock3" == math.min(level, 9), "the next level opens")
+assert(setting "LevelWays" > 0, "coins lie on the way")
+menus.leave_results "Next"
