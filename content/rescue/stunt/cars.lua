@@ -34,13 +34,15 @@ function cars.skins()
 end
 
 local function rider(kind, position)
-  local function part(name, mesh, material)
-    return object { name = name, render.MeshRenderer { mesh = mesh, material = material } }
+  local function worn(joint, mesh, material)
+    return object { name = "Costume", JointMount { joint = joint }, render.MeshRenderer { mesh = mesh, material = material } }
   end
   return object { name = kind .. "Rider", shown = false, position = position,
     anim.Animator { graph = graphs.rider, applyRootMotion = false },
-    rescuer.figure(kind, { attach = { Chest = part("Cape", cape, cape_material), Head = part("Crest", crest, crest_material) } }),
+    rescuer.looks(kind),
     effects.transformation { position = { 0, 1, 0 }, scale = 0.5 },
+    worn("Chest", cape, cape_material),
+    worn("Head", crest, crest_material),
   }
 end
 

@@ -17,10 +17,7 @@ local function spinning(rotor, turn)
 end
 
 local function diver(kind)
-  return rescuer.figure(kind, {
-    name = kind .. "Diver", shown = false, position = { 1.5, 0.15, 0.3 }, rotation = { 0, 90, 0 },
-    anim.Animator { graph = graphs.diver },
-  })
+  return rescuer.figure(kind, graphs.diver, { shown = false, position = { 1.5, 0.15, 0.3 }, rotation = { 0, 90, 0 } })
 end
 
 --- `start` is where the hero is to land.
@@ -43,13 +40,11 @@ function dive.intro(start, landing)
 end
 
 local function faller(kind)
-  local animator = anim.Animator { graph = graphs.faller }
-  return rescuer.figure(kind, {
+  return rescuer.figure(kind, graphs.faller, {
     name = kind .. "Faller", shown = false, position = { 0, FALL_HEIGHT, 0 },
     physics.Body { frozenRotation = "All" },
     physics.SphereCollider { radius = 0.4, center = { 0, 0.6, 0 } },
-    animator,
-    Landing { heroAnim = animator },
+    Landing { heroAnim = ref(kind .. "Faller") },
     audio.Source { clip = sounds.wind, loop = true },
     object { name = "FallCamera", position = { 0, 4, -3.2 }, rotation = { 44, 0, 0 }, render.Camera { depth = 5 } },
   })
