@@ -30,4 +30,11 @@ return {
   "WorkingCollider",
   "VlcCollider",
   "Cutter",
+  "Destiny",
+  "HeroStunt",
+  "RespawnPosition",
+  "start_stunt",
+  "DrivingCar",
+  "DrivingCar2",
+  "DrivingCar3",
 }
