@@ -53,7 +53,8 @@ void StuntGameManager::onCreate() {
     hide(UI);
     Player = rescue::chosenHero(Robot, Spider);
     instance = this;
-    ofStunt = this;
+    RescuerSource::ofStunt = this;
+    StuntRun::current = this;
     timing::setScale(1);
     show(TouCHPaD);
     callAfter(kSetUpDelay, &StuntGameManager::Check);

@@ -2,9 +2,10 @@
 
 #include "movement/rescuer_source.h"
 #include "platform/core/component.h"
+#include "rescue/level/stunt_run.h"
 
 /// Sets a stunt level up and decides how it starts: after a dive, with a choice of three cars, or in the car.
-class StuntGameManager : public Component, public RescuerSource {
+class StuntGameManager : public Component, public RescuerSource, public StuntRun {
 public:
     static inline Ref<StuntGameManager> instance;
 
@@ -54,6 +55,11 @@ public:
 
     Ref<Object> rescuer() const override { return Player; }
     Ref<Object> touchPad() const override { return TouCHPaD; }
+    int level() const override { return C_LvL; }
+    Ref<Object> car() const override { return Stunt_Car; }
+    float clockStart() const override { return time; }
+    void chooseSpareCar(int number) override { Stunt_Car = number == 1 ? C_Tem_1 : C_Tem_2; }
+    void boardAfter(float seconds) override { callAfter(seconds, &StuntGameManager::TransformIntoCar); }
 
 private:
     void onCreate() override;
