@@ -11,7 +11,7 @@ local WORTH = 5
 local GLOW = render.Material { blend = "Additive", unlit = true }
 local glow = shapes.disc { radius = 0.7, sides = 10, color = "#FFD23F50" }
 
-local sparkle = effects.coin { template = true, audio.Source { clip = sounds.coin }, DestroyThis { time = 1.5 } }
+local sparkle = effects.coin { template = true, audio.Source { clip = sounds.coin }, kits.Lifetime { seconds = 1.5 } }
 
 --- A coin over the ground at `position`. With `ramp` it comes back after it is picked up.
 function coins.coin(options)

@@ -18,7 +18,8 @@ function controls.look(spec)
 end
 
 --- Stick, sprint, flight and jump, in the order that the level manager counts on. `heroes` are the bodies they move.
-function controls.on_foot(heroes, spec)
+--- With the option `grounded` there is no flying.
+function controls.on_foot(heroes, options)
   local function for_each(operation)
     local bindings = {}
     for index, hero in ipairs(heroes) do bindings[index] = call(hero, operation) end
@@ -30,9 +31,12 @@ function controls.on_foot(heroes, spec)
       name = "Sprint", slot = 2, icon = "run", text = "RUN", key = "LeftShift",
       on_press = for_each "SprintTrue", on_release = for_each "SprintFalse",
     },
-    kit.action { name = "Fly", slot = 4, icon = "rocket", text = "FLY", key = "T", button = "Fly" },
+    kit.action {
+      name = "Fly", slot = 4, icon = "rocket", text = "FLY", key = "T", button = "Fly",
+      shown = not (options and options.grounded),
+    },
     kit.action { name = "Jump", slot = 1, icon = "arrow-up-bold", text = "JUMP", key = "Space", button = "Jump" },
-  }, spec)
+  })
 end
 
 --- Steering and pedals.

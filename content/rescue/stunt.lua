@@ -6,6 +6,7 @@ local controls = require "rescue.controls"
 local deck = require "rescue.stunt.deck"
 local deferred = require "rescue.deferred"
 local dive = require "rescue.stunt.dive"
+local hud = require "rescue.interface.hud"
 local kit = require "ui.kit"
 local markers = require "rescue.markers"
 local music = require "art.music"
@@ -60,15 +61,17 @@ end
 local function act(operation) return call(ref "StuntManager", operation) end
 
 local function side_button(place, options)
-  options.at, options.offset = "top_right", { -24 - 92 * place, -24 }
+  options.at, options.offset = "top_right", { -24 - 92 * place, -120 }
   return kit.icon_button(options)
 end
 
 local function driving_controls()
   return controls.driving {
-    kit.action { name = "Boost", slot = 4, icon = "flash", text = "BOOST", key = "LeftShift", button = "Boost", color = "power" },
-    side_button(2, { name = "LookBack", icon = "camera-switch", key = "C", on_click = act "ReverseCamera" }),
-    side_button(3, { name = "Respawn", icon = "backup-restore", key = "R", color = "main", on_click = act "RespawnVehicle" }),
+    kit.action {
+      name = "Boost", slot = 4, icon = "flash", text = "BOOST", key = "LeftShift", button = "Boost", color = "power",
+    },
+    side_button(1, { name = "LookBack", icon = "camera-switch", key = "C", on_click = act "ReverseCamera" }),
+    side_button(2, { name = "Respawn", icon = "backup-restore", key = "R", color = "main", on_click = act "RespawnVehicle" }),
   }
 end
 
@@ -78,14 +81,14 @@ return function()
   local camera = rescuer.camera { position = { deck.START[1], deck.START[2] + 2, deck.START[3] - 5 } }
   local function hero(kind) return rescuer.body(kind, { camera = camera, dive.impact() }) end
   local robot, spider = hero "Robot", hero "Spider"
-  local on_foot, look, driving = controls.on_foot { robot, spider }, controls.look(), driving_controls()
+  local on_foot, look, driving = controls.on_foot({ robot, spider }, { grounded = true }), controls.look(), driving_controls()
   local chase = car.camera { distance = 8.5, height = 4, lookHeight = 2.2, obstacles = {} }
   chase.shown = false
 
   local landing, barrier = dive.landing(deck.START), deck.barrier()
   local intro = dive.intro(deck.START, landing)
   local hint = kit.toast { name = "PickCar", text = "Walk up to the car that you want to drive.", shown = false }
-  local radio = side_button(1, { name = "Radio", icon = "music-note", key = "M", on_click = act "ShuffleSound" })
+  local radio = side_button(0, { name = "Radio", icon = "music-note", key = "M", on_click = act "ShuffleSound" })
   local display = kit.canvas { name = "StuntHud", hint, radio }
 
   return {
@@ -99,6 +102,6 @@ return function()
     },
     cars.skins(), deck.build(), start, barrier, show_cars, fleet, robot, spider, camera, chase, intro, landing,
     all.roots, all.coins, all.spots, all.tunes,
-    look, on_foot, driving, display,
+    look, on_foot, driving, display, hud.curtain(),
   }
 end

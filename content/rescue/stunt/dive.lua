@@ -31,7 +31,7 @@ function dive.intro(start, landing)
     audio.Source { clip = sounds.rotor, loop = true }, model.object, robot, spider,
   }
   local camera = object { name = "DiveCamera", position = { start[1] + 1, height + 3, start[3] - 19 }, rotation = { 0, 190, 0 },
-    render.Camera { depth = 5, fieldOfView = 50 },
+    render.Camera { depth = 5, fieldOfView = 34 },
   }
   return object { name = "Dive", shown = false,
     DivingCam { Robot = robot, Spider = spider, landing = landing, ambulance = carrier, cam = camera },
