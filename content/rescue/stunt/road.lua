@@ -7,6 +7,7 @@ local shapes = require "art.shapes"
 local point = route.point
 
 local THICKNESS = 0.9
+local UNDERLAY = 0.25 -- The deck that is drawn lies this far below the surface, clear of it where the road twists.
 local KERB = 0.8
 local RAIL_WIDTH, RAIL_HEIGHT, SOLID_RAIL_HEIGHT = 0.45, 0.7, 1.8
 local NODES_PER_MESH = 12
@@ -74,7 +75,7 @@ local function runs(line)
 end
 
 local function stretch(run, color)
-  local look = { deck(run, -0.05, palette.slate), rails(run, RAIL_HEIGHT, palette.silver) }
+  local look = { deck(run, -UNDERLAY, palette.slate), rails(run, RAIL_HEIGHT, palette.silver) }
   for index = 2, #run do look[#look + 1] = surface(run[index - 1], run[index], run.first + index, color) end
   return object { name = "Road", layer = "Environment",
     render.MeshRenderer { mesh = shapes.group(look), castShadows = false },

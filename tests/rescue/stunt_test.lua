@@ -1,0 +1,61 @@
+-- What can happen in a stunt run besides a clean win.
+
+local driver = require "lib.stunt_driver"
+local menus = require "lib.menus"
+
+local function start(options)
+  restart()
+  menus.start("stunt", options)
+  return wait_until(function() return component "StuntGameManager" end, 5)
+end
+
+local function near(object, other) return (object.position - other.position):length() < 1 end
+
+local function a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+  local manager = start { level = 5, vehicle = 5 }
+  wait(2)
+  assert(manager.C_Tem_1 == manager.cars[4] and manager.C_Tem_2 == manager.cars[6], "no car is offered twice")
+  local car = driver.get_in "DrivingCar3"
+  assert(car == manager.cars[6] and not manager.blockCollider.active)
+  driver.drive(5, function(node) return node.z > 50 end)
+  tap "Respawn"
+  assert(near(car, manager.carPos[2]))
+end
+
+local function a_checkpoint_a_pause_and_a_fall()
+  local manager = start { level = 3 }
+  local car = driver.get_in()
+  local rider = car:component "HeroStunt"
+  local index = driver.drive(3, function(node) return node.gap end)
+  assert(rider.hero.active, "the hero rides the jump")
+  driver.drive(3, function(node) return node.lane end, index)
+  assert(not rider.hero.active and manager.respawnPosition.name == "Checkpoint")
+
+  key "Escape"
+  local paused_at = car.position
+  wait(2)
+  assert((car.position - paused_at):length() < 0.01, "a pause freezes the car")
+  menus.tap "Resume"
+  menus.tap "Respawn"
+  assert(near(car, manager.respawnPosition))
+
+  -- Backwards off the landing, into the gap.
+  key("S", true)
+  menus.wait_until(function() return component("Ui_Handler").Fail_Pannel.active end, 30, "the fall")
+  key("S", false)
+end
+
+local function stored_choices_without_an_entry_play_the_first()
+  restart()
+  for name, value in pairs { Mode = 3, CurrentLevel3 = 12, CurrentStuntCar = -1, RS_Player = "Robot", RS_Number = 1 } do
+    set_setting(name, value)
+  end
+  load_scene "Rescue"
+  wait(3)
+  local manager = component "StuntGameManager"
+  assert(manager.C_LvL == 0 and manager.Stunt_Car == manager.cars[1] and manager.diving.active)
+end
+
+a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+a_checkpoint_a_pause_and_a_fall()
+stored_choices_without_an_entry_play_the_first()
