@@ -1,7 +1,7 @@
 -- Templates of the effects that the fight leaves behind. Each ends by itself.
 local effects = require "art.effects"
 local lists = require "art.lists"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local shapes = require "art.shapes"
@@ -30,8 +30,26 @@ blasts.shell = lasting("ShellBurst", effects.blast { scale = 0.7 }, heard(sounds
 blasts.kill = lasting("Explosion", effects.blast { scale = 1.15 })
 blasts.big_kill = lasting("BigExplosion", effects.blast { scale = 1.8 })
 
-local function wave(color, scale, height)
-  return effects.shock_wave { color = color, scale = scale, position = { 0, height or 0.25, 0 } }
+--- Two rings and a spray of sparks, `radius` metres wide, that leave the hero in view.
+local function wave(color, radius, height)
+  local once = { loop = false, rate = 0, duration = 0.05, color = color }
+  local function ring(share, seconds)
+    local first = radius * share / 8
+    return object {
+      name = "Ring",
+      render.Particles(lists.with(once, {
+        look = "Ring", flat = true, burst = 1, size = { first, first }, growth = 16, speed = { 0, 0 }, lifetime = seconds,
+      })),
+    }
+  end
+  return object {
+    name = "Wave", position = { 0, height or 0.25, 0 },
+    render.Particles(lists.with(once, {
+      look = "Disc", burst = 46, radius = 0.8, spread = 85, speed = { radius, radius * 2.2 }, size = { 0.08, 0.16 },
+      stretch = 0.06, drag = 2.5, gravity = 6, lifetime = 0.7,
+    })),
+    ring(1, 0.55), ring(0.55, 0.75), not height and effects.dust { scale = 1.3 },
+  }
 end
 
 local function jagged_bolt(x, z)
@@ -43,7 +61,7 @@ local function jagged_bolt(x, z)
   return object {
     name = "Bolt", OffThis { time = 0.35 },
     render.Line {
-      points = points, worldSpace = false, startWidth = 0.35, endWidth = 0.15, startColor = "#FFFFFF", endColor = "#7FD0FF",
+      points = points, worldSpace = false, startWidth = 0.2, endWidth = 0.1, startColor = "#FFFFFF", endColor = "#7FD0FF",
     },
   }
 end
@@ -53,16 +71,16 @@ local crater = shapes.group {
   shapes.wedge { size = { 0.9, 0.5, 0.8 }, at = { 0, 0.15, 1.7 }, copies = 9, spin = { 0, 40, 0 }, rough = 0.12, color = palette.rock },
 }
 
-blasts.slam = lasting("Slam", wave("#FFD23F", 1.9), model.part { name = "Crater", mesh = crater }, heard(sounds.shock_wave))
-blasts.whirlwind = lasting("Whirlwind", wave("#8FFFD0", 1.9, 1.2), wave("#FFFFFF", 1.3, 2), heard(sounds.slash))
+blasts.slam = lasting("Slam", wave("#FFD23F", 8), model.part { name = "Crater", mesh = crater }, heard(sounds.shock_wave))
+blasts.whirlwind = lasting("Whirlwind", wave("#8FFFD0", 8, 0.7), wave("#FFFFFF", 4, 1.2), heard(sounds.slash))
 blasts.thunder_call = lasting("ThunderCall", effects.transformation { scale = 0.8 }, jagged_bolt(0, 0), heard(sounds.charge))
 blasts.thunder = lasting("Thunder", jagged_bolt(0, 0), jagged_bolt(4, 3), jagged_bolt(-4, 3), jagged_bolt(0, 7),
   heard(sounds.electric))
-blasts.thunder_strike = lasting("ThunderStrike", wave("#7FD0FF", 2.3), model.part { name = "Crater", mesh = crater },
+blasts.thunder_strike = lasting("ThunderStrike", wave("#7FD0FF", 10), model.part { name = "Crater", mesh = crater },
   heard(sounds.big_explosion))
-blasts.meteor = lasting("Meteor", effects.blast { scale = 1.3, position = { 0, 0.5, 2 } }, heard(sounds.fireball))
-blasts.landing = lasting("Landing", wave("#FF9A3D", 2.1), heard(sounds.stomp))
-blasts.release = lasting("Release", wave("#DFF7FF", 1.4), heard(sounds.whoosh))
+blasts.meteor = lasting("Meteor", effects.blast { position = { 0, 0.3, 0 }, scale = 0.7 }, heard(sounds.fireball))
+blasts.landing = lasting("Landing", wave("#FF9A3D", 9), heard(sounds.stomp))
+blasts.release = lasting("Release", wave("#DFF7FF", 5, 0.1), heard(sounds.whoosh))
 
 local toe = shapes.face { { -0.14, 0, 0 }, { 0, 0, 0.9 }, { 0.14, 0, 0 } }
 local print_shape = shapes.group {

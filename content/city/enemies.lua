@@ -1,10 +1,11 @@
 -- The pools of robots and gunships with their spawner, and the traffic.
 local blasts = require "city.blasts"
+local form = require "city.forms.form"
 local kit = require "ui.kit"
 local lists = require "art.lists"
 local motion = require "art.people.motion"
 local palette = require "art.palette"
-local raiders = require "city.art.raiders"
+local raiders = require "art.mechs.raiders"
 local shots = require "city.shots"
 local sounds = require "art.sounds"
 local states = require "traversal.states"
@@ -16,7 +17,7 @@ local enemies = {}
 local ROBOTS, GUNSHIPS, CARS = 4, 3, 7
 local SIGHT = kit.icon_picture("crosshairs", "danger")
 
-local function point(name, position, rotation) return object { name = name, position = position, rotation = rotation } end
+local point = form.point
 
 --- The `Enemy` of the object `name`, with the parts that all enemies have. `size` is { width, height, length }.
 local function target(name, size, fields)
@@ -88,7 +89,7 @@ local function gunship(name)
       Bullet = shots.enemy_missile, FirePoints = { launcher }, FireDirection = launcher, FireDelay = 2.8, Damage = 1,
     }),
     audio.Source { clip = sounds.rotor, loop = true, volume = 0.5, spatialBlend = 1, minDistance = 12 },
-    raiders.gunship().object, launcher,
+    form.running(raiders.gunship()).object, launcher,
   }
 end
 

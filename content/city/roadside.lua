@@ -1,5 +1,5 @@
 -- The roadside points: pads at the edge of the open blocks, each of which turns the player into its form.
-local gallery = require "city.art.gallery"
+local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local minimap = require "city.minimap"
 local model = require "art.model"

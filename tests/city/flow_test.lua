@@ -53,9 +53,9 @@ local frozen = bar._Current
 wait(5)
 assert(frozen < 0.9 and bar._Current == frozen)
 press_in("RefillOffer", "Skip")
-menus.wait_until(function() return can_tap "Alarm" end, 120, "the alarm")
+menus.wait_until(function() return can_tap "Alarm" end, 240, "the alarm")
 picture "alarm"
-menus.wait_until(function() return bar._H0p_Active end, 60, "the last chance")
+menus.wait_until(function() return bar._H0p_Active end, 120, "the last chance")
 assert(has_text "0%" and not game.FailPannel.shown)
 press_in("LastChance", "Refill")
 menus.watch_advert()

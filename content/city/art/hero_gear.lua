@@ -1,7 +1,7 @@
 -- What the hero wears for his powers: wings, a wrist gun and the ball that he curls into.
 local clip = require "art.animation.clip"
 local effects = require "art.effects"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local shapes = require "art.shapes"

@@ -1,10 +1,10 @@
 -- The forms that walk on claws: the dinosaur and the spider monster.
 local blasts = require "city.blasts"
 local clip = require "art.animation.clip"
-local dinosaur = require "city.art.dinosaur"
+local dinosaur = require "art.mechs.dinosaur"
 local form = require "city.forms.form"
 local graph = require "art.animation.graph"
-local monster = require "city.art.monster"
+local monster = require "art.mechs.monster"
 local parts = require "traversal.parts"
 local shots = require "city.shots"
 local sounds = require "art.sounds"

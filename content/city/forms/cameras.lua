@@ -4,6 +4,7 @@ local lists = require "art.lists"
 local cameras = {}
 
 local WALLS = { "Default", "Building" }
+local SHOULDER = 0.7 -- Metres to the right, so that the hero does not hide what he aims at.
 
 --- The object with the camera itself. Takes what an object takes.
 function cameras.lens(spec)
@@ -20,7 +21,10 @@ function cameras.orbit(name, target, state, pitch, extras)
   return object {
     name = name, shown = false,
     kits.CharacterCamera { target = ref(target), walls = WALLS, states = { state }, pitch = pitch, followTurn = 0.6 },
-    cameras.lens { name = name .. "Lens", rotation = { -6, 0, 0 }, extras or false },
+    cameras.lens {
+      name = name .. "Lens", position = { SHOULDER, 0, 0 }, rotation = { -6, 0, 0 },
+      cameras.clearance(ref(target), 1.5), extras or false,
+    },
   }
 end
 

@@ -3,7 +3,7 @@ local blasts = require "city.blasts"
 local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local lists = require "art.lists"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local shapes = require "art.shapes"
 local shots = require "city.shots"
@@ -12,6 +12,18 @@ local sounds = require "art.sounds"
 local form = {}
 
 function form.point(name, position, rotation) return object { name = name, position = position, rotation = rotation } end
+
+--- Sets a vehicle's rotors and gun barrels turning, and gives the vehicle back.
+function form.running(vehicle)
+  if vehicle.rotor then
+    table.insert(vehicle.rotor, Rotator { direction = { 0, 1, 0 }, speed = 1100 })
+    table.insert(vehicle.tail_rotor, Rotator { speed = 1500 })
+  end
+  for _, barrels in ipairs(vehicle.barrels or {}) do
+    table.insert(barrels, Rotator { RotateOnMachineGunInput = true, direction = { 0, 0, 1 }, speed = 900 })
+  end
+  return vehicle
+end
 
 local function plate(color, height, turn)
   return shapes.group {

@@ -3,7 +3,7 @@ local blasts = require "city.blasts"
 local cameras = require "city.forms.cameras"
 local car = require "kits.car"
 local form = require "city.forms.form"
-local machines = require "city.art.machines"
+local machines = require "art.mechs.machines"
 local shots = require "city.shots"
 local sounds = require "art.sounds"
 local town = require "city.town"
@@ -35,7 +35,7 @@ local function driven(name, vehicle, mass, handling, parts)
 end
 
 function vehicles.car()
-  return driven("CarRun", machines.car(), 1500, { topSpeed = 26, acceleration = 14, cornering = 20 }, {
+  return driven("CarRun", form.running(machines.car()), 1500, { topSpeed = 26, acceleration = 14, cornering = 20 }, {
     launcher = { 0, 2.2, 1.5 }, engine "Car", form.machine_guns(machines.GUN),
   })
 end
@@ -81,10 +81,10 @@ local function flown(name, craft, sound, muzzle)
   }
 end
 
-function vehicles.flying_car() return flown("CarFly", machines.flying_car(), sounds.jet, machines.GUN) end
+function vehicles.flying_car() return flown("CarFly", form.running(machines.flying_car()), sounds.jet, machines.GUN) end
 
 function vehicles.helicopter()
-  local craft = machines.helicopter()
+  local craft = form.running(machines.helicopter())
   return flown("Helicoper", craft, sounds.rotor, craft.guns[2])
 end
 

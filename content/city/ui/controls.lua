@@ -1,5 +1,5 @@
 -- The on-screen controls of each form. Every set starts hidden.
-local gallery = require "city.art.gallery"
+local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local lists = require "art.lists"
 local web = require "city.art.web"

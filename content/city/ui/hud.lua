@@ -1,6 +1,6 @@
 -- The HUD: minimap, health, level, score, coins, pause and the words of praise.
 local clip = require "art.animation.clip"
-local gallery = require "city.art.gallery"
+local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local minimap = require "city.minimap"
 

@@ -1,5 +1,5 @@
 -- Each level's own content: the lesson of the first seven, and for the rest only the opening of all cycle buttons.
-local gallery = require "city.art.gallery"
+local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 
 --- By level, from the first: the lesson's operation, the form that it leads to, and what it says.

@@ -5,7 +5,7 @@ local sounds = require "art.sounds"
 local offers = {}
 
 local BAR, COUNTDOWN = ref "HealthBar", ref "Countdown"
-local HITS_TO_EMPTY = 128
+local HITS_TO_EMPTY = 256
 local SECONDS_BETWEEN_BREAKS = 180
 
 local function refill(operation)

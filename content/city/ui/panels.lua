@@ -1,5 +1,5 @@
 -- The panels of a level: its mission, the pause, the loss and the statistics of a win.
-local gallery = require "city.art.gallery"
+local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local loading = require "shell.loading"
 

@@ -1,10 +1,10 @@
 -- The hero's forms as bare models and as pictures, for the HUD, the panels and the menus.
 local clips = require "art.people.clips"
-local dinosaur = require "city.art.dinosaur"
+local dinosaur = require "art.mechs.dinosaur"
 local lists = require "art.lists"
-local livery = require "city.art.livery"
-local machines = require "city.art.machines"
-local monster = require "city.art.monster"
+local livery = require "art.mechs.livery"
+local machines = require "art.mechs.machines"
+local monster = require "art.mechs.monster"
 local people = require "art.people"
 
 local gallery = {}

@@ -1,6 +1,5 @@
 -- The looks of the enemies: the robot, the gunship and the raider's car.
-local livery = require "city.art.livery"
-local machines = require "city.art.machines"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
@@ -10,12 +9,12 @@ local vehicles = require "art.vehicles"
 
 local COLORS = livery.enemy
 
-local raiders = { ROBOT_SIZE = 1.45 }
+local raiders = {}
 
 local look = robot {
   armour = COLORS.armour, accent = COLORS.accent, frame = COLORS.frame, light = COLORS.light, crest = "horns",
 }
-look.size = raiders.ROBOT_SIZE
+look.size = 1.45
 look.hand = shapes.group {
   shapes.cylinder { radius = 0.085, height = 0.24, sides = 6, at = { 0, -0.08, 0 }, color = palette.steel },
   shapes.cylinder { radius = 0.05, height = 0.16, sides = 6, at = { 0, -0.26, 0 }, color = COLORS.light, glow = 1 },
@@ -24,7 +23,7 @@ look.hand = shapes.group {
 --- A robot with cannons for hands. Takes what people.figure takes.
 function raiders.robot(spec) return people.figure(look, spec) end
 
-function raiders.gunship() return machines.helicopter { color = COLORS.armour, trim = COLORS.accent } end
+function raiders.gunship() return vehicles.helicopter { color = COLORS.armour, trim = COLORS.accent, armed = true } end
 
 function raiders.car() return vehicles.muscle { color = COLORS.accent, trim = COLORS.armour } end
 

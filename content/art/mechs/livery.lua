@@ -1,12 +1,13 @@
 -- The colours of the hero's forms and of his enemies, and the materials that repaint the forms.
-local catalogue = require "shell.catalogue"
 local looks = require "art.people.looks"
 local palette = require "art.palette"
 
 local livery = {}
 
+local SUITS = { "spider_1", "spider_2", "spider_3", "spider_4" }
+
 --- Every form wears the colours of the hero's first suit.
-livery.HERO_LOOK = catalogue.suits[1].look
+livery.HERO_LOOK = SUITS[1]
 local worn = looks.parameters(livery.HERO_LOOK)
 livery.armour, livery.accent, livery.frame, livery.light = worn.armour, worn.accent, worn.suit, worn.light
 
@@ -30,7 +31,7 @@ end
 
 --- One material for each suit of the menu.
 livery.skins = {}
-for index, suit in ipairs(catalogue.suits) do livery.skins[index] = repaint(suit.look) end
+for index, suit in ipairs(SUITS) do livery.skins[index] = repaint(suit) end
 
 --- The renderers in a description that have no material of their own, and so take a skin.
 function livery.painted(description, found)

@@ -1,6 +1,6 @@
 -- The hero's vehicle forms: models of art.vehicles in his colours, with their weapons and engines added.
 local effects = require "art.effects"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local shapes = require "art.shapes"
@@ -9,7 +9,7 @@ local vehicles = require "art.vehicles"
 local group, cylinder = shapes.group, shapes.cylinder
 local COLORS = { color = livery.armour, trim = livery.accent }
 
-local machines = { GUN = { 0.72, 1.02, 2.35 }, RACK = { 0, 1.85, 0.6 } }
+local machines = { GUN = { 0.72, 1.02, 2.35 } }
 
 local barrels = group {
   cylinder { radius = 0.035, height = 0.8, axis = "z", sides = 4, at = { 0, 0.07, 0 }, copies = 4, spin = { 0, 0, 90 } },
@@ -30,13 +30,14 @@ local armament = group {
 local function gun(sign)
   return model.part {
     name = "Barrels", mesh = barrels, position = { sign * machines.GUN[1], machines.GUN[2], 1.9 }, shadow = false,
-    Rotator { RotateOnMachineGunInput = true, direction = { 0, 0, 1 }, speed = 900 },
   }
 end
 
+--- Also has `barrels`, the two guns, which turn about z.
 function machines.car()
   local car = vehicles.sports(COLORS)
-  table.insert(car.body, { model.part { name = "Armament", mesh = armament }, gun(-1), gun(1) })
+  car.barrels = { gun(-1), gun(1) }
+  table.insert(car.body, { model.part { name = "Armament", mesh = armament }, car.barrels })
   return car
 end
 
@@ -76,13 +77,6 @@ end
 
 function machines.tank() return vehicles.tank(COLORS) end
 
---- An armed helicopter whose rotors turn. Takes { color =, trim = }.
-function machines.helicopter(colors)
-  colors = colors or COLORS
-  local craft = vehicles.helicopter { color = colors.color, trim = colors.trim, armed = true }
-  table.insert(craft.rotor, Rotator { direction = { 0, 1, 0 }, speed = 1100 })
-  table.insert(craft.tail_rotor, Rotator { speed = 1500 })
-  return craft
-end
+function machines.helicopter() return vehicles.helicopter { color = COLORS.color, trim = COLORS.trim, armed = true } end
 
 return machines

@@ -1,6 +1,6 @@
 -- The spider monster: an eight-legged machine six metres across, with a web gun between its fangs. It faces +z.
 local clip = require "art.animation.clip"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local shapes = require "art.shapes"

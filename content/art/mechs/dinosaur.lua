@@ -1,6 +1,6 @@
 -- The dinosaur: an armoured tyrant five metres tall, with a laser on each hip. It faces +z.
 local clip = require "art.animation.clip"
-local livery = require "city.art.livery"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local shapes = require "art.shapes"

@@ -1,0 +1,84 @@
+-- The cycle of forms and a roadside point, worked by the controls.
+local city, level, menus = require "lib.city", require "level", require "lib.menus"
+
+local game = level.play_alone(60)
+local hero = game.Spidy
+
+--- Each step of the cycle: its button, the form that it leads to, that form's points for a kill, and its weapons.
+local CYCLE = {
+  { "ToCar", "CarRun", 250, { "Fire" } },
+  { "ToTank", "Tank", 250, { "Fire", "Guns" } },
+  { "ToDino", "Dino", 250, { "Fire", "Breath", "Stomp" } },
+  { "ToMonster", "Makkdi", 500, { "Fire" } },
+  { "ToFlyingCar", "CarFly", 500, { "Fire", "Missile" } },
+  { "ToHero", "Spidy", 250, { "Fire" } },
+}
+
+local function target_ahead()
+  if not game.is_Flying_Car then return level.robot_ahead(game, 11) end
+  local gunship = find "Raiders/Gunship1"
+  gunship.position, gunship.shown = game.Main_Player.position + game.Main_Player.forward * 24, true
+  return gunship
+end
+
+local function go_ahead()
+  if game.is_Car or game.is_Tank then city.hold("Driving/Gas", true) else city.stick(0, 1) end
+  wait(1.5)
+  city.let_go()
+end
+
+for _, entry in ipairs(CYCLE) do
+  local button, name, points, weapons = table.unpack(entry)
+  local before = game.Main_Player
+  local place = before.position
+  city.tap(button)
+  local form = game.Main_Player
+  assert(form.name == name and (form.position - place):flat():length() < 1, name .. " takes the last form's place")
+  assert(before == hero or not before.shown, "one form at a time")
+  assert(find("HeroLooks").shown == (form == hero), "the riding hero is out of sight")
+  wait(3)
+
+  level.to_street(game)
+  for _, weapon in ipairs(weapons) do
+    local score, target = game.score, target_ahead()
+    city.hold(weapon, true)
+    wait_until(function() return not target.shown end, 4, name .. " to kill by " .. weapon)
+    city.let_go()
+    assert(game.score == score + points)
+    wait(2)
+  end
+
+  place = form.position
+  go_ahead()
+  assert((form.position - place):length() > 5, name .. " moves")
+  assert((hero.position - form.position):length() < 1, "the hero rides along")
+  wait(2)
+end
+
+-- The gun fires no faster for all those changes of form.
+city.hold("Fire", true)
+wait(1)
+assert(#components "Bullet_Sdy" <= 7)
+city.let_go()
+
+-- A roadside point counts down, transforms at once and shows its advert afterwards; offline it does nothing.
+local function stand_on(point)
+  game.Main_Player.position = find(point).position + vec(0, 0.1, 6)
+  wait(1.1)
+  game.Main_Player.position = find(point).position + vec(0, 0.1, 0)
+  wait(0.5)
+  assert(has_text "SHIFTING INTO" and not game.Chk_Canves)
+  wait(2.8)
+  assert(game.Chk_Canves)
+end
+
+stand_on "Roadside tank"
+assert(game.is_Tank and not advert_showing())
+menus.watch_advert()
+wait(1)
+assert(can_tap "TankControls/Fire", "the cover is gone")
+
+set_device { reachability = "None" }
+wait(12)
+stand_on "Roadside dino"
+assert(game.is_Tank)

@@ -1,0 +1,102 @@
+-- The hero's powers, flight, rope, climb, swing and grab, worked by the controls. An argument names a folder for pictures.
+local city, level = require "lib.city", require "level"
+
+local game = level.play_alone(60)
+local hero = game.Spidy
+local powers, body = hero:component "myPowerHandler", hero:component "physics.Body"
+
+local function picture(name)
+  if arg[1] then screenshot(("%s/%06.2f_%s.png"):format(arg[1], now(), name)) end
+end
+
+local function settle()
+  wait_until(function() return hero:component("kits.Character").grounded and can_tap "Power0" end, 8, "the powers to return")
+  assert(body.useGravity and not body.kinematic)
+  level.to_street(game)
+  game.Cam_Robot:component("kits.CharacterCamera").yaw = 0
+end
+
+-- Each power, with the seconds at which it looks its best, kills a robot and gives the buttons back.
+for id, climax in pairs { [0] = 0.7, 0.6, 2.6, 0.8, 1.1, [6] = 0.8, [7] = 0.6 } do
+  settle()
+  local robot = level.robot_ahead(game, 7)
+  tap("Power" .. id)
+  wait(climax)
+  picture("power" .. id)
+  wait_until(function() return not robot.shown end, 3, "power " .. id .. " to kill")
+end
+
+-- A power pressed in the air does not leave him hanging there.
+settle()
+city.tap "Jump"
+wait(0.6)
+assert(hero.position.y > 1.5, "jumps")
+tap "Power0"
+settle()
+
+-- The grab takes him to the enemy.
+local robot = level.robot_ahead(game, 14)
+wait(0.5)
+tap "Grab"
+wait(0.4)
+picture "grab"
+wait(0.5)
+assert((robot.position - hero.position):length() < 4, "the grab reaches the robot")
+robot.shown = false
+
+-- The swing carries him far ahead and ends on the ground.
+settle()
+local start = hero.position
+tap "Swing"
+wait(0.7)
+picture "swing"
+wait(3)
+assert((hero.position - start):length() > 15, "swings ahead")
+
+-- A rope shot at the sky ends by itself.
+settle()
+drag("LookPad", 0, 200, 0.2)
+tap "Rope"
+wait(0.3)
+assert(not powers.ropeNow and body.useGravity and not find("RopeLine").shown, "a missed shot ends rope mode")
+
+-- The rope pulls him up to a wall although he looks away meanwhile; he climbs on, and lets go.
+local camera = game.Cam_Robot:component "kits.CharacterCamera"
+hero.position, camera.yaw, camera.pitch = vec(-8, 0.1, 27), 0, -10
+wait(0.5)
+tap "Rope"
+wait(1.5)
+picture "rope"
+assert(powers.move2B, "the rope catches the building")
+camera.pitch = -35
+camera.yaw = 180
+wait_until(function() return powers.at_Climb end, 4, "the climb")
+assert(hero.position.z > 30 and hero.position.y > 3, "the pull keeps its target")
+camera.yaw, camera.pitch = 0, 0
+wait(1.5)
+local height = hero.position.y
+city.stick(0, 1)
+wait(1.5)
+picture "climb"
+assert(hero.position.y > height + 1, "climbs")
+city.stick(0, 0)
+wait(0.5)
+city.tap "Jump"
+settle()
+assert(not powers.ropeNow)
+
+-- Flight rises to the cruising height, follows its buttons, and ends when he turns into the car.
+city.tap "FirstFlight"
+wait(2.5)
+assert(hero.position.y > 29 and game.Player_Demage == 500)
+city.hold("FlightButtons/Down", true)
+wait(1)
+city.let_go()
+assert(hero.position.y < 20, "sinks")
+city.stick(0, 1)
+wait(1)
+picture "flight"
+city.let_go()
+city.tap "ToCar"
+wait(4)
+assert(not powers.chk_Fly and not game.isFlyMode and game.Player_Demage == 250 and game.Vehicle.position.y < 1)
