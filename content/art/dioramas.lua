@@ -1,11 +1,13 @@
 -- A picture of each mode, rendered from the game's own models, for its card and its posters.
 local animal = require "art.animals.animal"
 local clips = require "art.people.clips"
+local gallery = require "art.mechs.gallery"
 local lists = require "art.lists"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
 local props = require "art.props"
+local raiders = require "art.mechs.raiders"
 local shapes = require "art.shapes"
 local vehicles = require "art.vehicles"
 
@@ -39,6 +41,10 @@ local function hero(look, position, yaw, scale)
   return people.figure(look, { position = position, rotation = { 0, yaw, 0 }, scale = scale })
 end
 
+local function form(id, position, yaw, scale)
+  return gallery.model(id, { position = position, rotation = { 0, yaw, 0 }, scale = scale })
+end
+
 local function puzzle_board()
   local function tile(x, z, color)
     return shapes.box { size = { 0.94, 0.24, 0.94 }, bevel = 0.06, at = { x, 0, z }, color = color }
@@ -61,9 +67,8 @@ dioramas.shoot = diorama {
   pose = clips.aim,
   ground(palette.asphalt),
   hero("spider_1", { 0.9, 0, 0.9 }, -40, 2),
-  placed(vehicles.helicopter { armed = true }, { -0.7, 2.2, -0.6 }, { 10, -25, 0 }, 0.34),
-  prop("barrel", { -1.2, 0, 0.7 }, 1.1),
-  prop("crate", { -0.3, 0, -1 }, 0.9, 20),
+  placed(raiders.gunship(), { -0.7, 2.2, -0.6 }, { 10, -25, 0 }, 0.34),
+  raiders.robot { position = { -1.3, 0, 0.4 }, rotation = { 0, 40, 0 }, scale = 0.75 },
 }
 
 dioramas.fight = diorama {
@@ -77,9 +82,11 @@ dioramas.fight = diorama {
 dioramas.transform = diorama {
   pose = clips.guard,
   ground(palette.slate),
-  hero("robot_1", { 0, 0, -0.7 }, -10, 2.3),
-  placed(vehicles.sports { color = palette.orange, trim = palette.white }, { 1.1, 0, 1 }, { 0, 28, 0 }, 0.46),
-  placed(vehicles.tank {}, { -1.15, 0, 0.8 }, { 0, -30, 0 }, 0.32),
+  form("dino", { 0.3, 0, -0.7 }, -40, 0.62),
+  form("car", { 1.45, 0, 0.9 }, 24, 0.36),
+  form("monster", { -1.25, 0, 1 }, -20, 0.32),
+  form("flying_car", { 1.3, 2.9, 0.2 }, 30, 0.3),
+  hero("spider_1", { 0.15, 0, 1.8 }, -10, 1),
 }
 
 dioramas.city_rescue = diorama {

@@ -38,7 +38,8 @@ local function wave(color, radius, height)
     return object {
       name = "Ring",
       render.Particles(lists.with(once, {
-        look = "Ring", flat = true, burst = 1, size = { first, first }, growth = 16, speed = { 0, 0 }, lifetime = seconds,
+        look = "Ring", flat = true, burst = 1, size = { first, first }, growth = 16, speed = { 0, 0 },
+        lifetime = seconds,
       })),
     }
   end
@@ -61,19 +62,27 @@ local function jagged_bolt(x, z)
   return object {
     name = "Bolt", OffThis { time = 0.35 },
     render.Line {
-      points = points, worldSpace = false, startWidth = 0.2, endWidth = 0.1, startColor = "#FFFFFF", endColor = "#7FD0FF",
+      points = points, worldSpace = false, startWidth = 0.2, endWidth = 0.1, startColor = "#FFFFFF",
+      endColor = "#7FD0FF",
     },
   }
 end
 
 local crater = shapes.group {
   shapes.disc { radius = 1.5, sides = 9, at = { 0, 0.03, 0 }, color = palette.charcoal },
-  shapes.wedge { size = { 0.9, 0.5, 0.8 }, at = { 0, 0.15, 1.7 }, copies = 9, spin = { 0, 40, 0 }, rough = 0.12, color = palette.rock },
+  shapes.wedge {
+    size = { 0.9, 0.5, 0.8 }, at = { 0, 0.15, 1.7 }, copies = 9, spin = { 0, 40, 0 }, rough = 0.12,
+    color = palette.rock,
+  },
 }
 
-blasts.slam = lasting("Slam", wave("#FFD23F", 8), model.part { name = "Crater", mesh = crater }, heard(sounds.shock_wave))
+blasts.slam = lasting("Slam", wave("#FFD23F", 8), model.part {
+  name = "Crater", mesh = crater,
+}, heard(sounds.shock_wave))
 blasts.whirlwind = lasting("Whirlwind", wave("#8FFFD0", 8, 0.7), wave("#FFFFFF", 4, 1.2), heard(sounds.slash))
-blasts.thunder_call = lasting("ThunderCall", effects.transformation { scale = 0.8 }, jagged_bolt(0, 0), heard(sounds.charge))
+blasts.thunder_call = lasting("ThunderCall", effects.transformation {
+  scale = 0.8,
+}, jagged_bolt(0, 0), heard(sounds.charge))
 blasts.thunder = lasting("Thunder", jagged_bolt(0, 0), jagged_bolt(4, 3), jagged_bolt(-4, 3), jagged_bolt(0, 7),
   heard(sounds.electric))
 blasts.thunder_strike = lasting("ThunderStrike", wave("#7FD0FF", 10), model.part { name = "Crater", mesh = crater },
@@ -87,9 +96,13 @@ local print_shape = shapes.group {
   shapes.disc { radius = 0.36, sides = 6 }, shapes.group { toe, turn = { 0, -25, 0 }, copies = 3, spin = { 0, 25, 0 } },
   at = { 0, 0.03, 0 }, color = "#20243070",
 }
-blasts.footprint = lasting("Footprint", model.glazing(print_shape), effects.dust { scale = 1.2 }, heard(sounds.stomp, 0.3))
+blasts.footprint = lasting("Footprint", model.glazing(print_shape), effects.dust {
+  scale = 1.2,
+}, heard(sounds.stomp, 0.3))
 
-local BEAM = { look = "Glow", color = "#7FE6FF", additive = true, rate = 40, speed = { 0.5, 2 }, spread = 180, lifetime = 0.2 }
+local BEAM = {
+  look = "Glow", color = "#7FE6FF", additive = true, rate = 40, speed = { 0.5, 2 }, spread = 180, lifetime = 0.2,
+}
 blasts.beam_start = template {
   name = "BeamStart", render.Particles(lists.with(BEAM, { size = { 0.7, 1 } })),
   audio.Source { clip = sounds.laser_beam, loop = true },

@@ -47,12 +47,15 @@ return function()
   local starts = town.player_spawn_points()
   local fields = {
     This_Scene = "GamePlay", Next_Scene = "GamePlay", Back_Scene = "MainMenu", Skip_Tutorial = true, Follow = true,
-    PlayerSpawnPoints = starts, gpuimnew_hs = ref "HealthBar", TAD = ref "Countdown", MP_Layer = true, my_Auto_Des_T = 3,
+    PlayerSpawnPoints = starts, gpuimnew_hs = ref "HealthBar", TAD = ref "Countdown", MP_Layer = true,
+    my_Auto_Des_T = 3,
 
-    InOut = { ref "HeroLooks", ref "Spidy/Sights" }, Time_in_out = 0.02, Control_Panel = { ref "Controls" }, Need_Stop = true,
+    InOut = { ref "HeroLooks", ref "Spidy/Sights" }, Time_in_out = 0.02, Control_Panel = { ref "Controls" },
+    Need_Stop = true,
     enemy_Ref = ref "Spawner", traffic_Ref = ref "Traffic", tankController = ref "Tank",
     _Fly_Off = ref "FirstFlight", _Fly_On = ref "Flight",
-    TransformToCarSound = sounds.transform_1, TransformToTankSound = sounds.transform_2, TransformToHeliSound = sounds.transform_3,
+    TransformToCarSound = sounds.transform_1, TransformToTankSound = sounds.transform_2,
+    TransformToHeliSound = sounds.transform_3,
 
     Use_Aie = true, Use_AIT = 2.5, AI_Emy = ref "Raiders", Use_Coin = true, Coins = ref "Prizes",
     Use_Tfc = true, TraFFic = ref "Traffic", Use_Road = true, Road_Tri = ref "Roadside",
@@ -70,7 +73,8 @@ return function()
 
     PausePanel = ref "PausePanel", Game_Pause_Camera = ref "PauseCamera",
     Game_Pause_Obj = { ref "Battle", ref "Cameras", ref "Controls", ref "Roadside" },
-    Last_time = 1.5, CS_tiMe = 3.5, cutSceneEnd = ref "Finale", FailPannel = ref "FailPanel", BG_Compelete = ref "VictoryPanel",
+    Last_time = 1.5, CS_tiMe = 3.5, cutSceneEnd = ref "Finale", FailPannel = ref "FailPanel",
+    BG_Compelete = ref "VictoryPanel",
     Reward = ref "CompleteCover",
   }
   add_forms(fields)

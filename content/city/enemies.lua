@@ -24,7 +24,8 @@ local function target(name, size, fields)
   local middle = { 0, size[2] / 2, 0 }
   local aim = point("MissileTarget", middle)
   local sight = kit.world_canvas {
-    name = "TargetIcon", shown = false, position = middle, size = 100, scale = 0.022, faces_camera = true, on_top = true,
+    name = "TargetIcon", shown = false, position = middle, size = 100, scale = 0.022, faces_camera = true,
+    on_top = true,
     kit.image { picture = SIGHT },
   }
   local cocoon = shots.cocoon({ size[1] * 0.75, size[2] * 0.65, size[3] * 0.65 }, middle[2])
@@ -33,7 +34,7 @@ local function target(name, size, fields)
       DestroyOnDead = false, MissileTarget = aim, TargetCanvas = sight, DestroyParticles = blasts.kill,
       DestroySound = sounds.explosion, AutoDestroyTime = 3,
     }, fields)),
-    Web_AIE_S { Robot = true, obJ = ref(name), AiE_web = cocoon, HolD = 0.4, DammAge = 500 },
+    Web_AIE_S { Robot = true, obJ = ref(name), AiE_web = cocoon, HolD = 0.25, DammAge = 500 },
     aim, sight, cocoon,
   }
 end

@@ -29,7 +29,7 @@ return function()
     object { name = "Shot", playing(dolly), object { name = "Crane", cameras.lens {} } },
     hero,
     parading("car", { 3.6, 0, -1.5 }, -25), parading("tank", { -4.4, 0, -3 }, 25),
-    parading("dino", { 1.6, 0, -8 }, -12, dinosaur.stand), parading("monster", { -3, 0, -9.5 }, 12, monster.idle),
+    parading("dino", { 2.8, 0, -8 }, -38, dinosaur.stand), parading("monster", { -3, 0, -9.5 }, 12, monster.idle),
     parading("flying_car", { -5, 6, -7 }, 30),
     effects.firework { position = { 6, 11, -14 }, scale = 1.6 },
     effects.firework { position = { -7, 13, -18 }, scale = 1.6, emitter = { delay = 0.45 } },

@@ -28,19 +28,24 @@ end
 
 local function outlined(shape, color)
   return shapes.group {
-    shapes.group { shape, color = color }, shapes.group { shape, scale = 1.4, at = { 0, -0.3, 0 }, color = palette.black },
+    shapes.group { shape, color = color },
+    shapes.group { shape, scale = 1.4, at = { 0, -0.3, 0 }, color = palette.black },
   }
 end
 
 --- A dot on the map under its parent.
 function minimap.dot(color)
-  return flat { name = "MapDot", mesh = outlined(shapes.disc { radius = 3.5, sides = 4 }, color), position = { 0, -24, 0 } }
+  return flat {
+    name = "MapDot", mesh = outlined(shapes.disc { radius = 3.5, sides = 4 }, color), position = { 0, -24, 0 },
+  }
 end
 
 function minimap.objects()
   local arrow = shapes.slab { outline = { { 0, 8 }, { 6, -6 }, { 0, -2.5 }, { -6, -6 } }, height = 0.1 }
   local player = flat { name = "PlayerIcon", mesh = outlined(arrow, palette.yellow) }
-  local enemy = template { name = "EnemyIcon", flat { mesh = outlined(shapes.disc { radius = 4, sides = 8 }, palette.red) } }
+  local enemy = template {
+    name = "EnemyIcon", flat { mesh = outlined(shapes.disc { radius = 4, sides = 8 }, palette.red) },
+  }
   local camera = object {
     name = "MapCamera", rotation = { 90, 0, 0 },
     render.Camera {
@@ -52,7 +57,9 @@ function minimap.objects()
     name = "Map",
     MiniMapSystem {
       MiniMapCamera = camera, MiniMapCameraHeight = 50, PlayerIcon = player, EnemyIcon = enemy,
-      PlayerObjects = { ref "Spidy", ref "CarRun", ref "CarFly", ref "Tank", ref "Dino", ref "Helicoper", ref "Makkdi" },
+      PlayerObjects = {
+        ref "Spidy", ref "CarRun", ref "CarFly", ref "Tank", ref "Dino", ref "Helicoper", ref "Makkdi",
+      },
     },
     camera, plan(), player,
   }

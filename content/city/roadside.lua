@@ -12,7 +12,8 @@ local PAD_RADIUS, FROM_BLOCK_CENTER = 2.4, 17
 --- The form, its flag, the block's column and row, and the direction of the block's side.
 local POINTS = {
   { "hero", "spidy", 3, 3, { 0, -1 } }, { "car", "car", 3, 3, { 0, 1 } }, { "tank", "tank", 4, 2, { 0, -1 } },
-  { "dino", "dino", 2, 2, { 1, 0 } }, { "monster", "makkdi", 4, 4, { -1, 0 } }, { "flying_car", "flyC", 2, 4, { 0, 1 } },
+  { "dino", "dino", 2, 2, { 1, 0 } }, { "monster", "makkdi", 4, 4, { -1, 0 } },
+  { "flying_car", "flyC", 2, 4, { 0, 1 } },
 }
 
 local pad = shapes.group {
@@ -27,19 +28,25 @@ local pad = shapes.group {
 --- A small model of the form, turning above the pad.
 local function sign(form)
   return gallery.model(form, {
-    name = "Sign", position = { 0, 1.2, 0 }, scale = form == "hero" and 0.9 or 0.36, Rotation { axis = "Y", speedRot = 60 },
+    name = "Sign", position = { 0, 1.2, 0 }, scale = form == "hero" and 0.9 or 0.36,
+    Rotation { axis = "Y", speedRot = 60 },
   })
 end
 
-local beam = shapes.lathe { profile = { { PAD_RADIUS, 0 }, { PAD_RADIUS * 0.8, 1.1 } }, sides = 12, color = "#29C5F660", glow = 1 }
+local beam = shapes.lathe {
+  profile = { { PAD_RADIUS, 0 }, { PAD_RADIUS * 0.8, 1.1 } }, sides = 12, color = "#29C5F660", glow = 1,
+}
 
 local function countdown(form, point)
-  local seconds = kit.title { name = "Seconds", text = "3", font = 72, color = "coin", at = "right", offset = { -16, 0 }, size = 110 }
+  local seconds = kit.title {
+    name = "Seconds", text = "3", font = 72, color = "coin", at = "right", offset = { -16, 0 }, size = 110,
+  }
   local timer = RoadTimer { ram = point, Time_Text = seconds }
   local panel = kit.canvas {
     name = "RoadsideCountdown", order = 40, shown = false, timer,
     kit.panel {
-      at = "bottom", offset = { 0, 60 }, size = { 600, 140 }, color = "raised", radius = 24, enter = "bottom", blocks = false,
+      at = "bottom", offset = { 0, 60 }, size = { 600, 140 }, color = "raised", radius = 24, enter = "bottom",
+      blocks = false,
       kit.image { picture = gallery.picture(form), at = "left", offset = { 10, 0 }, size = 140 },
       kit.text { text = "SHIFTING INTO", color = "quiet", inset = { 150, 22, 130, 80 } },
       kit.title { text = gallery.title(form), font = 36, inset = { 150, 58, 130, 26 } },

@@ -32,14 +32,14 @@ return scene {
   beasts.dinosaur(), beasts.monster(),
   object {
     name = "Cameras",
-    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi", { defaultDistance = 10, height = 2.8 }, 17),
-    cameras.chase("CarCamera", "CarRun", 7.5, 2.8), cameras.chase("TankCamera", "Tank", 9, 4),
+    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi", { defaultDistance = 10, height = 3.4 }, 20),
+    cameras.chase("CarCamera", "CarRun", 7.8, 3.5), cameras.chase("TankCamera", "Tank", 9.5, 4.6),
     cameras.chase("DinoCamera", "Dino", 11.5, 5.2, 3),
     cameras.trailing("FlyingCarCamera", "CarFly", 8), cameras.trailing("HelicopterCamera", "Helicoper", 13),
   },
   minimap.objects(),
   object {
-    name = "Finale", shown = false, position = { plaza[1] - 27, 0, plaza[3] },
+    name = "Finale", shown = false, position = { plaza[1] - 27, 0, plaza[3] - 6 }, rotation = { 0, 180, 0 },
     content.Deferred { module = "city.finale" },
   },
 

@@ -88,7 +88,8 @@ function shots.cocoon(size, height)
 end
 
 shots.enemy_bullet = shot("EnemyBullet", { 0.2, 0.2, 0.4 }, EnemyBullet { ExplosionObject = blasts.enemy_hit },
-  streak(0.15, 1.1, "#FF4A32"), audio.Source { clip = sounds.pistol, volume = 0.35, spatialBlend = 1, minDistance = 10 })
+  streak(0.15, 1.1, "#FF4A32"),
+  audio.Source { clip = sounds.pistol, volume = 0.35, spatialBlend = 1, minDistance = 10 })
 
 shots.enemy_missile = shot("EnemyMissile", { 0.5, 0.5, 1 }, rocket(palette.red),
   GuidedMissile { missileSpeed = 14, Acceleration = 3, turnSpeed = 45, playerDestroyEffect = blasts.shell },

@@ -64,7 +64,9 @@ local function pickup(name, position, fields, look, sound)
 end
 
 local function spinning(mesh, ...)
-  return model.part { name = "Look", mesh = mesh, within = 60, shadow = false, Rotation { axis = "Y", speedRot = 140 }, ... }
+  return model.part {
+    name = "Look", mesh = mesh, within = 60, shadow = false, Rotation { axis = "Y", speedRot = 140 }, ...
+  }
 end
 
 local function coin_row(road)

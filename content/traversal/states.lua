@@ -97,7 +97,8 @@ local SWING_EVENTS = {
 local GRAB_EVENTS = { { 0.18, "Startjum" }, { 0.36, "Startjum1" }, { 0.55, "pun" }, { 0.6, "Lr_Off" } }
 
 --- The layer "SwingSpider" that a `SwingMoves` plays: the zip, the sky swing and the enemy grab.
-function states.swinging()
+--- `strike_events` are those of the blow that ends a grab.
+function states.swinging(strike_events)
   return {
     parameters = { SpiderJump = false, PowerPunch = false, Skyswing = false, SkyswingSec = false },
     triggers = { "ropethow", "hit" },
@@ -107,7 +108,7 @@ function states.swinging()
       { "Zip", clips.pulled, during = "SpiderJump" },
       { "SkySwing", clips.variant("swing", { events = SWING_EVENTS }), next = "Empty" },
       { "Grab", clips.variant("grab", { events = GRAB_EVENTS }), next = "Empty" },
-      { "Strike", clips.strike, next = "Empty" },
+      { "Strike", clips.variant("strike", { events = strike_events }), next = "Empty" },
       transitions = {
         { { "Empty", "Zip", "Grab", "Strike" }, "SkySwing", "Skyswing", fade = 0.08 },
         { "Empty", "Grab", "ropethow", fade = 0.05 },

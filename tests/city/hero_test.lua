@@ -1,4 +1,5 @@
--- The hero's powers, flight, rope, climb, swing and grab, worked by the controls. An argument names a folder for pictures.
+-- The hero's powers, flight, rope, climb, swing and grab, worked by the controls. An argument names a folder for
+-- pictures.
 local city, level = require "lib.city", require "level"
 
 local game = level.play_alone(60)
@@ -40,9 +41,8 @@ wait(0.5)
 tap "Grab"
 wait(0.4)
 picture "grab"
-wait(0.5)
-assert((robot.position - hero.position):length() < 4, "the grab reaches the robot")
-robot.shown = false
+wait(0.6)
+assert((robot.position - hero.position):length() < 4 and not robot.shown, "the grab reaches and strikes the robot")
 
 -- The swing carries him far ahead and ends on the ground.
 settle()

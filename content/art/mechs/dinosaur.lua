@@ -27,7 +27,8 @@ end
 
 local function fin(y, z, size)
   return shapes.profile {
-    outline = { { 0.4, 0 }, { -0.35, 0.85 }, { -0.4, 0 } }, width = 0.16, at = { 0, y, z }, scale = size, color = ACCENT,
+    outline = { { 0.4, 0 }, { -0.35, 0.85 }, { -0.4, 0 } }, width = 0.16, at = { 0, y, z }, scale = size,
+    color = ACCENT,
   }
 end
 
@@ -57,9 +58,16 @@ local torso = group {
 
 local head = group {
   hull { color = FRAME, { -0.4, 0.45, 0.5, -0.15 }, { 0.3, 0.45, 0.5, 0.1 } },
-  hull { color = ARMOUR, { 0, 0.55, 0.5, 0.3 }, { 0.7, 0.66, 0.5, 0.4 }, { 1.3, 0.52, 0.36, 0.3 }, { 2.1, 0.42, 0.27, 0.2 } },
-  box { size = { 0.12, 0.17, 0.36 }, at = { 0.58, 0.56, 0.92 }, turn = { 14, -12, 0 }, mirror = "x", color = LIGHT, glow = 1 },
-  beam { from = { 0.5, 0.72, 1.2 }, to = { 0.62, 1.25, -0.2 }, thickness = 0.26, taper = 0.15, mirror = "x", color = ACCENT },
+  hull {
+    color = ARMOUR, { 0, 0.55, 0.5, 0.3 }, { 0.7, 0.66, 0.5, 0.4 }, { 1.3, 0.52, 0.36, 0.3 }, { 2.1, 0.42, 0.27, 0.2 },
+  },
+  box {
+    size = { 0.12, 0.17, 0.36 }, at = { 0.58, 0.56, 0.92 }, turn = { 14, -12, 0 }, mirror = "x", color = LIGHT,
+    glow = 1,
+  },
+  beam {
+    from = { 0.5, 0.72, 1.2 }, to = { 0.62, 1.25, -0.2 }, thickness = 0.26, taper = 0.15, mirror = "x", color = ACCENT,
+  },
   fin(0.45, 1.7, 0.5),
   teeth(-0.16, 180, 0.9, 5),
 }
@@ -105,7 +113,8 @@ local lasers = group {
   beam { from = { 0.6, 0.6, 1.1 }, to = { dinosaur.LASER[1], 0, 1.2 }, thickness = 0.2 },
   shapes.cylinder { radius = 0.2, height = 1.1, axis = "z", sides = 6, at = { dinosaur.LASER[1], 0, 1.5 } },
   shapes.cylinder {
-    radius = 0.12, height = 0.2, axis = "z", sides = 6, at = { dinosaur.LASER[1], 0, 2.1 }, color = palette.cyan, glow = 1,
+    radius = 0.12, height = 0.2, axis = "z", sides = 6, at = { dinosaur.LASER[1], 0, 2.1 }, color = palette.cyan,
+    glow = 1,
   },
 }
 
@@ -120,7 +129,8 @@ local function leg(side, sign)
 end
 
 local MESHES = {
-  trunk = group { torso, lasers }, tail_piece(0.68, 0.48, 1.4), tail_piece(0.48, 0.28, 1.4), tail_piece(0.28, 0.05, 1.5),
+  trunk = group { torso, lasers }, tail_piece(0.68, 0.48, 1.4), tail_piece(0.48, 0.28, 1.4),
+  tail_piece(0.28, 0.05, 1.5),
 }
 
 --- Takes what an object takes.
@@ -159,7 +169,8 @@ dinosaur.walk = clip.cycle {
     local pose = {
       ["Frame:offset"] = { 0, 0.14 * bounce - 0.16, 0 }, Trunk = { 6 + 2 * bounce, 4 * sway, 3 * sway },
       Skull = { -4 - 3 * bounce, -6 * sway, 0 }, Jaw = 20 + 6 * bounce,
-      Tail1 = { 2, -9 * sway, 0 }, Tail2 = { 3, -12 * wave(phase, -0.12), 0 }, Tail3 = { 3, -16 * wave(phase, -0.24), 0 },
+      Tail1 = { 2, -9 * sway, 0 }, Tail2 = { 3, -12 * wave(phase, -0.12), 0 },
+      Tail3 = { 3, -16 * wave(phase, -0.24), 0 },
     }
     stride(pose, "Left", phase)
     stride(pose, "Right", phase + 0.5)
@@ -173,7 +184,8 @@ dinosaur.stand = clip.cycle {
     local breath = wave(phase)
     return {
       Trunk = { -5 + 2 * breath, 0, 0 }, Skull = { -2 - 5 * breath, 12 * wave(phase, 0.3), 0 }, Jaw = 22 + 12 * breath,
-      Tail1 = { -3, 8 * breath, 0 }, Tail2 = { 6, 12 * wave(phase, -0.12), 0 }, Tail3 = { 9, 16 * wave(phase, -0.24), 0 },
+      Tail1 = { -3, 8 * breath, 0 }, Tail2 = { 6, 12 * wave(phase, -0.12), 0 },
+      Tail3 = { 9, 16 * wave(phase, -0.24), 0 },
     }
   end,
 }

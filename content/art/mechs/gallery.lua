@@ -10,7 +10,10 @@ local people = require "art.people"
 local gallery = {}
 
 local FORMS = {
-  hero = { title = "HERO", yaw = 200, zoom = 1.05, pose = clips.guard, build = function() return people.figure(livery.HERO_LOOK) end },
+  hero = {
+    title = "HERO", yaw = 200, zoom = 1.05, pose = clips.guard,
+    build = function() return people.figure(livery.HERO_LOOK) end,
+  },
   car = { title = "BATTLE CAR", zoom = 1.2, build = function() return machines.car().object end },
   tank = { title = "TANK", zoom = 1.2, build = function() return machines.tank().object end },
   dino = { title = "DINOSAUR", zoom = 1.25, build = dinosaur.model },

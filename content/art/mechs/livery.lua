@@ -11,7 +11,7 @@ livery.HERO_LOOK = SUITS[1]
 local worn = looks.parameters(livery.HERO_LOOK)
 livery.armour, livery.accent, livery.frame, livery.light = worn.armour, worn.accent, worn.suit, worn.light
 
-livery.enemy = { armour = palette.crimson, accent = palette.charcoal, frame = palette.black, light = "#FF5A3C" }
+livery.enemy = { armour = palette.red, accent = palette.charcoal, frame = palette.slate, light = "#FFE14D" }
 
 --- The shades of the armour that the vehicle models mix for themselves.
 local function shades(color)
@@ -37,7 +37,7 @@ for index, suit in ipairs(SUITS) do livery.skins[index] = repaint(suit) end
 function livery.painted(description, found)
   found = found or {}
   for _, part in ipairs(description) do
-    if type(part) == "table" and type_of(part) == "render.MeshRenderer" then
+    if type(part) == "table" and type_of(part) == "render::MeshRenderer" then
       if not part.material then table.insert(found, part) end
     elseif type(part) == "table" then
       livery.painted(part, found)

@@ -12,13 +12,17 @@ local COLORS = { color = livery.armour, trim = livery.accent }
 local machines = { GUN = { 0.72, 1.02, 2.35 } }
 
 local barrels = group {
-  cylinder { radius = 0.035, height = 0.8, axis = "z", sides = 4, at = { 0, 0.07, 0 }, copies = 4, spin = { 0, 0, 90 } },
+  cylinder {
+    radius = 0.035, height = 0.8, axis = "z", sides = 4, at = { 0, 0.07, 0 }, copies = 4, spin = { 0, 0, 90 },
+  },
   cylinder { radius = 0.125, height = 0.08, axis = "z", sides = 6, at = { 0, 0, 0.26 }, color = livery.accent },
   color = palette.charcoal,
 }
 
 local armament = group {
-  shapes.box { size = { 0.3, 0.28, 0.7 }, bevel = 0.06, at = { machines.GUN[1], 0.98, 1.25 }, mirror = "x", color = livery.frame },
+  shapes.box {
+    size = { 0.3, 0.28, 0.7 }, bevel = 0.06, at = { machines.GUN[1], 0.98, 1.25 }, mirror = "x", color = livery.frame,
+  },
   shapes.box { size = { 1, 0.3, 0.8 }, bevel = 0.07, at = { 0, 1.66, -0.35 }, color = livery.frame },
   shapes.cone {
     radius = 0.1, height = 0.3, axis = "z", sides = 6, at = { -0.3, 1.66, 0.18 }, copies = 3, step = { 0.3, 0, 0 },
@@ -56,17 +60,25 @@ local wings = group {
     axis = "z", sides = 8, at = JET, color = livery.frame,
     profile = { { 0.26, -0.7 }, { 0.38, -0.35 }, { 0.38, 0.6 }, { 0.28, 0.8 } },
   },
-  cylinder { radius = 0.4, height = 0.16, axis = "z", sides = 8, at = { JET[1], JET[2], -0.75 }, color = livery.accent },
-  cylinder { radius = 0.22, height = 0.05, axis = "z", sides = 8, at = { JET[1], JET[2], -1.91 }, color = palette.cyan, glow = 1 },
+  cylinder {
+    radius = 0.4, height = 0.16, axis = "z", sides = 8, at = { JET[1], JET[2], -0.75 }, color = livery.accent,
+  },
+  cylinder {
+    radius = 0.22, height = 0.05, axis = "z", sides = 8, at = { JET[1], JET[2], -1.91 }, color = palette.cyan, glow = 1,
+  },
 }
-local hover_ring = shapes.torus { radius = 0.42, thickness = 0.1, sides = 10, rings = 3, color = palette.cyan, glow = 1 }
+local hover_ring = shapes.torus {
+  radius = 0.42, thickness = 0.1, sides = 10, rings = 3, color = palette.cyan, glow = 1,
+}
 
 --- The same car on wings, its wheels turned flat as lift fans.
 function machines.flying_car()
   local car = machines.car()
   for _, wheel in ipairs(car.wheels) do
     wheel.object.position, wheel.object.rotation = { wheel.at[1] * 1.25, 0.25, wheel.at[3] }, { 0, 0, 90 }
-    table.insert(car.body, model.part { name = "Fan", mesh = hover_ring, position = wheel.object.position, shadow = false })
+    table.insert(car.body, model.part {
+      name = "Fan", mesh = hover_ring, position = wheel.object.position, shadow = false,
+    })
   end
   table.insert(car.body, model.part { name = "Wings", mesh = wings })
   for _, sign in ipairs { -1, 1 } do

@@ -25,7 +25,9 @@ local thorax = group {
   shapes.box { size = { 1.2, 0.85, 0.9 }, bevel = 0.22, taper = 0.8, at = { 0, 0.12, 1.38 }, color = ARMOUR },
   shapes.box { size = { 0.96, 0.44, 0.2 }, at = { 0, 0.22, 1.7 }, color = palette.black },
   group { eye(0.17, 0.16, 0.14), eye(0.42, 0.28, 0.1), eye(0.14, 0.38, 0.07), mirror = "x", color = LIGHT, glow = 1 },
-  shapes.cylinder { radius = 0.15, height = 0.6, axis = "z", sides = 6, at = { 0, -0.2, 1.85 }, color = palette.silver },
+  shapes.cylinder {
+    radius = 0.15, height = 0.6, axis = "z", sides = 6, at = { 0, -0.2, 1.85 }, color = palette.silver,
+  },
 }
 
 local fang = group {
@@ -54,7 +56,9 @@ local leg = group {
   beam { from = { 0, 0, 0 }, to = KNEE, thickness = 0.26, color = FRAME },
   shapes.cylinder { radius = 0.24, height = 0.42, axis = "x", sides = 6, at = KNEE, color = ACCENT },
   beam { from = KNEE, to = { 0, -0.3, 2.15 }, thickness = { 0.34, 0.44 }, taper = 0.7, color = ARMOUR },
-  beam { from = { 0, -0.2, 2.1 }, to = { 0, -RIDE_HEIGHT, 2.45 }, thickness = 0.24, taper = 0.15, color = palette.silver },
+  beam {
+    from = { 0, -0.2, 2.1 }, to = { 0, -RIDE_HEIGHT, 2.45 }, thickness = 0.24, taper = 0.15, color = palette.silver,
+  },
 }
 
 local function each_leg(visit)
@@ -112,11 +116,12 @@ monster.leap = clip.new { name = "Leap", { 0, splayed(-24, -40, { Abdomen = 30 }
 monster.attack = clip.new {
   name = "Attack",
   { 0, breathing(0) },
-  { 0.2, splayed(4, -55, {
-    Thorax = -16, ["Thorax:offset"] = { 0, 0.3, -0.3 }, Abdomen = 55, LeftFang = { -30, -40, 0 }, RightFang = { -30, 40, 0 },
+  { 0.42, splayed(4, -55, {
+    Thorax = -16, ["Thorax:offset"] = { 0, 0.3, -0.3 }, Abdomen = 55, LeftFang = { -30, -40, 0 },
+    RightFang = { -30, 40, 0 },
   }), "out" },
-  { 0.32, splayed(-3, -12, { Thorax = 5, ["Thorax:offset"] = { 0, -0.1, 0.35 }, Abdomen = 25 }), "in" },
-  { 0.55, breathing(0) },
+  { 0.56, splayed(-3, -12, { Thorax = 5, ["Thorax:offset"] = { 0, -0.1, 0.35 }, Abdomen = 25 }), "in" },
+  { 0.8, breathing(0) },
 }
 
 return monster

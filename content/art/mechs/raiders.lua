@@ -29,7 +29,9 @@ function raiders.car() return vehicles.muscle { color = COLORS.accent, trim = CO
 
 local turret = shapes.group {
   shapes.box { size = { 0.7, 0.4, 0.7 }, bevel = 0.1, color = COLORS.armour },
-  shapes.cylinder { radius = 0.07, height = 0.9, axis = "z", sides = 6, at = { 0.18, 0, 0.7 }, mirror = "x", color = palette.steel },
+  shapes.cylinder {
+    radius = 0.07, height = 0.9, axis = "z", sides = 6, at = { 0.18, 0, 0.7 }, mirror = "x", color = palette.steel,
+  },
   shapes.box { size = { 0.4, 0.08, 0.05 }, at = { 0, 0.12, 0.35 }, color = COLORS.light, glow = 1 },
 }
 

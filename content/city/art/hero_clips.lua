@@ -9,10 +9,14 @@ local function aloft(height, changes) return pose(airborne, { at = { 0, height, 
 
 local fists_up = { torso = { -18, 0, 0 }, arms = { 170, 14, 0 }, elbows = 30 }
 local tucked = { legs = { 95, 8, 0 }, knees = 125, arms = { 50, 10, 0 }, elbows = 100, torso = { 25, 0, 0 } }
-local fist_down = pose(stances.kneel, { torso = { 42, -15, 0 }, hand_r = { 0.15, 0.12, 0.42 }, hand_l = { 0.55, 0.85, -0.2 } })
+local fist_down = pose(stances.kneel, {
+  torso = { 42, -15, 0 }, hand_r = { 0.15, 0.12, 0.42 }, hand_l = { 0.55, 0.85, -0.2 },
+})
 local both_down = pose(crouch, { torso = { 45, 0, 0 }, hands = { 0.12, 0.15, 0.5 } })
 local gathering = pose(guard, { torso = { 5, 45, 0 }, hand_l = { -0.15, 1.1, 0.05 }, hand_r = { 0.3, 1, -0.1 } })
-local beaming = pose(guard, { hips = { 6, 0, 0 }, torso = { 6, 0, 0 }, head = { 0, 0, 0 }, hands = { 0.07, 1.3, 0.55 } })
+local beaming = pose(guard, {
+  hips = { 6, 0, 0 }, torso = { 6, 0, 0 }, head = { 0, 0, 0 }, hands = { 0.07, 1.3, 0.55 },
+})
 
 local function whirling(turn)
   return aloft(0.5, {

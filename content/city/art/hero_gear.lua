@@ -39,7 +39,9 @@ end
 
 --- Hidden; for a foot.
 function gear.boot_jet()
-  return effects.jet { shown = false, position = { 0, -0.1, 0 }, rotation = { -90, 0, 0 }, scale = 0.5, color = "#4FC8FF" }
+  return effects.jet {
+    shown = false, position = { 0, -0.1, 0 }, rotation = { -90, 0, 0 }, scale = 0.5, color = "#4FC8FF",
+  }
 end
 
 local gun = shapes.group {
@@ -53,7 +55,9 @@ function gear.wrist_gun() return model.part { name = "WristGun", mesh = gun, sha
 local ball = shapes.group {
   shapes.sphere { radius = 0.75, color = livery.armour },
   shapes.torus { radius = 0.72, thickness = 0.2, axis = "x", sides = 12, rings = 4, color = livery.light, glow = 1 },
-  shapes.cone { radius = 0.16, height = 0.4, sides = 4, at = { 0, 0.92, 0 }, copies = 8, spin = { 45, 0, 0 }, color = livery.accent },
+  shapes.cone {
+    radius = 0.16, height = 0.4, sides = 4, at = { 0, 0.92, 0 }, copies = 8, spin = { 45, 0, 0 }, color = livery.accent,
+  },
 }
 
 --- Hidden.

@@ -13,7 +13,9 @@ for spoke = 1, SPOKES do
   table.insert(threads, paint.line { width = 5, color = "#FFFFFF", corner(spoke, 0), corner(spoke, 45) })
   for _, radius in ipairs { 19, 36 } do
     local sag = corner(spoke + 0.5, radius * 0.8)
-    table.insert(threads, paint.line { width = 4, color = "#FFFFFF", corner(spoke, radius), sag, corner(spoke + 1, radius) })
+    table.insert(threads, paint.line {
+      width = 4, color = "#FFFFFF", corner(spoke, radius), sag, corner(spoke + 1, radius),
+    })
   end
 end
 

@@ -19,16 +19,23 @@ local function upright_body(radius, height)
 end
 
 --- The dinosaur's animator only carries it along; its model plays the walk by itself.
-local function carried(speed) return clip.new { name = "Carried", length = 1, loop = true, move = { 0, 0, speed }, { 0, {} } } end
+local function carried(speed)
+  return clip.new { name = "Carried", length = 1, loop = true, move = { 0, 0, speed }, { 0, {} } }
+end
 
 local dinosaur_graph = graph.new {
   name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true },
-  { "Locomotion", blend = "Speed", { 0, carried(0) }, { 1, carried(dinosaur.PACE) }, { 1.5, carried(dinosaur.PACE * 1.5) } },
+  {
+    "Locomotion", blend = "Speed", { 0, carried(0) }, { 1, carried(dinosaur.PACE) },
+    { 1.5, carried(dinosaur.PACE * 1.5) },
+  },
 }
 
 local function dinosaur_weapons()
   local x, y, z = table.unpack(dinosaur.LASER)
-  local lasers = { form.point("LeftLaser", { -x * dinosaur.GIRTH, y, z }), form.point("RightLaser", { x * dinosaur.GIRTH, y, z }) }
+  local lasers = {
+    form.point("LeftLaser", { -x * dinosaur.GIRTH, y, z }), form.point("RightLaser", { x * dinosaur.GIRTH, y, z }),
+  }
   local mouth = form.point("Mouth", dinosaur.MOUTH, { 6, 0, 0 })
   return {
     form.weapon("Lasers", {
@@ -59,6 +66,7 @@ function beasts.dinosaur()
       HorizantalMovmentSpeed = 1, VerticalMovementSpeed = 1, RotationSpeed = 0.7, stopingDampTime = 0.12,
     },
     form.player("Dino", tyrant), form.transforming(tyrant, 3.6, sounds.roar), dinosaur_weapons(), left, right,
+    form.sights { 0, 1.7, 24 },
   }
 end
 
@@ -78,9 +86,10 @@ function beasts.monster()
     kits.CharacterInput { camera = ref "MonsterCamera", jumpButton = "Jump" },
     myPowerHandler_Mkd {
       Pkg_Mkd = ref "Makkdi", Btn_Attcak = ref "MakkdiControls/Fire", Cam_Mkd = ref "MonsterCamera",
-      HolD = 0.3, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
+      -- Longer than a web holds, as each new web starts that time afresh.
+      HolD = 0.55, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
     },
-    form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth,
+    form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth, form.sights { 0, 1.4, 24 },
   }
 end
 

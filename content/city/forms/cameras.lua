@@ -45,7 +45,9 @@ function cameras.trailing(name, target, distance)
   return object {
     name = name, shown = false,
     FollowTargetCamera { Target = ref(target), PositionFolowForce = 9 },
-    cameras.lens { position = { 0, distance * 0.42, -distance }, rotation = { 11, 0, 0 }, cameras.clearance(ref(target), 2) },
+    cameras.lens {
+      position = { 0, distance * 0.52, -distance }, rotation = { 13, 0, 0 }, cameras.clearance(ref(target), 2),
+    },
   }
 end
 

@@ -2,6 +2,7 @@
 local blasts = require "city.blasts"
 local clip = require "art.animation.clip"
 local effects = require "art.effects"
+local kit = require "ui.kit"
 local lists = require "art.lists"
 local livery = require "art.mechs.livery"
 local model = require "art.model"
@@ -11,7 +12,9 @@ local sounds = require "art.sounds"
 
 local form = {}
 
-function form.point(name, position, rotation) return object { name = name, position = position, rotation = rotation } end
+function form.point(name, position, rotation)
+  return object { name = name, position = position, rotation = rotation }
+end
 
 --- Sets a vehicle's rotors and gun barrels turning, and gives the vehicle back.
 function form.running(vehicle)
@@ -38,9 +41,23 @@ local plates = shapes.group {
 
 local assemble = clip.new {
   name = "Assemble",
-  { 0, { Shell = { 0, -360, 0 }, ["Shell:scale"] = { 0.15, 0.5, 0.15 }, Plates = { 0, 0, 0 }, ["Plates:scale"] = 0.4, ["Plates:active"] = true } },
-  { 0.22, { Shell = { 0, -170, 0 }, ["Shell:scale"] = { 0.45, 1.25, 0.45 }, Plates = { 0, 200, 0 }, ["Plates:scale"] = 1.5 }, "linear" },
-  { 0.48, { Shell = { 0, 0, 0 }, ["Shell:scale"] = { 1.12, 0.88, 1.12 }, Plates = { 0, 420, 0 }, ["Plates:scale"] = 0.7 }, "out" },
+  {
+    0,
+    {
+      Shell = { 0, -360, 0 }, ["Shell:scale"] = { 0.15, 0.5, 0.15 }, Plates = { 0, 0, 0 }, ["Plates:scale"] = 0.4,
+      ["Plates:active"] = true,
+    },
+  },
+  {
+    0.22,
+    { Shell = { 0, -170, 0 }, ["Shell:scale"] = { 0.45, 1.25, 0.45 }, Plates = { 0, 200, 0 }, ["Plates:scale"] = 1.5 },
+    "linear",
+  },
+  {
+    0.48,
+    { Shell = { 0, 0, 0 }, ["Shell:scale"] = { 1.12, 0.88, 1.12 }, Plates = { 0, 420, 0 }, ["Plates:scale"] = 0.7 },
+    "out",
+  },
   { 0.62, { ["Shell:scale"] = 1, Plates = { 0, 480, 0 }, ["Plates:scale"] = 0.1, ["Plates:active"] = false } },
 }
 
@@ -51,7 +68,9 @@ function form.transforming(shape, radius, sound)
     name = "Looks", anim.ClipPlayer { clips = { assemble }, realTime = true },
     sound and audio.Source { clip = sound } or false,
     object { name = "Shell", shape },
-    object { name = "Whirl", position = middle, scale = radius, model.part { name = "Plates", mesh = plates, shadow = false } },
+    object {
+      name = "Whirl", position = middle, scale = radius, model.part { name = "Plates", mesh = plates, shadow = false },
+    },
     effects.transformation { position = middle, scale = 0.4 + radius / 3, emitter = { realTime = true } },
   }
 end
@@ -64,6 +83,14 @@ function form.player(name, shape, fields)
       renderers = livery.painted(shape), skinMaterials = livery.skins, DestroyAudioClip = sounds.big_explosion,
     }, fields)),
     Player_Follow_Main { InOut = seat }, Road_Player_Name { Name = name }, seat,
+  }
+end
+
+--- The crosshairs "Reticle", at a place ahead of the guns.
+function form.sights(position)
+  return kit.world_canvas {
+    name = "Sights", position = position, size = 100, scale = position[3] / 950, faces_camera = true, on_top = true,
+    kit.icon { name = "Reticle", icon = "crosshairs", outline = 2 },
   }
 end
 

@@ -6,7 +6,6 @@ local clips = require "art.people.clips"
 local effects = require "art.effects"
 local form = require "city.forms.form"
 local gear = require "city.art.hero_gear"
-local kit = require "ui.kit"
 local lists = require "art.lists"
 local livery = require "art.mechs.livery"
 local moves = require "city.art.hero_clips"
@@ -20,6 +19,7 @@ local town = require "city.town"
 local hero = {}
 
 local RUN_SPEED, FLIGHT_SPEED, JUMP_HEIGHT = 7.5, 18, 2.2
+local STRIKE_EVENTS = { { 0.12, "disch" } }
 local POWER_CLIPS = { [0] = "slam", "whirlwind", "thunder", "laser", "meteor", [6] = "roll", [7] = "web" }
 
 local function stepping(name, length, band)
@@ -76,13 +76,6 @@ local function thunder_camera()
   }
 end
 
-local function reticle()
-  return kit.world_canvas {
-    name = "Sights", position = { 0, 1.4, 16 }, size = 100, scale = 0.017, faces_camera = true, on_top = true,
-    kit.icon { name = "Reticle", icon = "crosshairs", outline = 2 },
-  }
-end
-
 local FRAMING = {
   g_min_X = -360, g_max_X = 360, g_Distance = 5.2, g_Smooth = 6, g_Height = 1.5,
   b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 1.7,
@@ -94,7 +87,8 @@ local function handler(enemies, jets)
     Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Main_Cam = ref "HeroCameraLens", Fly_Cam = ref "ThunderCamera",
     Ui_Sdy = ref "PowerButtons", Ui_Move_Sdy = ref "HeroControls/Stick", Fast_Effect = ref "SpeedLines",
     TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
-    Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon", iDown = ref "FlightButtons/Down/Icon",
+    Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon",
+    iDown = ref "FlightButtons/Down/Icon",
     Up_Speed = 10, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = 4,
     J_tme = 0.5, J_OrgH = JUMP_HEIGHT, J_Chg = 4,
 
@@ -130,16 +124,20 @@ function hero.object(enemies)
     parts.body(),
     kits.Character { runSpeed = RUN_SPEED, jumpHeight = JUMP_HEIGHT, groundLayer = parts.ground },
     kits.CharacterInput { camera = ref "HeroCamera" },
-    anim.Animator { graph = states.graph("Hero", locomotion(), powers(), states.city_climbing(), states.swinging()) },
+    anim.Animator {
+      graph = states.graph("Hero", locomotion(), powers(), states.city_climbing(), states.swinging(STRIKE_EVENTS)),
+    },
     parts.climber(vFreeClimb, { draggableTags = { "Buildings" } }),
     handler(enemies, jets),
     MoveBehaviournew { enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8 },
     z_Spdy_Chg { SMR_Muti = livery.painted(looks), mat = livery.skins },
     form.player("Spidy", {}, {
-      spidy = true, HitEffect = true, animator = ref "Spidy", doFootStepsSound = true, footStepSound = sounds.footstep_1,
+      spidy = true, HitEffect = true, animator = ref "Spidy", doFootStepsSound = true,
+      footStepSound = sounds.footstep_1,
     }),
-    looks, reticle(), thunder_camera(),
-    form.point("Palms", { 0, 1.3, 0.6 }), form.point("GunPoint", { 0.22, 1.42, 0.8 }), form.point("SkyAnchor", { 0, 22, 12 }),
+    looks, form.sights { 0, 1.3, 16 }, thunder_camera(),
+    form.point("Palms", { 0, 1.3, 0.6 }), form.point("GunPoint", { 0.22, 1.42, 0.8 }),
+    form.point("SkyAnchor", { 0, 22, 12 }),
     object { name = "RopeLine", shown = false, parts.line(), audio.Source { clip = sounds.rope_throw } },
     object { name = "RollingSound", shown = false, audio.Source { clip = sounds.rolling, loop = true } },
   }

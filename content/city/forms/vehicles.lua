@@ -36,7 +36,7 @@ end
 
 function vehicles.car()
   return driven("CarRun", form.running(machines.car()), 1500, { topSpeed = 26, acceleration = 14, cornering = 20 }, {
-    launcher = { 0, 2.2, 1.5 }, engine "Car", form.machine_guns(machines.GUN),
+    launcher = { 0, 2.2, 1.5 }, engine "Car", form.machine_guns(machines.GUN), form.sights { 0, 1, 22 },
   })
 end
 
@@ -44,7 +44,7 @@ function vehicles.tank()
   local tank = machines.tank()
   local periscope = cameras.lens { name = "Periscope", shown = false, position = { 0, 1.5, -1.6 } }
   periscope[1].depth = 1
-  table.insert(tank.turret, periscope)
+  table.insert(tank.turret, { periscope, form.sights { 0, 0.4, 24 } })
   return driven("Tank", tank, 6000, car.handling.tank, {
     launcher = { 0, 3, 1.5 }, engine "Tank", form.machine_guns { 0.7, 1.1, 2.5 },
     TankMiniController {
@@ -77,7 +77,7 @@ local function flown(name, craft, sound, muzzle)
     },
     form.player(name, craft.object), form.transforming(craft.object, 3, sounds.transform_3),
     form.point("Balance", craft.hull.center),
-    form.machine_guns(muzzle, shots.air_bullet), form.missiles { 0, 1.4, 3.8 },
+    form.machine_guns(muzzle, shots.air_bullet), form.missiles { 0, 1.4, 3.8 }, form.sights { 0, 1, 26 },
   }
 end
 

@@ -11,7 +11,8 @@ local GAME, HERO = ref "Controller", ref "Spidy"
 --- The hero's powers in the order of their keys: id, icon and colour.
 local POWERS = {
   { 0, "arrow-down-bold-circle", "#F2AE24" }, { 1, "weather-windy", "#2DBE8C" }, { 2, "flash", "#3D8BF0" },
-  { 3, "ray-start-arrow", "#29C5F6" }, { 4, "fire", "#F0574A" }, { 6, "brightness-5", "#FF8A1F" }, { 7, web, "#A56BFA" },
+  { 3, "ray-start-arrow", "#29C5F6" }, { 4, "fire", "#F0574A" }, { 6, "brightness-5", "#FF8A1F" },
+  { 7, web, "#A56BFA" },
 }
 
 local function round(spec)
@@ -44,7 +45,9 @@ end
 local function climb_buttons(flyer, up_slot, down_slot)
   return {
     switch(flyer, "Now_Up", { name = "Up", slot = up_slot, icon = "chevron-double-up", text = "UP", key = "Space" }),
-    switch(flyer, "Now_Down", { name = "Down", slot = down_slot, icon = "chevron-double-down", text = "DOWN", key = "C" }),
+    switch(flyer, "Now_Down", {
+      name = "Down", slot = down_slot, icon = "chevron-double-down", text = "DOWN", key = "C",
+    }),
   }
 end
 
@@ -66,7 +69,8 @@ local function power_buttons()
   local row = { name = "Powers", at = "bottom", offset = { -80, 22 }, gap = 8 }
   for index, power in ipairs(POWERS) do
     row[index] = kit.action {
-      name = "Power" .. power[1], size = 68, [power[2] == web and "picture" or "icon"] = power[2], color = power[3], key = tostring(index),
+      name = "Power" .. power[1], size = 68, [power[2] == web and "picture" or "icon"] = power[2], color = power[3],
+      key = tostring(index),
       on_press = call(HERO, "Power_AcTive", power[1]),
     }
   end
@@ -133,11 +137,16 @@ local function tank()
   return set("Tank", {
     drag_area { cam = ref "TankCamera" }, kit.driving {},
     fire("CanonFire", { offset = { -240, 250 }, size = 124 }),
-    held("MachineGun", { name = "Guns", offset = { -98, 296 }, icon = "dots-vertical", text = "GUNS", color = "select", key = "K" }),
+    held("MachineGun", {
+      name = "Guns", offset = { -98, 296 }, icon = "dots-vertical", text = "GUNS", color = "select", key = "K",
+    }),
     missile { offset = { -384, 100 }, shown = false },
     turret_button("TurretLeft", "HullLeftRotation", "undo", 102, "Q"),
     turret_button("TurretRight", "HullRightRotation", "redo", 250, "E"),
-    round { name = "View", offset = { -380, 220 }, size = 76, icon = "video", key = "V", on_click = call(GAME, "ChangeTankCamera") },
+    round {
+      name = "View", offset = { -380, 220 }, size = 76, icon = "video", key = "V",
+      on_click = call(GAME, "ChangeTankCamera"),
+    },
     shift("ToDino", "dino", "Btn_T2Dino"),
   })
 end

@@ -16,7 +16,8 @@ hud.coin = template {
   name = "FlyingCoin", ui.Rect { size = { 44, 44 } },
   anim.ClipPlayer {
     clips = { clip.new {
-      name = "Pop", { 0, { ["Face:scale"] = 0 } }, { 0.2, { ["Face:scale"] = 1 }, "back" }, { 1.1, { ["Face:scale"] = 1 } },
+      name = "Pop", { 0, { ["Face:scale"] = 0 } }, { 0.2, { ["Face:scale"] = 1 }, "back" },
+      { 1.1, { ["Face:scale"] = 1 } },
       { 1.4, { ["Face:scale"] = 0, ["Face:active"] = false } },
     } },
   },
@@ -27,12 +28,16 @@ local function badge(form)
   return kit.group {
     name = "Badge " .. form, shown = false, enter = "pop", at = "left", size = { 300, 64 },
     kit.image { picture = gallery.picture(form), at = "left", size = 72 },
-    kit.hud_text { text = gallery.title(form), font = 20, align = "left", at = "top_left", offset = { 78, 0 }, size = { 220, 26 } },
+    kit.hud_text {
+      text = gallery.title(form), font = 20, align = "left", at = "top_left", offset = { 78, 0 }, size = { 220, 26 },
+    },
   }
 end
 
 local function health()
-  local group = { name = "HealthPanel", at = "top_left", offset = { MAP_SIZE + MARGIN + 8, -MARGIN }, size = { 300, 64 } }
+  local group = {
+    name = "HealthPanel", at = "top_left", offset = { MAP_SIZE + MARGIN + 8, -MARGIN }, size = { 300, 64 },
+  }
   for index, form in ipairs(hud.FORMS) do group[index] = badge(form) end
   table.insert(group, kit.bar {
     name = "Health", color = "danger", text = "100%", at = "bottom_left", offset = { 74, 4 }, size = { 210, 32 },
@@ -71,15 +76,22 @@ function hud.canvas()
         at = "top_right", offset = { -108, -MARGIN - 4 }, size = { 340, 56 },
       },
       kit.hud_text {
-        name = "LevelNumber", text = "Level: 1", font = 24, at = "top_left", offset = { MARGIN, -MAP_SIZE - MARGIN - 2 },
+        name = "LevelNumber", text = "Level: 1", font = 24, at = "top_left",
+        offset = { MARGIN, -MAP_SIZE - MARGIN - 2 },
         size = { MAP_SIZE, 32 },
       },
-      kit.chip { name = "Earned", color = "coin", at = "top_right", offset = { -108, -MARGIN - 68 }, size = { 170, 46 }, font = 24 },
+      kit.chip {
+        name = "Earned", color = "coin", at = "top_right", offset = { -108, -MARGIN - 68 }, size = { 170, 46 },
+        font = 24,
+      },
       kit.hud_text {
         name = "PickedUp", text = "+10", color = "coin", font = 30, shown = false, enter = "pop",
         at = "top_right", offset = { -280, -92 }, size = { 80, 36 },
       },
-      kit.pause_button { name = "Pause", at = "top_right", offset = { -MARGIN, -MARGIN + 4 }, on_click = call(ref "Controller", "PauseGame") },
+      kit.pause_button {
+        name = "Pause", at = "top_right", offset = { -MARGIN, -MARGIN + 4 },
+        on_click = call(ref "Controller", "PauseGame"),
+      },
     },
     praise(),
   }

@@ -4,7 +4,10 @@ local kit = require "ui.kit"
 
 --- By level, from the first: the lesson's operation, the form that it leads to, and what it says.
 local LESSONS = {
-  { "Btn_Sg2Sf_Now", "hero", "FLY", "Switch between running and flying. Gunships hunt you in the air, robots on the ground." },
+  {
+    "Btn_Sg2Sf_Now", "hero", "FLY",
+    "Switch between running and flying. Gunships hunt you in the air, robots on the ground.",
+  },
   { "Btn_S2C", "car", "SHIFT", "Fast, with twin machine guns. Rocket crates give it missiles." },
   { "Btn_C2T", "tank", "SHIFT", "One shell wrecks anything. Turn the turret to aim." },
   { "Btn_T2D", "dino", "SHIFT", "Lasers, fiery breath, and a stomp that flattens all around." },
@@ -19,7 +22,8 @@ local function prompt(owner, operation, form, action, text)
     kit.cover {
       name = "Shade", color = "#0A102440", enter = "fade",
       kit.panel {
-        name = "Card", at = "top", offset = { 0, -100 }, size = { 720, 170 }, color = "raised", radius = 24, enter = "top",
+        name = "Card", at = "top", offset = { 0, -96 }, size = { 690, 170 }, color = "raised", radius = 24,
+        enter = "top",
         kit.image { picture = gallery.picture(form), at = "left", offset = { 12, 0 }, size = 160 },
         kit.title {
           text = action == "FLY" and "LEARN TO FLY" or gallery.title(form), font = 34, color = "coin", align = "left",
@@ -29,7 +33,7 @@ local function prompt(owner, operation, form, action, text)
       },
       kit.main_button {
         name = "Lesson", text = action, icon = action == "FLY" and "airplane" or "autorenew", size = { 300, 100 },
-        at = "bottom_right", offset = { -40, 48 }, key = { "Enter", action == "FLY" and "F" or "T" }, pulse = true,
+        at = "bottom", offset = { 0, 104 }, key = { "Enter", action == "FLY" and "F" or "T" }, pulse = true,
         on_click = call(owner, operation),
       },
     },

@@ -9,7 +9,9 @@ local HITS_TO_EMPTY = 256
 local SECONDS_BETWEEN_BREAKS = 180
 
 local function refill(operation)
-  return kit.reward_button { name = "Refill", text = "REFILL", size = { 250, 84 }, key = "Enter", on_click = call(BAR, operation) }
+  return kit.reward_button {
+    name = "Refill", text = "REFILL", size = { 250, 84 }, key = "Enter", on_click = call(BAR, operation),
+  }
 end
 
 local function offer(name, title, color, icon, text, buttons)
@@ -32,10 +34,15 @@ function offers.canvas()
       at = "top_left", offset = { 200, -100 }, size = { 270, 64 }, pulse = true, on_click = call(BAR, "Btn_20p_Get"),
       audio.Source { clip = sounds.heartbeat, loop = true },
     },
-    kit.toast { name = "Refilled", text = "Health restored!", size = { 360, 60 }, offset = { 0, -220 }, shown = false, audio.Source { clip = sounds.heal } },
+    kit.toast {
+      name = "Refilled", text = "Health restored!", size = { 360, 60 }, offset = { 0, -220 }, shown = false,
+      audio.Source { clip = sounds.heal },
+    },
     offer("Break", "TAKE A BREAK", "select", "timer", "Catch your breath. Nothing can hurt you meanwhile.", {
       skip("GO ON", call(COUNTDOWN, "Btn_TAD_Skip")),
-      kit.reward_button { name = "Watch", text = "WATCH", size = { 250, 84 }, on_click = call(COUNTDOWN, "Btn_TAD_Get") },
+      kit.reward_button {
+        name = "Watch", text = "WATCH", size = { 250, 84 }, on_click = call(COUNTDOWN, "Btn_TAD_Get"),
+      },
     }),
     offer("RefillOffer", "NEED REPAIRS?", "reward", "heart-pulse", "Watch an advert to refill your health.", {
       skip("NO THANKS", call(BAR, "Btn_30Sec_Skip")), refill "Btn_30Sec_Get",
@@ -58,7 +65,9 @@ function offers.managers()
         _H0p_Pannel = ref "LastChance",
       },
     },
-    object { name = "Countdown", TimerAD { gpuimnew_hs = BAR, Timer = SECONDS_BETWEEN_BREAKS, TAD_Pannel = ref "Break" } },
+    object {
+      name = "Countdown", TimerAD { gpuimnew_hs = BAR, Timer = SECONDS_BETWEEN_BREAKS, TAD_Pannel = ref "Break" },
+    },
   }
 end
 

@@ -19,13 +19,17 @@ panels.STATISTICS = {
 }
 
 local function mission()
-  local stage = { name = "Stage", color = "select", at = "left", size = 230, radius = 20, image = { gradientTo = "#48508C" } }
+  local stage = {
+    name = "Stage", color = "select", at = "left", size = 230, radius = 20, image = { gradientTo = "#48508C" },
+  }
   for index, form in ipairs(panels.MISSIONS) do
     stage[index] = kit.image { name = "Mission" .. index, picture = gallery.picture(form), shown = false }
   end
   return kit.dialog {
     name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 430 },
-    buttons = { kit.main_button { name = "Play", text = "PLAY", icon = "play", on_click = call(GAME, "Btn_Mission_Play") } },
+    buttons = {
+      kit.main_button { name = "Play", text = "PLAY", icon = "play", on_click = call(GAME, "Btn_Mission_Play") },
+    },
     kit.image(stage),
     kit.paragraph { name = "Goal", font = 32, color = "text", inset = { 254, 10, 0, 90 } },
     kit.paragraph { text = "Robots, gunships, cars and hoops all count.", inset = { 254, 160, 0, 10 } },
@@ -43,7 +47,10 @@ local function pause()
     buttons = {
       home "home_PP",
       kit.icon_button { name = "Restart", icon = "reload", size = 84, on_click = call(GAME, "restart_PP") },
-      kit.main_button { name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" }, on_click = call(GAME, "ResumeGame") },
+      kit.main_button {
+        name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" },
+        on_click = call(GAME, "ResumeGame"),
+      },
     },
   }
 end
@@ -55,7 +62,9 @@ local function failure()
     components = { newAD_Call { Pause = true }, OffObjects { objects = { ref "Battle", ref "Offers" } } },
     buttons = {
       home "home_FP",
-      kit.main_button { name = "Retry", text = "TRY AGAIN", icon = "reload", size = { 320, 84 }, on_click = loading.request "restart" },
+      kit.main_button {
+        name = "Retry", text = "TRY AGAIN", icon = "reload", size = { 320, 84 }, on_click = loading.request "restart",
+      },
     },
   }
 end
@@ -64,7 +73,9 @@ local function statistic(field, caption, icon)
   return kit.panel {
     name = field, color = "panel", blocks = false, size = { 330, 58 },
     kit.symbol { icon = icon, color = "select", at = "left", offset = { 12, 0 }, size = 36 },
-    kit.text { name = "Caption", text = caption, font = 20, color = "quiet", align = "left", inset = { 58, 0, 110, 0 } },
+    kit.text {
+      name = "Caption", text = caption, font = 20, color = "quiet", align = "left", inset = { 58, 0, 110, 0 },
+    },
     kit.text { name = "Count", text = "0", font = 28, align = "right", inset = { 210, 0, 16, 0 } },
   }
 end
@@ -75,13 +86,20 @@ local function victory()
   return kit.dialog {
     name = "VictoryPanel", shown = false, title = "CITY SAVED", color = "reward", size = { 740, 480 },
     buttons = {
-      kit.reward_button { name = "DoubleCoins", text = "COINS x2", size = { 270, 84 }, on_click = call(GAME, "Btn_2x_Coin") },
-      kit.main_button { name = "Continue", text = "CONTINUE", size = { 290, 84 }, on_click = { hide(ref "VictoryPanel"), show(ref "LevelComplete") } },
+      kit.reward_button {
+        name = "DoubleCoins", text = "COINS x2", size = { 270, 84 }, on_click = call(GAME, "Btn_2x_Coin"),
+      },
+      kit.main_button {
+        name = "Continue", text = "CONTINUE", size = { 290, 84 },
+        on_click = { hide(ref "VictoryPanel"), show(ref "LevelComplete") },
+      },
     },
     kit.grid(grid),
   }
 end
 
-function panels.canvas() return kit.canvas { name = "Panels", order = 100, mission(), pause(), failure(), victory() } end
+function panels.canvas()
+  return kit.canvas { name = "Panels", order = 100, mission(), pause(), failure(), victory() }
+end
 
 return panels

@@ -2,11 +2,15 @@
 local catalogue = require "shell.catalogue"
 local clips = require "art.people.clips"
 local common = require "shell.common"
+local dinosaur = require "art.mechs.dinosaur"
+local gallery = require "art.mechs.gallery"
 local graph = require "art.animation.graph"
 local kit = require "ui.kit"
 local model = require "art.model"
+local monster = require "art.mechs.monster"
 local palette = require "art.palette"
 local pictures = require "shell.pictures"
+local raiders = require "art.mechs.raiders"
 local shapes = require "art.shapes"
 local shop = require "shell.player.shop"
 local stage = require "shell.stage"
@@ -77,6 +81,31 @@ local function briefing(mode, title, on_next, extras)
   }
 end
 
+local function behind(position, yaw, scale, shape)
+  return object { name = "Company", position = position, rotation = { 0, 180 + yaw, 0 }, scale = scale, shape }
+end
+
+local function playing(clip) return anim.ClipPlayer { clips = { clip } } end
+
+--- What stands behind the hero, by mode: his enemies, or his other forms.
+local COMPANY = {
+  shoot = function()
+    return {
+      behind({ -3.2, 0, 6 }, -15, 1.4, raiders.robot { playing(clips.aim) }),
+      behind({ 3.2, 0, 6 }, 15, 1.4, raiders.robot { playing(clips.guard) }),
+      behind({ 2.6, 4.6, 11 }, 30, 0.7, raiders.gunship().object),
+    }
+  end,
+  transform = function()
+    return {
+      behind({ -1.6, 0, 8.5 }, 38, 1.25, gallery.model("dino", { playing(dinosaur.stand) })),
+      behind({ 3.4, 0, 5.5 }, 20, 0.75, gallery.model("monster", { playing(monster.idle) })),
+      behind({ 3.2, 4.4, 9 }, 30, 0.7, gallery.model "flying_car"),
+      behind({ -4.7, 0, -0.4 }, -50, 0.5, gallery.model "car"), behind({ 4.7, 0, -0.4 }, 50, 0.4, gallery.model "tank"),
+    }
+  end,
+}
+
 --- The choice of the city hero's suit, for Shoot or Transform.
 function heroes.suits(name, mode, clip, on_next)
   local models, frames, cards = {}, {}, {}
@@ -99,7 +128,10 @@ function heroes.suits(name, mode, clip, on_next)
     }
   end
   local grid = kit.grid { name = "Suits", at = "right", offset = { -24, 10 }, cell = { 140, 140 }, columns = 2, cards }
-  return object { name = name, shown = false, stage.turntable(models), briefing(mode, "CHOOSE A SUIT", on_next, grid) }
+  return object {
+    name = name, shown = false,
+    stage.turntable(models), COMPANY[mode.id](), briefing(mode, "CHOOSE A SUIT", on_next, grid),
+  }
 end
 
 --- A taste of the fight mode, which has its own choice of heroes.

@@ -6,8 +6,10 @@ local city = {}
 local FRAMES_BETWEEN_MOVES = 6
 local SECONDS_PER_THOUSAND_POINTS = 40
 local STUCK_SECONDS, REVERSE_SECONDS = 1.5, 1.2
+local QUARRY_BIAS = 0.6
+local CRAWL = 4 -- Metres a second.
 
-local game, enemies, pressed, stuck_since, reversing_until
+local game, enemies, quarry, pressed, stuck_since, reversing_until
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -45,15 +47,17 @@ function city.stick(x, y)
   end
 end
 
---- The nearest robot or gunship, whichever the form can fight.
-function city.nearest_enemy()
+--- The nearest robot or gunship, whichever the form can fight. It favours the last one chosen, so as not to dither.
+local function choose_enemy()
   local best, best_distance = nil, math.huge
   local flying = game.isFlyMode or game.is_Flying_Car
   for _, enemy in ipairs(flying and enemies.FlyingEnemies or enemies.RobotEnemies) do
     local distance = (enemy.position - game.Main_Player.position):length()
+    if enemy == quarry then distance = distance * QUARRY_BIAS end
     if enemy.active and distance < best_distance then best, best_distance = enemy, distance end
   end
-  return best, best_distance
+  quarry = best
+  return best
 end
 
 local function bearing(from, point) return turn_between(from.forward:heading(), (point - from.position):heading()) end
@@ -65,41 +69,42 @@ local function walk(point, push)
   city.stick(math.sin(angle) * push, math.cos(angle) * push)
 end
 
-local function drive(point, speed)
+local function drive(point)
   local car = game.Main_Player
   local off, rolling = bearing(car, point), car:component("physics.Body").velocity:length()
-  if rolling > 1 or speed == 0 then stuck_since = now() end
+  if rolling > 1 then stuck_since = now() end
   if now() - stuck_since > STUCK_SECONDS then reversing_until, stuck_since = now() + REVERSE_SECONDS, now() + 1 end
   local reversing = now() < reversing_until
   local steering = reversing and -off or off
-  city.hold("Driving/Gas", not reversing and rolling < speed)
+  city.hold("Driving/Gas", not reversing and rolling < CRAWL)
   city.hold("Driving/Brake", reversing)
   city.hold("Driving/Left", steering < -4)
   city.hold("Driving/Right", steering > 4)
 end
 
---- One move towards a point. With `hurry` false the form turns to it and advances as little as it can.
-function city.head_for(point, hurry)
+--- Turns the form to a point, advancing as little as it can.
+local function turn_to(point)
   local off = bearing(game.Main_Player, point)
   if game.is_Car or game.is_Tank then
-    drive(point, hurry and 10 or 4)
+    drive(point)
   elseif game.is_Flying_Car then
-    city.stick(clamp(off / 25), hurry and math.abs(off) < 40 and 1 or 0)
+    city.stick(clamp(off / 25), 0)
   elseif game.is_Dino then
-    city.stick(clamp(off / 30) * 0.7, (hurry or math.abs(off) > 3) and 0.7 or 0)
+    city.stick(clamp(off / 30) * 0.7, math.abs(off) > 3 and 0.7 or 0)
   else
-    walk(point, hurry and 1 or (math.abs(off) > 2 and 0.3 or 0))
+    walk(point, math.abs(off) > 2 and 0.3 or 0)
   end
 end
 
-local function attack(enemy, distance)
+local function attack(enemy)
   local point = enemy.position
+  local distance = (point - game.Main_Player.position):length()
   if game.is_Tank then
     local off = bearing(game.tankController.Hull, point)
     city.hold("TurretLeft", off < -5)
     city.hold("TurretRight", off > 5)
   else
-    city.head_for(point, false)
+    turn_to(point)
   end
   local lined_up = game.is_Tank or math.abs(bearing(game.Main_Player, point)) < 20
   if game.is_Mkd then
@@ -128,12 +133,12 @@ function city.fight_until(done, seconds)
   while not done() do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
     if not answer_interruption() then
-      local enemy, distance = city.nearest_enemy()
+      local enemy = choose_enemy()
       if climber.at_Climb then
         city.let_go()
         city.tap "Jump"
       elseif enemy then
-        attack(enemy, distance)
+        attack(enemy)
       else
         city.let_go()
       end
@@ -174,7 +179,8 @@ function city.play_through(mode, level)
   city.take_lesson()
   city.win()
   step(2)
-  assert(setting "TotalCoins" == balance + game.coinsEarned, "the win pays the level's coins")
+  local paid = tonumber(game.CoinsText.text)
+  assert(paid >= game.requiredScore and setting "TotalCoins" == balance + paid, "the win pays the level's coins")
 
   repeat menus.tap "Continue" until not game.BG_Compelete.shown
   menus.leave_results "Next"

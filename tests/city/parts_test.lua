@@ -1,0 +1,140 @@
+-- The city game's components on small fixtures: weapons, enemies, cameras, and those that the scene does not use.
+local level = require "level"
+
+local game = level.play_alone(60)
+level.to_street(game)
+
+local function near(value, wanted, slack) return math.abs(value - wanted) <= (slack or 0.01) end
+
+local function fixture(source)
+  return spawn('local kit, shots = require "ui.kit", require "city.shots"; return ' .. source)
+end
+
+do -- A kill pays once, by its kind; a pooled enemy keeps the health that it had before the lethal hit.
+  for kind, paid in pairs { isTraffic = { 250, 0 }, isRobot = { 250, 1 }, Helping = { 0, 0 } } do
+    local score, kills = game.score, game.numberOfKills
+    local enemy = fixture(("object { Enemy { %s = true, Health = 100, DestroyOnDead = false } }"):format(kind))
+    for _ = 1, 3 do enemy:component("Enemy"):TakeHealth(70) end
+    assert(game.score == score + paid[1] and game.numberOfKills == kills + paid[2], kind)
+    assert(not enemy.shown and enemy:component("Enemy").Health == 30)
+  end
+end
+
+do -- The pool appears all at once, beyond the least distance, and never at one of the last two points.
+  local spawner = component "EnemiesSpawner"
+  game.AI_Emy.shown, spawner.isGameOver = false, false
+  wait_until(function() return spawner.RobotEnemies[1].shown end, 4, "the spawn")
+  local robots = spawner.RobotEnemies
+  for index, robot in ipairs(robots) do
+    assert(robot.shown and (robot.position - game.Spidy.position):length() > spawner.Max_Robot_Distance)
+    for before = math.max(1, index - 2), index - 1 do assert((robot.position - robots[before].position):length() > 1) end
+  end
+  spawner:DisableAllEnemies()
+end
+
+do -- A single-point gun takes its points in turn; a pick-up gun works only for its while.
+  local gun = fixture [[object { position = { 0, 200, 0 },
+    CustomInput { InputKeys = "MachineGun" },
+    WeaponSystem { FirePoints = { ref "A", ref "B" }, FireDirection = ref "A", Bullet = shots.bullet, FireForce = 0,
+      isPickupWeapon = true, PickupWeaponDisableTime = 0.6 },
+    object { name = "A" }, object { name = "B", position = { 5, 0, 0 } } }]]
+  step(2)
+  gun:component("CustomInput"):OnPress()
+  wait(0.3)
+  assert(#components "Bullet" == 0)
+  gun:component("WeaponSystem"):EnableWeapon()
+  wait(1.5)
+  local shots = components "Bullet"
+  assert(#shots == 3 and shots[1].object.position.x == 0 and shots[2].object.position.x == 5)
+  destroy(gun)
+end
+
+do -- A coin pays, and is back after the restocking; a hoop pays score and coins.
+  local coin, earned, score = find "CoinRow/Coin", game.coinsEarned, game.score
+  game.Spidy.position = coin.position:flat()
+  wait(0.2)
+  assert(game.coinsEarned == earned + 10 and game.score == score and not coin:find("Look").shown)
+  game.Spidy.position = find("Prizes/Hoop").position:flat()
+  wait(0.2)
+  assert(game.coinsEarned == earned + 110 and game.score == score + 100 and game.HoopsCollected == 1)
+  wait_until(function() return coin:find("Look").shown end, 55, "the coin to come back")
+end
+
+do -- A rocket crate arms the car for a while.
+  game:mtm_Spidy2Car()
+  game.Vehicle.position = find("RocketCrate").position:flat()
+  wait(0.5)
+  assert(can_tap "CarRunControls/Missile")
+  game.Vehicle.position = vec(-30, 0, -25)
+  wait(16)
+  assert(not can_tap "CarRunControls/Missile")
+
+  -- A drag orbits its camera, within the limits.
+  local camera = game.Cam_Car:component "CustomCamera"
+  camera.orbitX, camera.orbitY = 370, 95
+  step()
+  assert(near(camera.orbitX, 10) and camera.orbitY == camera.maxOrbitY)
+  drag({ 640, 300 }, 100, 0)
+  assert(near(camera.orbitX, 10 + 100 * camera.orbitXSpeed / 1000, 1) and camera.orbitDirection == 1)
+
+  -- From the tank the way to the car shows the hero for a moment.
+  game:mtm_Car2Spidy2Tank()
+  game:mtm_Tank2Spidy2Car()
+  assert(game.is_Sdy)
+  wait(0.3)
+  assert(game.is_Car)
+  game:mtm_Car2Spidy()
+end
+
+do -- Skins and rage arts outside their lists change nothing.
+  game.Vehicle:component("Player"):ChangeSkin(17)
+  set_setting("Spider_Texture", 9)
+  game.Spidy.shown = false
+  game.Spidy.shown = true
+  fixture("object { RagePowers { rageID = 4 } }"):component("RagePowers"):UnlockRageArt()
+end
+
+do -- The city's flight behaviour takes over from the ground one and rises to its least height; a power jump strikes.
+  local flyer = fixture [[object { position = { 27, 0.1, 0 }, require("movement.locomotion").body(),
+    anim.Animator { graph = require("movement.locomotion").graph { parameters = { SuperPower_0 = false },
+      { "SuperPower_0" } } },
+    BasicBehaviournew { playerCamera = ref "Eye" }, MoveBehaviournew { IgnoreLayer = { "Enemy" } },
+    FlyBehaviournew { InitialHeight = 20 },
+    object { name = "Eye" } }]]
+  local target = fixture [[object { layer = "Enemy", position = { 27, 1, 9 }, physics.SphereCollider {},
+    Enemy { Health = 600 } }]]
+  local moves, manager = flyer:component "MoveBehaviournew", flyer:component "BasicBehaviournew"
+  wait(0.3)
+  moves:PowerJump(0)
+  moves:PowerJump(3)
+  moves:DisablePowerJump()
+  assert(target:component("Enemy").Health == 100, "the second jump is ignored, and the first strikes")
+  flyer:component("FlyBehaviournew"):Fly()
+  wait(5)
+  assert(near(flyer.position.y, 20, 0.5) and manager.currentBehaviour ~= manager.defaultBehaviour)
+  flyer:component("FlyBehaviournew"):Fly()
+  wait(3)
+  assert(flyer.position.y < 0.2)
+end
+
+do -- The timed switches and the small helpers.
+  local set = fixture [[object {
+    Btn_Im_On { Timer = 1, All = { ref "A", false, ref "B" } }, EffectHandler { Fire = 3, Effect = { ref "C" } },
+    Just_FM_Enable { _Timer = 2, _This = ref "A", _Next = ref "C" },
+    object { name = "A" }, object { name = "B" }, object { name = "C", shown = false } }]]
+  local function shown() return set:find("A").shown, set:find("B").shown, set:find("C").shown end
+  for _, wanted in ipairs { "true false false", "true true false", "false true true" } do
+    wait(0.5)
+    assert(("%s %s %s"):format(shown()) == wanted)
+    wait(0.5)
+  end
+
+  local lift = fixture [[kit.canvas { my_Fly_UD {
+    slider = ref "Slider", xXx = ref "Load", speed = 5, minY = 2, maxY = 9,
+  },
+    kit.slider {}, object { name = "Load" } }]]
+  step(2)
+  drag(lift:find "Slider", 400, 0)
+  wait(2)
+  assert(near(lift:find("Load").position.y, 9) and lift:component("my_Fly_UD")._Active)
+end
