@@ -45,8 +45,8 @@ local function rocket(color)
   }
 end
 
-shots.bullet = shot("Bullet", { 1.4, 0.6, 1 }, Bullet {}, streak(0.1, 2, palette.yellow))
-shots.air_bullet = shot("AirBullet", { 2, 3, 1 }, Bullet {}, streak(0.12, 2.4, palette.yellow))
+shots.bullet = shot("Bullet", { 1.4, 0.6, 1 }, Bullet {}, streak(0.16, 2.6, palette.yellow))
+shots.air_bullet = shot("AirBullet", { 2, 3, 1 }, Bullet {}, streak(0.18, 3, palette.yellow))
 shots.laser = shot("Laser", { 3.4, 1.6, 1 }, Bullet {}, streak(0.2, 3, "#6FE3FF"))
 shots.shell = shot("Shell", { 2.6, 2.2, 1 }, Bullet {}, streak(0.3, 1.6, "#FFE9A0"), trail(0.5, "#FFB050", 0.15))
 shots.fireball = shot("Fireball", { 3, 2, 1 }, Bullet {}, streak(0.6, 2, "#FFC23D"),
@@ -56,7 +56,7 @@ shots.missile = shot("Missile", { 0.6, 0.6, 1 }, rocket(palette.orange),
   GuidedMissile { missileSpeed = 36, Acceleration = 14, turnSpeed = 260, DestroyParticles = blasts.shell })
 
 local BOLT_LIFE = 0.75
-shots.hero_bolt = shot("HeroBolt", { 2.2, 5, 1 }, streak(0.11, 1.6, palette.yellow),
+shots.hero_bolt = shot("HeroBolt", { 2.2, 5, 1 }, streak(0.15, 2, palette.yellow),
   Bullet_Sdy { Use_Tri = true, DammAge = 25, FireForce = shots.force(60), Destroy_Time = BOLT_LIFE },
   effects.muzzle { scale = 1.2, emitter = { attached = false } }, audio.Source { clip = sounds.laser, volume = 0.3 })
 

@@ -61,6 +61,14 @@ wait(1)
 assert(#components "Bullet_Sdy" <= 7)
 city.let_go()
 
+-- A vehicle that appears with its nose in a wall is not stuck there.
+local wall = raycast(vec(-8, 1, 27), vec(0, 0, 1), 50, { layers = { "Building" } }).point
+hero.position, hero.rotation = wall - vec(0, 0.85, 0.4), vec(0, 0, 0)
+city.tap "ToCar"
+wait(2)
+assert(game.Vehicle.position.y > 0 and game.Vehicle.position.z < wall.z - 2)
+game:mtm_Car2Spidy()
+
 -- A roadside point counts down, transforms at once and shows its advert afterwards; offline it does nothing.
 local function stand_on(point)
   game.Main_Player.position = find(point).position + vec(0, 0.1, 6)

@@ -11,7 +11,8 @@ local function picture(name)
 end
 
 local function settle()
-  wait_until(function() return hero:component("kits.Character").grounded and can_tap "Power0" end, 8, "the powers to return")
+  local character = hero:component "kits.Character"
+  wait_until(function() return character.grounded and can_tap "Power0" end, 8, "the powers to return")
   assert(body.useGravity and not body.kinematic)
   level.to_street(game)
   game.Cam_Robot:component("kits.CharacterCamera").yaw = 0

@@ -27,7 +27,9 @@ do -- The pool appears all at once, beyond the least distance, and never at one 
   local robots = spawner.RobotEnemies
   for index, robot in ipairs(robots) do
     assert(robot.shown and (robot.position - game.Spidy.position):length() > spawner.Max_Robot_Distance)
-    for before = math.max(1, index - 2), index - 1 do assert((robot.position - robots[before].position):length() > 1) end
+    for before = math.max(1, index - 2), index - 1 do
+      assert((robot.position - robots[before].position):length() > 1)
+    end
   end
   spawner:DisableAllEnemies()
 end

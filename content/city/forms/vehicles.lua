@@ -35,14 +35,14 @@ local function driven(name, vehicle, mass, handling, parts)
 end
 
 function vehicles.car()
-  return driven("CarRun", form.running(machines.car()), 1500, { topSpeed = 26, acceleration = 14, cornering = 20 }, {
+  return driven("CarRun", form.running(machines.car()), 1500, { topSpeed = 21, acceleration = 14, cornering = 20 }, {
     launcher = { 0, 2.2, 1.5 }, engine "Car", form.machine_guns(machines.GUN), form.sights { 0, 1, 22 },
   })
 end
 
 function vehicles.tank()
   local tank = machines.tank()
-  local periscope = cameras.lens { name = "Periscope", shown = false, position = { 0, 1.5, -1.6 } }
+  local periscope = cameras.lens { name = "Periscope", shown = false, position = { -0.1, 1.45, -0.7 } }
   periscope[1].depth = 1
   table.insert(tank.turret, { periscope, form.sights { 0, 0.4, 24 } })
   return driven("Tank", tank, 6000, car.handling.tank, {

@@ -1,9 +1,12 @@
 // The steps from one form to the next, and the chains of them.
 #include "city/forms/form_switch.h"
+#include "platform/physics/queries.h"
 
 namespace {
 
 constexpr float kTankToCarPause = 0.2f;
+constexpr float kVehicleRoom = 2.8f;  ///< From the middle of the largest vehicle to its corners.
+constexpr int kWallProbes = 8;
 
 /// By level; later levels start as the hero.
 constexpr std::array kFirstForms{Form::Hero, Form::Hero,    Form::Car,       Form::Tank,
@@ -14,11 +17,22 @@ Quat headingOf(const Object& object) { return math::euler(0, object.eulerAngles(
 
 void place(const Ref<Object>& form, const Ref<Object>& at) { form->setPose(at->position(), headingOf(*at)); }
 
+/// A vehicle that appeared half inside a wall would be pressed into the ground and stay there.
+void stepClearOfWalls(Object& vehicle) {
+    const physics::Filter walls{LayerMask::of({"Building"}), physics::Triggers::Skip};
+    for (int probe = 0; probe < kWallProbes; ++probe) {
+        const Vec3 direction = math::euler(0, 360.0f * static_cast<float>(probe) / kWallProbes, 0) * math::kForward;
+        const physics::Hit wall = physics::raycast(vehicle.position() + math::kUp, direction, kVehicleRoom, walls);
+        if (wall) vehicle.moveBy(direction * (wall.distance - kVehicleRoom));
+    }
+}
+
 }  // namespace
 
 void FormSwitch::swap(const Ref<Object>& from, Form to) {
     const Ref<Object> form = objectOf(to);
     place(form, from);
+    if (to == Form::Car || to == Form::Tank) stepClearOfWalls(*form);
     hide(from);
     my_Player(static_cast<int>(to));
     show(form);

@@ -21,7 +21,7 @@ void Just_FM_Enable::_Tsk() {
     show(_Next);
 }
 
-COMPONENT(Btn_Im_On, Component) { FIELDS(Timer, Total, All); }
+COMPONENT(Btn_Im_On, Component) { FIELDS(On, Timer, Total, All); }
 
 void Btn_Im_On::onEnable() {
     hideAll(All);

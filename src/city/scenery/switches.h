@@ -45,6 +45,7 @@ private:
 /// Shows objects one after another.
 class Btn_Im_On : public Component {
 public:
+    bool On = false;  ///< Has no effect.
     float Timer = 0;  ///< Seconds between two.
     int Total = 0;
     List<Ref<Object>> All;

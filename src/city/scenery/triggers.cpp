@@ -26,7 +26,7 @@ void Hoope::onTriggerEnter(physics::Collider& other) {
     S->get<audio::Source>()->play();
 }
 
-COMPONENT(CashPick, Component) { FIELDS(a, coin); }
+COMPONENT(CashPick, Component) { FIELDS(a, coin, effect, rb, thrust); }
 
 void CashPick::onStart() { object().moveBy(kCashDrop); }
 
@@ -39,7 +39,7 @@ void CashPick::onTriggerEnter(physics::Collider& other) {
     settings::setInt(kCashKey, settings::getInt(kCashKey) + a);
 }
 
-COMPONENT(playerTrigger, Component) { FIELDS(Clear_Area, bossText); }
+COMPONENT(playerTrigger, Component) { FIELDS(Clear_Area, bossText, ProjectileBullet, ProjectileKnife); }
 
 void playerTrigger::onCreate() {
     pTri = this;

@@ -25,6 +25,9 @@ class CashPick : public Component, public physics::ContactListener {
 public:
     int a = 100;  ///< The amount.
     Shared<audio::Sound> coin;
+    // Content may set these; they have no effect.
+    Ref<Object> effect, rb;
+    float thrust = 2;
 
 private:
     void onStart() override;
@@ -40,6 +43,7 @@ public:
 
     Ref<Object> Clear_Area;
     Ref<Object> bossText;
+    Ref<Object> ProjectileBullet, ProjectileKnife;  ///< These have no effect.
 
 private:
     void onCreate() override;
