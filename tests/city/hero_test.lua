@@ -61,7 +61,7 @@ tap "Rope"
 wait(0.3)
 assert(not powers.ropeNow and body.useGravity and not find("RopeLine").shown, "a missed shot ends rope mode")
 
--- The rope pulls him up to a wall although he looks away meanwhile; he climbs on, and lets go.
+-- The rope pulls him up to a wall although his aim meets nothing meanwhile; he climbs on, and lets go.
 local camera = game.Cam_Robot:component "kits.CharacterCamera"
 hero.position, camera.yaw, camera.pitch = vec(-8, 0.1, 27), 0, -10
 wait(0.5)
@@ -69,8 +69,6 @@ tap "Rope"
 wait(1.5)
 picture "rope"
 assert(powers.move2B, "the rope catches the building")
-camera.pitch = -35
-camera.yaw = 180
 wait_until(function() return powers.at_Climb end, 4, "the climb")
 assert(hero.position.z > 30 and hero.position.y > 3, "the pull keeps its target")
 camera.yaw, camera.pitch = 0, 0

@@ -104,8 +104,9 @@ local function handler(enemies, jets)
     HolD = 0.2, WebObj = shots.web, Web_Point_P_R = ref "Palms", allow_WD = true,
     Emy_fnd = true, Emy_max_Dst = 30 ^ 2, All_Enemy = enemies,
 
+    -- Without `gBuil` a pull keeps to the point thrown at; the moving camera's aim would lead it up past the roof.
     Lr_Rope = ref "RopeLine", startpoint = ref "RightGrip", OriginPos = ref "SkyAnchor", forSkyRayOrigin = ref "Palms",
-    rayEmitPoint = ref "Palms", BuilWall = parts.walls, gBuil = parts.walls, swingLayer = parts.walls,
+    rayEmitPoint = ref "Palms", BuilWall = parts.walls, swingLayer = parts.walls,
     UI_Rope = { ref "Powers", ref "Grab" }, UI_Other = { ref "Ropes" }, SkyPower = blasts.release,
   }))
 end

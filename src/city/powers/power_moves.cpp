@@ -5,10 +5,9 @@
 #include "platform/kits/character/character.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
-#include "platform/services/settings.h"
+#include "traversal/ropes/near_enemies.h"
 
 namespace {
-constexpr auto kWeakAttackKey = "WeakAttackT";
 constexpr float kSearchPeriod = 0.22f;
 constexpr float kWebMoveLength = 0.33f;
 constexpr float kPowerRest = 2.2f;
@@ -44,7 +43,7 @@ void myPowerHandler::eLock_On() {
     if (!Emy_Near) eLock_Off();
 }
 
-void myPowerHandler::eLock_Off() { settings::setInt(kWeakAttackKey, 0); }
+void myPowerHandler::eLock_Off() { close_Emy::releaseLock(); }
 
 void myPowerHandler::Power_AcTive(int id) {
     Hit_No();

@@ -39,10 +39,7 @@ void myPowerHandler::followRopes() {
     if (animator().getBool("SkyswingSec") && !isCallPending(&myPowerHandler::Of1)) {
         callAfter(kHurdleTime, &myPowerHandler::Of1);
     }
-    if (movegrab && advanceGrab(totalTime)) {
-        movegrab = false;
-        totalTime = 0;
-    }
+    if (movegrab && advanceGrab(totalTime)) endGrab(totalTime);
     if (move2Self) character().holdForward();
 }
 
@@ -99,12 +96,9 @@ void myPowerHandler::pull() {
     Pad_Off();
     if (!advanceZip(totalTime, hit.point + hit.normal * Pkg_Sdy->get<physics::CapsuleCollider>()->localRadius()))
         return;
-    setZipPose(false);
-    animator().setBool("PowerPunch", false);
-    totalTime = 0;
+    endZip(totalTime);
     move2B = false;
     move2Self = true;
-    Lr_Off();
     // The climber turns rope mode on again, if it finds a hold.
     setRopeMode(false);
     climber().Pkg_C = true;
@@ -136,9 +130,7 @@ void myPowerHandler::startSwing() {
 
 void myPowerHandler::MoveForSkySwing() {
     if (!advanceSkySwing(totalTime)) return;
-    restoreGravity();
-    animator().setBool("Skyswing", false);
-    totalTime = 0;
+    endSkySwing(totalTime);
     val_Smooth(g_Smooth);
     useGroundFraming();
 }
