@@ -28,7 +28,7 @@ local pad = shapes.group {
 --- A small model of the form, turning above the pad.
 local function sign(form)
   return gallery.model(form, {
-    name = "Sign", position = { 0, 1.2, 0 }, scale = form == "hero" and 0.9 or 0.36,
+    name = "Sign", position = { 0, 2.3, 0 }, scale = form == "hero" and 0.9 or 0.36,
     Rotation { axis = "Y", speedRot = 60 },
   })
 end

@@ -18,7 +18,7 @@ hud.coin = template {
     clips = { clip.new {
       name = "Pop", { 0, { ["Face:scale"] = 0 } }, { 0.2, { ["Face:scale"] = 1 }, "back" },
       { 1.1, { ["Face:scale"] = 1 } },
-      { 1.4, { ["Face:scale"] = 0, ["Face:active"] = false } },
+      { 1.4, { ["Face:scale"] = 0 } },
     } },
   },
   kit.coin { name = "Face", size = 44 },
