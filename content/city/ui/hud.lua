@@ -51,7 +51,7 @@ local function praise()
     words[index] = kit.title { name = "Praise", text = word, font = 46, color = "coin", shown = false, enter = "pop" }
   end
   return kit.group {
-    name = "tXt", at = "top", offset = { 0, -150 }, size = { 440, 64 },
+    name = "tXt", at = "top", offset = { 0, -72 }, size = { 440, 60 },
     kit.group { name = "Words", shown = false, tXt_Rndm { TxT = words, timer = 0.9 }, words },
   }
 end
