@@ -97,7 +97,7 @@ return scene {
   object {
     name = "Controller",
     Ui_Handler {
-      This_Scene = "Rescue", Back_Scene = "MainMenu", Auto_Rest = true,
+      This_Scene = "Rescue", Back_Scene = "Mode", Auto_Rest = true,
       Complete_Pannel = ref "LevelComplete", Fail_Pannel = panels.fail, Pause_Pannel = panels.pause,
       City_EndCS = city_ending, Ani_EndCS = animal_ending, Game_Pause_Obj = { display.pause },
     },

@@ -179,7 +179,7 @@ void GameManager::VlcPlayerFun() {
         point->setPoseOf(*places[VlcCount]);
         return;
     }
-    destroy(point);
+    destroyNow(point);  // Left to the end of the frame, it would offer its button once more.
     hideAll({heldInstrument(), PlayerCanvas});
     show(Workingpannel);
 }

@@ -16,7 +16,11 @@ local function place(point) return vec(point[1], 0, point[2]) end
 
 local function game() return component "GameManager" end
 
-local function site() return module("rescue.sites")[game().LevelCount] end
+-- A content table's key 0 reaches a script as a name.
+local function site()
+  local sites, row = module "rescue.sites", game().LevelCount
+  return sites[row] or sites[tostring(row)]
+end
 
 --- Holds or lets go of a control, if it is not so already.
 local function holder()
@@ -225,7 +229,7 @@ function rescue.play(game_name, level)
   rescue.moment "results"
   menus.leave_results "Next"
   assert(setting "TotalCoins" > balance + PRIZE + picked_up, "the coins of the way and the bonus are paid")
-  if level == 10 then return menus.wait_for_scene "MainMenu" end
+  if level == 10 then return menus.wait_for_scene "Mode" end
   menus.wait_until(function() return has_text("Level : " .. level + 1) end, 20, "the next level")
 end
 
