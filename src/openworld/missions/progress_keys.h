@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/settings.h"
+
 /// The settings keys that only the open world uses.
 namespace keys {
 
@@ -10,3 +12,9 @@ inline constexpr auto kPhoneMission = "Game_Mission_Level";
 inline constexpr auto kOpenWorldSkin = "Spider_Mat_Number";
 
 }  // namespace keys
+
+/// A stored index into a list of `count` entries. Other games write some of these keys, so one out of range counts as 0.
+inline int storedChoice(const char* key, int count) {
+    const int index = settings::getInt(key);
+    return index >= 0 && index < count ? index : 0;
+}

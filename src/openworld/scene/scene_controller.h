@@ -135,7 +135,6 @@ private:
     void Btn_Call_Coins_Off() { hide(CA_Obj); }
 
     void _Btn_Poilce();
-    void showStars(int count);
     void raiseAlert();
     void endAlert();
 
