@@ -4,7 +4,6 @@
 #include "openworld/missions/progress_keys.h"
 #include "openworld/missions/story.h"
 #include "openworld/scene/scene_controller.h"
-#include "platform/audio/source.h"
 #include "platform/services/device.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -77,7 +76,7 @@ void Game_Mission::Btn_GM_Start() {
 }
 
 void Game_Mission::call_On() {
-    VIBRATE();
+    device::vibrate();
     show(_Call_Ring);
     callAfter(_Call_Timer, &Game_Mission::call_Off);
 }
