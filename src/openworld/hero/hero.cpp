@@ -1,7 +1,7 @@
 #include "openworld/hero/hero.h"
 
-#include "@DriveVehicle@"
-#include "@GameControl_KRV@"
+#include "openworld/vehicles/boarding.h"
+#include "openworld/vehicles/controls.h"
 #include "openworld/hero/finders.h"
 #include "openworld/hero/hero_setup.h"
 #include "openworld/missions/phone_missions.h"

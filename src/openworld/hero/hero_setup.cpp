@@ -1,8 +1,8 @@
 #include "openworld/hero/hero_setup.h"
 
-#include "@FreeLookCamnew@"
-#include "@ThirdPersonCharacternew@"
-#include "@ThirdPersonInput_KRV@"
+#include "movement/cameras/free_look.h"
+#include "movement/walking/hero_character.h"
+#include "traversal/climbing/climb_input.h"
 #include "ads/requests.h"
 #include "openworld/hero/hero.h"
 #include "openworld/missions/phone_missions.h"

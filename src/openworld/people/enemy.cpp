@@ -1,9 +1,9 @@
 #include "openworld/people/enemy.h"
 
-#include "@AICharacterControl@"
-#include "@DestroyGameObject@"
-#include "@GameControl_KRV@"
-#include "@ThirdPersonCharacter@"
+#include "openworld/walkers/wanderer.h"
+#include "openworld/traffic/removal.h"
+#include "openworld/vehicles/controls.h"
+#include "openworld/walkers/character.h"
 #include "openworld/hero/hero.h"
 #include "openworld/missions/phone_missions.h"
 #include "openworld/people/police.h"

@@ -1,5 +1,5 @@
 // What the death of a person or a vehicle brings.
-#include "@GameControl_KRV@"
+#include "openworld/vehicles/controls.h"
 #include "openworld/hero/finders.h"
 #include "openworld/missions/phone_missions.h"
 #include "openworld/missions/story.h"

@@ -1,8 +1,8 @@
 #include "openworld/people/enemy_records.h"
 
-#include "@AICharacterControl@"
-#include "@DestroyGameObject@"
-#include "@ThirdPersonCharacter@"
+#include "openworld/walkers/wanderer.h"
+#include "openworld/traffic/removal.h"
+#include "openworld/walkers/character.h"
 #include "openworld/people/enemy.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/source.h"

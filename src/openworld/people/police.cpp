@@ -1,7 +1,7 @@
 #include "openworld/people/police.h"
 
-#include "@AIVehicle@"
-#include "@GameControl_KRV@"
+#include "openworld/traffic/driver.h"
+#include "openworld/vehicles/controls.h"
 #include "openworld/people/enemy.h"
 #include "platform/render/mesh_renderer.h"
 

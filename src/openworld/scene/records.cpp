@@ -1,11 +1,11 @@
 #include "openworld/scene/records.h"
 
-#include "@AIVehicle@"
-#include "@BikeComponents@"
-#include "@BikeControl_KRV@"
-#include "@CarComponents@"
-#include "@GameControl_KRV@"
-#include "@VehicleControl@"
+#include "openworld/traffic/driver.h"
+#include "openworld/vehicles/cabin.h"
+#include "openworld/vehicles/bike.h"
+#include "openworld/vehicles/cabin.h"
+#include "openworld/vehicles/controls.h"
+#include "openworld/vehicles/car.h"
 
 COMPONENT(KRV_Door_Right, Component) { FIELDS(DR_Number, DR_Current, DR_Next); }
 

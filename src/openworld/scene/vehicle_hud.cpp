@@ -1,9 +1,9 @@
 #include "openworld/scene/vehicle_hud.h"
 
-#include "@AIContoller@"
-#include "@AIVehicle@"
-#include "@PlayerCamera@"
-#include "@VehicleCamera@"
+#include "openworld/traffic/manager.h"
+#include "openworld/traffic/driver.h"
+#include "openworld/vehicles/player_camera.h"
+#include "openworld/vehicles/vehicle_camera.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
