@@ -15,7 +15,8 @@ local GAMES = {
   },
 }
 
-local function rating_panel(name, ratings, next_panel)
+--- A hidden rate-us dialog. `ratings` are the settings keys of the scene's ratings; `next_panel` follows it.
+function level_end.rating_panel(name, ratings, next_panel)
   local buttons, stars = {}, {}
   local picture = kit.icon_picture("star", "coin")
   for index = 1, 5 do
@@ -99,7 +100,7 @@ function level_end.panels(options)
   local clock = object { name = "PlayClock", Reward_Timer { Final_Time = ref "Column/Time/Amount" } }
   local reward = reward_panel(game, options, clock)
   local ratings = {}
-  for index in ipairs(game.ratings) do ratings[index] = rating_panel("RateUs" .. index, game.ratings, reward) end
+  for index in ipairs(game.ratings) do ratings[index] = level_end.rating_panel("RateUs" .. index, game.ratings, reward) end
   return {
     clock,
     kit.canvas {

@@ -1,0 +1,25 @@
+-- Where things happen in the town.
+local town = require "openworld.town"
+
+local places = {}
+
+--- A point of the road surface, or `height` above it.
+function places.on_street(x, z, height) return { x, town.street_level + (height or 0), z } end
+
+local on_street = places.on_street
+
+--- The plane flies north above an avenue, so that a hero who does not steer lands on it.
+places.flight = { x = 27, height = 135, from = -190, jump_from = -75, jump_by = 110, to = 200 }
+
+places.plaza = town.places.plaza.position
+places.hospital_door = town.places.hospital_door.position
+places.vehicle_call = on_street(0, -22.5, 0.8)
+
+places.raid = {
+  route = { on_street(27, -27), on_street(27, 27), on_street(-2, 27) },
+  posts = { on_street(-17, 23), on_street(-21, 30), on_street(-27, 21), on_street(-26, 34), on_street(-33, 27) },
+}
+places.crash = on_street(-29, -30)
+places.pram = on_street(-24, -25)
+
+return places
