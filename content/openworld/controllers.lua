@@ -102,11 +102,11 @@ local function game()
       _Spider_Obj = { ref "Hero", ref "Hero", ref "Hero" },
       _Spider_Mat = skins.each(function(skin) return skin.material end), _Spider_SMR = ref "Suit/Skeleton/Hips",
       _Spider_Png = skins.each(function(_, index) return ref("Skins/Skin" .. index) end),
-      _Cam_Look = true, _Camera_Free = ref "CameraRig", _Spider_Canvas = ref "Play", Traffic = { ref "Traffic" },
+      _Cam_Look = true, _Camera_Free = ref "HeroCamera", _Spider_Canvas = ref "Play", Traffic = { ref "Traffic" },
       Drop_Off = drop.SECONDS_IN_VIEW, Drop_Obj = ref "DepartingAircraft", Drop_Camera = ref "PlaneCamera",
       Drop_Path = ref "JumpZones", Reward = ref "RewardCover",
     },
-    TPC_Hide { Obj = { ref "DepartingAircraft", ref "AirCamera" }, Show = true },
+    TPC_Hide { Obj = { ref "DepartingAircraft" }, Show = true },
   }
 end
 

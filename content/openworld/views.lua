@@ -12,7 +12,7 @@ end
 --- A hidden camera that takes the ground camera's place for as long as it is shown. Takes an object's options.
 function views.cutaway(spec)
   spec.tag, spec.shown = "MainCamera", false
-  table.insert(spec, { views.camera { fieldOfView = 50 }, FallCamera { MainCam = ref "GroundCamera" } })
+  table.insert(spec, { views.camera { fieldOfView = 50 }, FallCamera { MainCam = ref "HeroLens" } })
   return object(spec)
 end
 

@@ -1,0 +1,109 @@
+-- The town's people: who they are, how they move, and how they take being attacked.
+local clips = require "art.people.clips"
+local driving = require "openworld.vehicles"
+local graph = require "art.animation.graph"
+local kit = require "ui.kit"
+local lists = require "art.lists"
+local flashes = require "openworld.flashes"
+local signs = require "openworld.signs"
+local sounds = require "art.sounds"
+local stances = require "art.people.stances"
+local targets = require "openworld.targets"
+local weapons = require "openworld.people.weapons"
+
+local townsfolk = {}
+
+local HEIGHT = 1.85
+local FLINCH = { "Hit", clips.hit, on = "Hit", fade = 0.05 }
+
+local function roaming(name, gait)
+  return graph.new {
+    name = name, triggers = { "Hit" },
+    parameters = { Forward = 0, Turn = 0, Jump = 0, JumpLeg = 0, Crouch = false, OnGround = true },
+    { "Grounded", blend = "Forward", { 0, clips.idle }, { 0.5, gait } },
+    FLINCH,
+  }
+end
+
+local function fighting(name, stance, attack, run)
+  return graph.new {
+    name = name, parameters = { Forward = 0 }, triggers = { "Attack", "Hit" },
+    { "Ready", blend = "Forward", { 0, stance }, { 1, run or clips.run } },
+    { "Attack", attack, on = "Attack", fade = 0.05 },
+    FLINCH,
+  }
+end
+
+local aim = stances.aim
+local run_aiming = clips.variant("run", { over = { arm_r = aim.arm_r, elbow_r = aim.elbow_r } })
+
+local GRAPHS = {
+  _Animator_Walk = roaming("Walker", clips.walk),
+  _Animator_Run = roaming("Runner", clips.flee),
+  _Animator_Fight = fighting("Brawler", clips.guard, clips.jab),
+  _Animator_Sword = fighting("Swordsman", clips.guard, clips.punch),
+  _Animator_Pistol = fighting("Gunman", clips.aim, clips.shoot),
+  _Animator_Shoot = fighting("Officer", clips.aim, clips.shoot, run_aiming),
+  _Animator_Boss = fighting("Boss", clips.aim, clips.shoot, run_aiming),
+}
+
+local function pistol() return weapons.gun { interval = 1.8 } end
+
+-- Per flag of KRV_AI_Enemy: health, the health at which they flee or fight, weapon and colour on the map.
+local KINDS = {
+  Human = { health = 70, reacts_at = 45, color = "quiet" },
+  Police = { health = 100, reacts_at = 50, color = "select" },
+  Human_Fight = { health = 100, reacts_at = 75, color = "danger", weapon = weapons.fists },
+  Human_Sword = { health = 100, reacts_at = 75, color = "danger", weapon = weapons.sword },
+  Human_Pistol = { health = 100, reacts_at = 75, color = "danger", weapon = pistol },
+  Human_Boss = { health = 220, reacts_at = 195, color = "danger", weapon = function() return weapons.gun { interval = 1 } end },
+  Police_Gun = { health = 100, reacts_at = 75, color = "select", weapon = pistol },
+  Police_Come = { health = 100, reacts_at = 0, color = "select", weapon = pistol },
+}
+
+local function panic(look)
+  return kit.world_canvas {
+    name = "Panic", shown = false, position = { 0.45, HEIGHT + 0.2, 0 }, size = 50,
+    flashes.sound(look:find "woman" and sounds.scream_female or sounds.scream),
+    kit.icon { icon = "alert-circle", color = "coin", size = 50, outline = 3 },
+  }
+end
+
+local function fighter(weapon)
+  return {
+    weapon.parts,
+    kits.FighterBrain { enabled = false, foes = { "Player" }, walls = { "Building" } },
+    kits.FighterControl { enabled = false }, kits.HeadTracker { enabled = false },
+  }
+end
+
+local function person(look, kind_name, fields)
+  local kind = KINDS[kind_name]
+  local weapon = kind.weapon and kind.weapon()
+  local own = {
+    [kind_name] = true, _Health_Max = kind.health, _Fire_Val = kind.reacts_at, _Walk_ReSet_After = 12,
+    _Fire_Obj = ref "Panic",
+  }
+  return driving.walker(look, {
+    name = kind_name, attach = { RightGrip = weapon and weapon.held },
+    weapon and fighter(weapon) or false,
+    kits.DamageReceiver {}, kits.MapMarker { icon = signs.map_dot(kind.color), staysOnRim = false },
+    targets.person(look, look == "brute" and 1.25 * HEIGHT or HEIGHT, lists.with(lists.with(GRAPHS, own), fields)),
+    panic(look),
+  })
+end
+
+--- The templates that fill the streets.
+townsfolk.crowd = {
+  person("thug_1", "Human_Fight"), person("thug_4", "Human_Sword"), person("thug_2", "Human_Pistol"),
+  person("brute", "Human_Boss"), person("police", "Police"), person("police", "Police_Gun"),
+}
+for _, look in ipairs { "man_1", "man_2", "man_3", "man_4", "man_5", "woman_1", "woman_2", "woman_3", "woman_4" } do
+  table.insert(townsfolk.crowd, person(look, "Human"))
+end
+
+--- Rides with the police car, hidden until he gets out.
+townsfolk.officer = person("police", "Police_Come")
+townsfolk.officer.shown = false
+
+return townsfolk
