@@ -1,5 +1,5 @@
 -- The layers by number, and the pairs of layers whose colliders pass through each other.
-return {
+local layers = {
   names = {
     [0] = "Default",
     [2] = "IgnoreRay",
@@ -18,6 +18,8 @@ return {
     [16] = "Node",
     [17] = "Ragdoll",
     [26] = "Ground",
+    [24] = "Strike",
+    [25] = "BigMap",
   },
   apart = {
     { "UI", "Player" },
@@ -27,3 +29,10 @@ return {
     { "Ragdoll", "Player" },
   },
 }
+
+-- The open-world hero's hit boxes and target finder meet only people and vehicles.
+for _, name in pairs(layers.names) do
+  if name ~= "Enemy" and name ~= "Vehicle" then table.insert(layers.apart, { "Strike", name }) end
+end
+
+return layers

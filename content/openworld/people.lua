@@ -106,4 +106,27 @@ end
 townsfolk.officer = person("police", "Police_Come")
 townsfolk.officer.shown = false
 
+local RAIDER_LOOKS = { "thug_1", "thug_2", "thug_3", "thug_4" }
+-- A raider neither wanders nor is cleared away, and shoots from his post as soon as he is shown.
+local AT_HIS_POST = {
+  AICharacterControl = { enabled = false }, ThirdPersonCharacter = { enabled = false },
+  DestroyGameObject = { enabled = false }, ["physics.Body"] = { kinematic = true },
+  ["kits.FighterBrain"] = { enabled = true }, ["kits.HeadTracker"] = { enabled = true },
+  ["kits.FighterControl"] = { enabled = true, runSpeed = 0.01 },
+  ["kits.ShooterWeapon"] = { enabled = true, reach = 30, interval = 3, spread = 4 },
+}
+
+local function retune(parts, changes)
+  for _, part in ipairs(lists.flatten(parts, {})) do lists.carry(changes[type_of(part)] or {}, {}, part) end
+end
+
+--- One of the story's targets: a hidden object of the scene.
+function townsfolk.raider(index, position)
+  local look = RAIDER_LOOKS[(index - 1) % #RAIDER_LOOKS + 1]
+  local model = person(look, "Human_Pistol", { _Fire_Val = 0, _Animator_Walk = GRAPHS._Animator_Pistol })
+  retune(model, AT_HIS_POST)
+  local placed = { name = "Raider" .. index, shown = false, position = position, rotation = { 0, 90, 0 } }
+  return object(table.move(model, 1, #model, 1, lists.with(model, placed)))
+end
+
 return townsfolk

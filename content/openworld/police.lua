@@ -1,0 +1,27 @@
+-- The police, who answer an alert from the nearest of every second junction.
+local driving = require "openworld.vehicles"
+local signs = require "openworld.signs"
+local town = require "openworld.town"
+local townsfolk = require "openworld.people"
+
+local STOPPING_DISTANCE = 14
+
+local crime_scene = template { name = "CrimeScene", kits.MapMarker { icon = signs.map_badge("alert", "danger") } }
+
+return function()
+  local points = {}
+  for row = 1, town.rows + 1 do
+    for column = 1 + row % 2, town.columns + 1, 2 do
+      table.insert(points, driving.police_point(town.junction(column, row).position))
+    end
+  end
+  return object {
+    name = "Police",
+    KRV_Ai_Police {
+      _Player = ref "Hero", _Points = points, dum = ref "Heading", _Police = townsfolk.officer,
+      _PoliceCar = driving.police_call_out, _End = crime_scene, DisTance_xXx = STOPPING_DISTANCE,
+    },
+    object { name = "Heading" },
+    points,
+  }
+end
