@@ -66,9 +66,10 @@ local function vehicle_call(rides)
   local templates = {}
   for index, ride in ipairs(rides) do templates[index] = ride.template end
   return object {
-    name = "VehicleCall", position = places.vehicle_call, rotation = { 0, -90, 0 },
+    name = "VehicleCall", position = places.vehicle_call,
+    object { name = "CallPoint", rotation = { 0, -90, 0 } },
     Traffic_Work {
-      t_Traffic = templates, t_Location = ref "VehicleCall", Mobile = true, Btn_Mobile = ref "Garage",
+      t_Traffic = templates, t_Location = ref "CallPoint", Mobile = true, Btn_Mobile = ref "Garage",
       Reward = ref "RewardCover",
     },
     kits.MapMarker { icon = signs.map_badge("car", "plain"), staysOnRim = false },

@@ -23,6 +23,8 @@ local body = {}
 
 local MODEL_SCALE = 1.26 -- which boarding a vehicle takes for granted
 local LANDING_SHOT_SECONDS = 1.9
+-- High and over his shoulder, so that he does not hide what he aims at.
+local LENS = { position = { 0.9, 1.2, -4.8 }, rotation = { 5, 0, 0 } }
 
 local footprint = flashes.new {
   name = "Footprint", seconds = 1.5, flashes.sound(sounds.footstep_1, { volume = 0.3 }),
@@ -43,7 +45,7 @@ local REACTIONS = {
 local SKY_FALL = {
   _JS_Air = ref "AirControls", _JS_CF2 = ref "GroundControls", Main_Camera_A = ref "AirCamera",
   _Target = ref "Buffeting", MC_A_Light = ref "AirLight", MC_G_Light = ref "GroundLight",
-  m_AirJump_Sprint = ref "Slipstream",
+  m_AirJump_Sprint = ref "Slipstream", MC_G = ref "LensRest",
 }
 
 local function figure()
@@ -85,9 +87,9 @@ function body.hero()
 end
 
 -- Looks down past the falling hero, and when he has landed swoops to where the ground camera is.
-local function air_camera(lens)
+local function air_camera()
   local above = { [":position"] = { 0, 3.6, -2.6 }, [":rotation"] = { 48, 0, 0 } }
-  local behind = { [":position"] = lens.position, [":rotation"] = { 0, 0, 0 } }
+  local behind = { [":position"] = LENS.position, [":rotation"] = LENS.rotation }
   local swoop = clip.new { { 0, above }, { LANDING_SHOT_SECONDS, behind } }
   return object {
     name = "AirCamera", tag = "MainCamera", position = above[":position"], rotation = above[":rotation"],
@@ -106,7 +108,8 @@ function body.camera()
     position = start, camera = { mask = views.MASK, farClip = 400 }, kits.MarkerCamera {},
   })
   local pivot = rig[2]
-  table.insert(pivot, air_camera(pivot[1]))
+  lists.carry(LENS, {}, pivot[1])
+  table.insert(pivot, { air_camera(), object { name = "LensRest", rotation = LENS.rotation } })
   table.insert(rig, driving.rig())
   rig.shown = false
   return { rig, rope_end }

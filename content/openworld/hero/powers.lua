@@ -39,25 +39,30 @@ local function wave(name, power, radius, sound, looks)
   }
 end
 
-local function shock(color, scale) return effects.shock_wave { position = { 0, 0.1, 0 }, color = color, scale = scale } end
+local function shock(scale)
+  return effects.shock_wave { position = { 0, 0.1, 0 }, scale = scale, emitter = { lifetime = 0.45 } }
+end
 
 local landing = wave("Landing", "_Ground_Jump", 1, sounds.land, effects.dust { scale = 0.7 })
-local sky_landing = wave("SkyLanding", "_Air_Jump", 4.5, sounds.shock_wave, shock(nil, 1.3))
-local ground_shake = wave("GroundShake", "_Air_Jump", 3.5, sounds.stomp, shock(nil, 1))
-local flight_strike = wave("FlightStrike", "_Fly", 5.5, sounds.shock_wave, shock(palette.yellow, 1.5))
-powers.touch_down = flashes.new { name = "TouchDown", effects.dust { scale = 2 } }
+local sky_landing = wave("SkyLanding", "_Air_Jump", 4.5, sounds.shock_wave, shock(1.1))
+local ground_shake = wave("GroundShake", "_Air_Jump", 3.5, sounds.stomp, shock(0.9))
+local flight_strike = wave("FlightStrike", "_Fly", 5.5, sounds.shock_wave, shock(1.3))
+powers.touch_down = flashes.new { name = "TouchDown", effects.sparks { scale = 1.5 } }
+
+local ember = shapes.sphere { radius = 0.36, color = palette.yellow, glow = 1 }
 
 local function flames(spec)
-  spec.emitter = { box = { 0.3, 0.3, 0.3 }, offset = { 0, 0, 0 }, lifetime = 0.3, rate = 50 }
-  table.insert(spec, model.part {
-    name = "Core", shadow = false, mesh = shapes.sphere { radius = 0.36, color = palette.yellow, glow = 1 },
+  spec.mesh, spec.shadow = ember, false
+  table.insert(spec, render.Particles {
+    look = "Flame", fade = { "#FFE25C", "#FFA21F", "#F4571FDD", "#B8281400" }, size = { 0.9, 1.3 }, growth = 0.4,
+    rate = 60, radius = 0.15, speed = { 0.6, 1.6 }, lifetime = 0.25,
   })
-  return effects.fire(spec)
+  return model.part(spec)
 end
 
 local fireball = flashes.new {
   name = "Fireball", seconds = 0.9, sound = sounds.fireball,
-  hit_box { power = "_Fire", radius = 0.9, kits.Tween { to = { 0, 0, REACH }, duration = 0.9 }, flames { scale = 0.8 } },
+  hit_box { power = "_Fire", radius = 0.9, kits.Tween { to = { 0, 0, REACH }, duration = 0.9 }, flames { name = "Flames" } },
 }
 
 local web = template {
@@ -109,14 +114,14 @@ local function finder()
     name = "Finder", layer = "Strike", physics.Body { kinematic = true }, volume,
     TPC_Ai_Get_Set {
       AC_Full = true, _tpc_obj = ref "Hero", _Player = ref "Hero", _Player_SC = volume, max_Distance = REACH,
-      _txt = ref "TargetDistance",
+      _txt = ref "TargetDistance/Label",
     },
   }
 end
 
 --- His children.
 function powers.parts()
-  local beam = render.Line { startWidth = 0.07, endWidth = 0.2, startColor = "#FFE3F8", endColor = LASER_COLOR }
+  local beam = render.Line { startWidth = 0.12, endWidth = 0.3, startColor = "#FFE3F8", endColor = LASER_COLOR }
   return {
     blow("PunchBox", "_Hand", sounds.punch, { 0, 1.1, 0.9 }, 0.8),
     blow("KickBox", "_Foot", sounds.kick, { 0, 0.9, 1.1 }, 0.9),
@@ -140,7 +145,7 @@ function powers.parts()
       effects.sparks { name = "BeamSparks", shown = false, color = LASER_COLOR, emitter = { loop = true, duration = 0.1 } },
     },
     object { name = "Beam", shown = false, beam },
-    views.cutaway { name = "CloseUp", position = { 2.6, 1.3, 4.2 }, rotation = { -6, -148, 0 } },
+    views.cutaway { name = "CloseUp", position = { 2.6, 1.5, 4.2 }, rotation = { -3, -148, 0 } },
     finder(),
   }
 end

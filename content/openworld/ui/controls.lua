@@ -1,5 +1,6 @@
 -- The controls on foot: those of the sky fall, and those of the ground.
 local kit = require "ui.kit"
+local paint = require "art.paint"
 local places = require "openworld.places"
 local powers = require "openworld.hero.powers"
 local traversal = require "traversal.open_world"
@@ -7,6 +8,22 @@ local traversal = require "traversal.open_world"
 local controls = {}
 
 local LANDING_SHOT_SECONDS = 2.2
+
+local function finger(x) return paint.rectangle { at = { x, 34 }, size = { 15, 36 }, corner = 7 } end
+
+local fist = paint.picture {
+  size = { 96, 96 },
+  finger(22), finger(39), finger(56), finger(73),
+  paint.polygon { { 15, 56 }, { 81, 56 }, { 68, 86 }, { 28, 86 } },
+  paint.rectangle { at = { 34, 57 }, size = { 46, 22 }, corner = 11, erase = true },
+  paint.rectangle { at = { 33, 57 }, size = { 42, 16 }, corner = 8 },
+}
+
+local boot = paint.picture {
+  size = { 96, 96 },
+  paint.polygon { grow = 3, { 22, 12 }, { 50, 12 }, { 52, 46 }, { 82, 56 }, { 85, 68 }, { 19, 68 } },
+  paint.rectangle { at = { 52, 80 }, size = { 74, 11 }, corner = 4 },
+}
 
 local function altimeter()
   local height = kit.hud_text { name = "Height", font = 34, at = "right", offset = { -96, 0 }, size = { 220, 44 } }
@@ -32,30 +49,27 @@ local function power(name, operation, options)
   return kit.action(options)
 end
 
--- Rings the rope's crosshair, turns red and spins while the laser would hit, and gives the target's distance.
+-- Rings the laser button: red and spinning while the beam would hit, with the metres to the target.
 local function aim_mark()
-  local function ring(name, size, fill, parts)
-    return kit.ring { name = name, color = "text", size = size, width = 3, fill = fill, opacity = 0.6, parts }
-  end
-  return kit.group {
-    name = "Aim", size = 64,
-    traversal.crosshair(),
-    ring("AimCircle", 50, 1),
-    ring("AimMark", 64, 0.25, kits.Tween { enabled = false, property = "Rotation", to = { 0, 0, -360 }, style = "Loop" }),
-    kit.hud_text { name = "TargetDistance", font = 20, at = "right", pivot = "left", size = { 40, 26 } },
+  local spin = kits.Tween { enabled = false, property = "Rotation", to = { 0, 0, -360 }, style = "Loop" }
+  return {
+    kit.ring { name = "AimCircle", color = "text", size = 102, width = 4 },
+    kit.ring { name = "AimMark", color = "text", size = 118, width = 5, fill = 0.25, spin },
+    kit.badge { name = "TargetDistance", color = "panel", at = "top_left", offset = { -14, 6 }, size = { 42, 28 } },
   }
 end
 
 local function buttons()
   return {
-    power("Punch", "Btn_Punch", { slot = 1, icon = "hand-pointing-right", color = "danger", key = "J" }),
+    power("Punch", "Btn_Punch", { slot = 1, picture = fist, color = "danger", key = "J" }),
     traversal.jump_button { slot = 2 },
-    power("Kick", "Btn_Kick", { slot = 3, icon = "karate", color = "main", key = "K" }),
+    power("Kick", "Btn_Kick", { slot = 3, picture = boot, color = "main", key = "K" }),
     kit.action {
       name = "Laser", text = "LASER", slot = 4, icon = "flash", color = "power", key = "L",
       on_press = call(ref "Game", "Btn_Lazer", true), on_release = call(ref "Game", "Btn_Lazer", false),
+      aim_mark(),
     },
-    power("Hurl", "Btn_Foot", { slot = 5, icon = "car-side", color = "plain", key = "1" }),
+    power("Hurl", "Btn_Foot", { slot = 5, icon = "car", color = "plain", key = "1" }),
     power("Web", "Btn_Web", {
       slot = 6, icon = "web", color = "plain", key = "2",
       kit.badge { name = "WebCount", color = "panel", at = "top_left", offset = { -10, 8 }, size = { 42, 28 } },
@@ -64,7 +78,7 @@ local function buttons()
     power("Fly", "Btn_PowerFly", { slot = 8, icon = "rocket", color = "plain", key = "4" }),
     traversal.rope_button("Hero", { slot = 9, key = "5" }),
     kit.action {
-      name = "Sprint", text = "RUN", icon = "run-fast", key = "LeftShift", axis = "Sprint",
+      name = "Sprint", text = "RUN", icon = "run", key = "LeftShift", axis = "Sprint",
       at = "bottom_left", offset = { 300, 40 }, size = 92,
     },
   }
@@ -75,7 +89,7 @@ local function on_ground()
     name = "GroundControls", shown = false,
     TPC_Hide { Obj = { ref "Status" }, Show = true },
     Just_On { Close = ref "TaskOpener", Timer = LANDING_SHOT_SECONDS },
-    kit.stick {}, aim_mark(), buttons(),
+    kit.stick {}, traversal.crosshair(), buttons(),
   }
 end
 

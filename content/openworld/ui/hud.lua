@@ -32,7 +32,7 @@ local function meters()
   return {
     bar("HealthBar", "heart", "danger", -28, { 220, 30 }, "100%"),
     bar("LaserGauge", "flash", "power", -72, { 170, 20 }),
-    bar("SprintGauge", "run-fast", "select", -108, { 170, 20 }),
+    bar("SprintGauge", "run", "select", -108, { 170, 20 }),
   }
 end
 

@@ -204,7 +204,7 @@ function panels.objects(rides, chats)
       },
       briefing(), chats, mission(), skin_chooser(), garage(rides), double_coins(),
       gauge_refill("LaserPanel", "LASER", "flash", "power", "Btn_P_L_Active", "Btn_Lazer_Full"),
-      gauge_refill("SprintPanel", "SPRINT", "run-fast", "select", "Btn_P_S_Active", "Btn_Sprint_Full"),
+      gauge_refill("SprintPanel", "SPRINT", "run", "select", "Btn_P_S_Active", "Btn_Sprint_Full"),
       pause(), ending(), health_offers(), fail(),
     },
     covers(),

@@ -1,0 +1,207 @@
+-- Plays the open world's hero through his on-screen controls.
+local menus = require "lib.menus"
+
+local player = {}
+
+local UP = vec(0, 1, 0)
+local LASER_RANGE = 14
+local INTERRUPTIONS = {
+  "HealthPanel/Window/Close", "CoinPanel/Window/Close", "LaserPanel/Window/Close", "SprintPanel/Window/Close",
+}
+
+local junctions, interruptions
+
+--- Jumps from the plane as soon as he may, and waits for the ground camera.
+function player.drop()
+  player.hero, player.controller = find "Hero", component "TPC_Obj"
+  player.rig, player.stick = find "HeroCamera", find "GroundControls/Stick"
+  junctions, interruptions = {}, {}
+  for index, junction in ipairs(module("openworld.town").junctions) do
+    junctions[index] = vec(table.unpack(junction.position))
+  end
+  for index, path in ipairs(INTERRUPTIONS) do interruptions[index] = find(path) end
+
+  step(2)
+  if can_tap "Briefing/Window/Buttons/Go" then tap "Briefing/Window/Buttons/Go" end
+  menus.tap "JumpPrompt"
+  local lens = component("render.Camera", find "HeroLens")
+  wait_until(function() return player.controller._MC_Once and lens.enabled end, 30, "the landing")
+end
+
+--- Launches the game at a level: 1 and 2 are the story, and the phone-call missions follow.
+function player.start(level, settings)
+  settings = settings or {}
+  settings.Game_Mission_Wise, settings.Game_Mission_Level = math.min(level - 1, 2), math.max(level - 3, 0)
+  menus.start("open_world", { settings = settings })
+  player.drop()
+end
+
+--- Lets a moment pass, and declines whatever offer has come up.
+function player.pass(frames)
+  step(frames or 4)
+  for _, close in ipairs(interruptions) do
+    if close.active and can_tap(close) then
+      release()
+      tap(close)
+      step(2)
+    end
+  end
+  menus.close_advert()
+end
+
+function player.distance_to(point) return (point - player.hero.position):flat():length() end
+
+function player.sees(point, from)
+  from = from or player.hero.position
+  local way = (point - from):flat()
+  return not raycast(from + UP, way, way:length(), { layers = { "Building" } })
+end
+
+--- Pushes the stick toward a heading of the world.
+function player.steer(heading)
+  local turn = math.rad(heading - player.rig.forward:heading())
+  if can_tap(player.stick) then stick(player.stick, math.sin(turn), math.cos(turn)) end
+end
+
+function player.halt() stick(player.stick, 0, 0) end
+
+-- The point itself when no building is in the way, else the best junction in sight.
+local function next_stop(point)
+  if player.sees(point) then return point end
+  local best, best_length = point, math.huge
+  for _, junction in ipairs(junctions) do
+    local away, rest = player.distance_to(junction), point - junction
+    if away > 3 and away < 62 and player.sees(junction) then
+      local length = away + (player.sees(point, junction) and rest:length() or math.abs(rest.x) + math.abs(rest.z) + 30)
+      if length < best_length then best, best_length = junction, length end
+    end
+  end
+  return best
+end
+
+-- Lets go of a wall that he has run up, or hops sideways round whatever holds him.
+local function get_free(heading)
+  player.halt()
+  wait(0.6)
+  if can_tap "JumpButton" then tap "JumpButton" end
+  player.steer(heading + (math.random() < 0.5 and 100 or -100))
+  wait(0.8)
+end
+
+--- Runs toward the point that `where()` gives until `done()` holds. False when that takes more than `seconds`.
+function player.run(where, done, seconds)
+  local deadline, checked_at, checked_place = now() + seconds, now(), player.hero.position
+  while not done() and now() < deadline do
+    local heading = (next_stop(where()) - player.hero.position):heading()
+    player.steer(heading)
+    player.pass()
+    if now() - checked_at > 1.5 then
+      if player.distance_to(checked_place) < 1 then get_free(heading) end
+      checked_at, checked_place = now(), player.hero.position
+    end
+  end
+  player.halt()
+  return now() < deadline
+end
+
+function player.run_to(point, within)
+  local function arrived() return player.distance_to(point) < (within or 1.5) end
+  assert(player.run(function() return point end, arrived, 90), "he does not get to " .. tostring(point))
+end
+
+--- Runs at something until it is within `range` and in sight, or gone.
+function player.approach(thing, range, seconds)
+  local function there()
+    return not thing.exists or not thing.active or player.distance_to(thing.position) < range and player.sees(thing.position)
+  end
+  return player.run(function() return thing.position end, there, seconds or 25)
+end
+
+function player.nearest(things)
+  local best
+  for _, thing in ipairs(things) do
+    if not best or player.distance_to(thing.position) < player.distance_to(best.position) then best = thing end
+  end
+  return best
+end
+
+--- Drags the view round until it faces a point.
+function player.look_at(point)
+  local turn = ((point - player.hero.position):heading() - player.rig.forward:heading() + 180) % 360 - 180
+  if math.abs(turn) > 25 then
+    drag({ 640, 420 }, math.max(-560, math.min(560, turn * 4.5)), 0, 0.15)
+    wait(0.3)
+  end
+end
+
+--- Holds the laser on the nearest target for up to `seconds`, or until `victim` is gone.
+function player.burn(victim, seconds)
+  player.look_at(victim.position)
+  if not can_tap "Laser" then return player.pass() end
+  press "Laser"
+  local deadline = now() + seconds
+  while victim.exists and now() < deadline and player.controller._Lazer_val > 0.05 do player.pass() end
+  release()
+end
+
+--- Uses a power and waits for its move to end.
+function player.use(power, seconds)
+  if can_tap(power) then tap(power) end
+  for _ = 1, (seconds or 0.8) * 15 do player.pass() end
+end
+
+--- Goes for a person: with the laser while it lasts, otherwise with fire.
+function player.attack(victim)
+  if not player.approach(victim, LASER_RANGE) or not victim.exists then return end
+  if player.controller._Lazer_val > 0.25 then
+    player.burn(victim, 1.6)
+  else
+    player.use("Fire", 2)
+  end
+  if victim.exists then player.approach(victim, 4, 2) end
+end
+
+--- Reads both pages of a story mission's talk.
+function player.chat()
+  menus.wait_until(function() return can_tap "NEXT" end, 10, "the call")
+  tap "NEXT"
+  menus.tap "GO!"
+end
+
+function player.answer_phone()
+  while not can_tap "Phone" do player.pass() end
+  tap "Phone"
+  menus.tap "Accept"
+end
+
+--- Picks a fight with the nearest person, or waits for one to turn up.
+function player.hunt()
+  local victim = player.nearest(tagged "Human")
+  if victim then player.attack(victim) else player.pass(30) end
+end
+
+--- Kills and collects until the phone-call mission is won.
+function player.win_phone_mission()
+  local mission, deadline = component "Game_Mission", now() + 600
+  while mission._GameMission and not mission._GameMission_Complete do
+    assert(now() < deadline, "the mission takes too long")
+    assert(not find("EmptyPanel").active, "the hero has fallen")
+    local prize = player.nearest(tagged "coin") or component("VN_Health")._Current < 0.7 and player.nearest(tagged "Health")
+    if not (prize and player.approach(prize, 0, 12)) then player.hunt() end
+  end
+end
+
+--- From the banner to the level panel, and on by its button.
+function player.take_next_mission()
+  local next_button, rating = find "LevelPanel/Window/Buttons/Next", find "RatePanel"
+  release()
+  local deadline = now() + 30
+  while not can_tap(next_button) do
+    assert(now() < deadline, "the level panel does not open")
+    if rating.active and not advert_showing() then key "Escape" end
+    player.pass()
+  end
+  tap(next_button)
+end
+
+return player

@@ -1,0 +1,1 @@
+add_playthrough(open_world LEVELS 5)
