@@ -48,6 +48,7 @@ local GRAPHS = {
 }
 
 local function pistol() return weapons.gun { interval = 1.8 } end
+local function quick_pistol() return weapons.gun { interval = 1 } end
 
 -- Per flag of KRV_AI_Enemy: health, the health at which they flee or fight, weapon and colour on the map.
 local KINDS = {
@@ -56,7 +57,7 @@ local KINDS = {
   Human_Fight = { health = 100, reacts_at = 75, color = "danger", weapon = weapons.fists },
   Human_Sword = { health = 100, reacts_at = 75, color = "danger", weapon = weapons.sword },
   Human_Pistol = { health = 100, reacts_at = 75, color = "danger", weapon = pistol },
-  Human_Boss = { health = 220, reacts_at = 195, color = "danger", weapon = function() return weapons.gun { interval = 1 } end },
+  Human_Boss = { health = 220, reacts_at = 195, color = "danger", weapon = quick_pistol },
   Police_Gun = { health = 100, reacts_at = 75, color = "select", weapon = pistol },
   Police_Come = { health = 100, reacts_at = 0, color = "select", weapon = pistol },
 }
@@ -110,10 +111,10 @@ local RAIDER_LOOKS = { "thug_1", "thug_2", "thug_3", "thug_4" }
 -- A raider neither wanders nor is cleared away, and shoots from his post as soon as he is shown.
 local AT_HIS_POST = {
   AICharacterControl = { enabled = false }, ThirdPersonCharacter = { enabled = false },
-  DestroyGameObject = { enabled = false }, ["physics.Body"] = { kinematic = true },
-  ["kits.FighterBrain"] = { enabled = true }, ["kits.HeadTracker"] = { enabled = true },
-  ["kits.FighterControl"] = { enabled = true, runSpeed = 0.01 },
-  ["kits.ShooterWeapon"] = { enabled = true, reach = 30, interval = 3, spread = 4 },
+  DestroyGameObject = { enabled = false }, ["physics::Body"] = { kinematic = true },
+  ["kits::FighterBrain"] = { enabled = true }, ["kits::HeadTracker"] = { enabled = true },
+  ["kits::FighterControl"] = { enabled = true, runSpeed = 0.01 },
+  ["kits::ShooterWeapon"] = { enabled = true, reach = 30, interval = 3, spread = 4 },
 }
 
 local function retune(parts, changes)

@@ -53,7 +53,7 @@ end)
 
 local function char(description)
   for _, item in ipairs(description) do
-    if item and type_of(item) == "render.MeshRenderer" then
+    if item and type_of(item) == "render::MeshRenderer" then
       item.material, item.materials = charred, nil
     elseif item then
       char(item)

@@ -77,11 +77,14 @@ end
 
 local function raid()
   local route = places.raid.route
-  local function leading_to(name) return { Name = "RaidProbe", Lazer = true, _Next_Chk = true, _Next_Obj = ref(name) } end
+  local function leading_to(name)
+    return { Name = "RaidProbe", Lazer = true, _Next_Chk = true, _Next_Obj = ref(name) }
+  end
   local raiders, barricade = {}, {}
   for index, post in ipairs(places.raid.posts) do
     raiders[index] = townsfolk.raider(index, post)
-    barricade[index] = props[index % 2 == 0 and "barrel" or "crate"] { position = { post[1] - 1.6, post[2], post[3] + 1 } }
+    local prop = index % 2 == 0 and props.barrel or props.crate
+    barricade[index] = prop { position = { post[1] - 1.6, post[2], post[3] + 1 } }
   end
   return raiders, {
     waypoint("RaidStart", route[1], "flag", leading_to "RaidMiddle"),
@@ -112,9 +115,10 @@ local function crash_site()
   }
 end
 
--- The hospital's door faces south. The doctor waves from it, and carries the baby along its front.
+-- The hospital's door faces south. The doctor waves from it, and carries the baby inside.
 local function hospital()
   local x, y, z = table.unpack(places.hospital_door)
+  local first_step = { 1.4, 0, -5 }
   local cradling = { hand_l = { 0.1, 1.1, 0.26 }, hand_r = { 0.1, 1.16, 0.26 } }
   local drop_off = waypoint("BabyDropOff", { x, y, z - 5.5 }, "hospital", { Name = "BabyProbe", Baby_Drop = true })
   table.insert(drop_off, people.figure("doctor", {
@@ -128,12 +132,12 @@ local function hospital()
       name = "HandOver", shown = false, position = places.hospital_door,
       audio.Source { clip = sounds.success },
       people.figure("doctor", {
-        name = "Doctor", position = { 3, 0, -3.5 }, rotation = { 0, -65, 0 }, attach = { Chest = held },
+        name = "Doctor", position = first_step, rotation = { 0, -10, 0 }, attach = { Chest = held },
         anim.Animator { enabled = false, graph = graph.playing(clips.variant("walk", { over = cradling })) },
-        kits.Tween { enabled = false, from = { 3, 0, -3.5 }, to = { -4.6, 0, 0 }, duration = HAND_OVER_SECONDS + 2 },
+        kits.Tween { enabled = false, from = first_step, to = { 0, 0, 3 }, duration = HAND_OVER_SECONDS + 2 },
       }),
     },
-    views.cutaway { name = "HandOverCamera", position = { x - 6.5, y + 1.9, z - 4.5 }, rotation = { 7, 74, 0 } },
+    views.cutaway { name = "HandOverCamera", position = { x - 6, y + 1.7, z - 2.2 }, rotation = { 5, 96, 0 } },
   }
 end
 

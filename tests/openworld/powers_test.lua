@@ -80,7 +80,8 @@ local car = spawn(([[
   local car = require("art.vehicles").saloon {}
   return object { name = "Target", tag = "TrafficCar", layer = "Vehicle", position = { %f, %f, %f },
     physics.Body { mass = 1500 }, require("openworld.targets").vehicle { kind = "TrafficCar", model = "saloon" },
-    object { tag = "Vehicle", physics.BoxCollider(car.hull), KRV_Ai_Collider { Ai_Collider = true, KRV_AI_Emy = ref "Target" } },
+    object { tag = "Vehicle", physics.BoxCollider(car.hull),
+      KRV_Ai_Collider { Ai_Collider = true, KRV_AI_Emy = ref "Target" } },
     car.object }
 ]]):format(start.x, start.y, start.z + 4))
 wait(1)

@@ -13,6 +13,7 @@ local powers = {}
 
 local REACH = 24 -- of the target finder and the laser
 local LASER_COLOR = "#FF4FD8"
+local CRACKLING = { loop = true, duration = 0.1 }
 local WEB_SPEED, PHYSICS_STEP = 30, 0.02
 local WAVE_SECONDS = 0.2
 
@@ -62,7 +63,9 @@ end
 
 local fireball = flashes.new {
   name = "Fireball", seconds = 0.9, sound = sounds.fireball,
-  hit_box { power = "_Fire", radius = 0.9, kits.Tween { to = { 0, 0, REACH }, duration = 0.9 }, flames { name = "Flames" } },
+  hit_box {
+    power = "_Fire", radius = 0.9, kits.Tween { to = { 0, 0, REACH }, duration = 0.9 }, flames { name = "Flames" },
+  },
 }
 
 local web = template {
@@ -80,10 +83,13 @@ local function trail(name, color)
   local line = render.Trail {
     duration = 0.18, startWidth = 0.22, endWidth = 0.02, startColor = color, endColor = palette.faded(color, 0),
   }
-  return object { name = name, shown = false, line, name:find "Right" and audio.Source { clip = sounds.swing } or false }
+  local swish = name:find "Right" ~= nil and audio.Source { clip = sounds.swing }
+  return object { name = name, shown = false, line, swish }
 end
 
-local function point(name, position, rotation) return object { name = name, position = position, rotation = rotation } end
+local function point(name, position, rotation)
+  return object { name = name, position = position, rotation = rotation }
+end
 
 --- What goes on the joints of his figure.
 function powers.attachments()
@@ -91,7 +97,7 @@ function powers.attachments()
     Head = object {
       name = "BeamStart", position = { 0, 0.19, 0.16 },
       effects.sparks {
-        name = "BeamFlare", shown = false, color = LASER_COLOR, scale = 0.35, emitter = { loop = true, duration = 0.1 },
+        name = "BeamFlare", shown = false, color = LASER_COLOR, scale = 0.35, emitter = CRACKLING,
         audio.Source { clip = sounds.laser_beam, loop = true },
       },
     },
@@ -142,7 +148,7 @@ function powers.parts()
     point("AimRay", { 0, 0.85, 0 }), point("BeamRest", { 0, 1, REACH }),
     object {
       name = "BeamEnd",
-      effects.sparks { name = "BeamSparks", shown = false, color = LASER_COLOR, emitter = { loop = true, duration = 0.1 } },
+      effects.sparks { name = "BeamSparks", shown = false, color = LASER_COLOR, emitter = CRACKLING },
     },
     object { name = "Beam", shown = false, beam },
     views.cutaway { name = "CloseUp", position = { 2.6, 1.5, 4.2 }, rotation = { -3, -148, 0 } },

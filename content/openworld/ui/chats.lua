@@ -39,9 +39,12 @@ end
 local function chat(spec, task)
   local function portrait(picture) return kit.image { name = "Portrait", picture = picture, radius = 16 } end
   local suits = skins.each(function(skin) return portrait(skin.portrait) end)
+  -- The timed health offer is held back, as it would break into the mission's ending.
+  local read = { call(ref(spec.name), "Btn_Chat_Next", task), call(ref "Health", "Btn_Pause_Wala", true) }
+  local done = call(ref(spec.name), "Btn_Call_Done")
   local first = page("Call", true, spec.speaker, spec.call, portrait(pictures.portrait(spec.caller)),
-    onward("Next", "NEXT", call(ref(spec.name), "Btn_Chat_Next", task)))
-  local second = page("Answer", false, "YOU", spec.answer, suits, onward("Go", "GO!", call(ref(spec.name), "Btn_Call_Done")))
+    onward("Next", "NEXT", read))
+  local second = page("Answer", false, "YOU", spec.answer, suits, onward("Go", "GO!", done))
   return kit.group {
     name = spec.name, shown = false,
     Code_ChatBox { Spider = suits, Chat_1 = first, Chat_2 = second, Timer = ANSWER_SECONDS },

@@ -80,7 +80,7 @@ end
 
 local function wanted_level()
   return {
-    kit.stars { name = "Wanted", count = 5, star = 44, at = "top", offset = { 0, -22 } },
+    kit.stars { name = "Wanted", count = 5, star = 38, at = "top_left", offset = { 196, -138 } },
     kit.badge {
       name = "Alert", shown = false, text = "POLICE ALERT", at = "top", offset = { 0, -72 }, size = { 190, 34 },
       pulse = true,
@@ -118,7 +118,9 @@ local function offers()
       name = "DoubleNow", icon = "movie", color = "reward", caption = "x2", on_click = call(ref "Scene", "Btn_2X_Game"),
       kit.badge { name = "Countdown", color = "panel", at = "top", offset = { 0, 16 }, size = { 56, 26 } },
     }),
-    offer_button(2, { name = "Skins", icon = "account", caption = "SUIT", on_click = show(ref "SkinPanel"), portraits }),
+    offer_button(2, {
+      name = "Skins", icon = "account", caption = "SUIT", on_click = show(ref "SkinPanel"), portraits,
+    }),
     offer_button(3, {
       name = "Garage", shown = false, icon = "car", caption = "RIDE", on_click = show(ref "GaragePanel"),
     }),
@@ -149,11 +151,11 @@ local function story_prompts()
     }
   end
   local function hint(name, text)
-    return kit.toast { name = name, shown = false, text = text, size = { 560, 76 }, OffThis { time = 8 } }
+    return kit.toast { name = name, shown = false, text = text, size = { 470, 60 }, OffThis { time = 8 } }
   end
   return {
-    task_button("StartRaid", "FIGHT", "flash"), hint("RaidHint", "Face a raider and hold LASER to burn him."),
-    task_button("TakeBaby", "PICK UP", "baby"), hint("BabyHint", "Carry the baby to the doctor at the hospital."),
+    task_button("StartRaid", "FIGHT", "flash"), hint("RaidHint", "Hold LASER to burn the raiders."),
+    task_button("TakeBaby", "PICK UP", "baby"), hint("BabyHint", "Carry the baby to the hospital."),
   }
 end
 

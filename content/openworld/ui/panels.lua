@@ -47,8 +47,10 @@ local function mission()
   return notice {
     name = "MissionPanel", title = "YOUR MISSION", color = "main", icon = "phone-in-talk", height = 470, foot = 36,
     sound = sounds.phone_voice,
-    buttons = { kit.main_button { name = "Accept", text = "ON IT", icon = "check", on_click = hide(ref "MissionPanel") } },
-    kit.paragraph { text = "Targets drop coins once the first goal is met.", font = 22, at = "bottom", size = { 560, 30 } },
+    buttons = {
+      kit.main_button { name = "Accept", text = "ON IT", icon = "check", on_click = hide(ref "MissionPanel") },
+    },
+    kit.paragraph { text = "Targets drop coins once the first goal is met.", at = "bottom", size = { 560, 30 } },
   }
 end
 
@@ -158,7 +160,9 @@ local function ending()
       small_button("Home", "home", scene "Btn_Home_Complete"),
       small_button("Restart", "reload", scene "Btn_Reload_Complete"),
       kit.reward_button { name = "Double", text = "x2", size = { 140, 84 }, on_click = scene "Btn_2X_LvL" },
-      kit.main_button { name = "Next", text = "NEXT", icon = "play", size = { 220, 84 }, on_click = scene "Btn_Next_Mission" },
+      kit.main_button {
+        name = "Next", text = "NEXT", icon = "play", size = { 220, 84 }, on_click = scene "Btn_Next_Mission",
+      },
     },
     kit.balance { text_name = "FinalBalance", at = "bottom", offset = { 0, 8 }, size = { 260, 56 } },
   }
@@ -205,7 +209,7 @@ function panels.objects(rides, chats)
       briefing(), chats, mission(), skin_chooser(), garage(rides), double_coins(),
       gauge_refill("LaserPanel", "LASER", "flash", "power", "Btn_P_L_Active", "Btn_Lazer_Full"),
       gauge_refill("SprintPanel", "SPRINT", "run", "select", "Btn_P_S_Active", "Btn_Sprint_Full"),
-      pause(), ending(), health_offers(), fail(),
+      pause(), health_offers(), fail(), ending(),
     },
     covers(),
   }

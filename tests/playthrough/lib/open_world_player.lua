@@ -112,7 +112,8 @@ end
 --- Runs at something until it is within `range` and in sight, or gone.
 function player.approach(thing, range, seconds)
   local function there()
-    return not thing.exists or not thing.active or player.distance_to(thing.position) < range and player.sees(thing.position)
+    if not (thing.exists and thing.active) then return true end
+    return player.distance_to(thing.position) < range and player.sees(thing.position)
   end
   return player.run(function() return thing.position end, there, seconds or 25)
 end
@@ -182,11 +183,11 @@ end
 
 --- Kills and collects until the phone-call mission is won.
 function player.win_phone_mission()
-  local mission, deadline = component "Game_Mission", now() + 600
+  local mission, health, deadline = component "Game_Mission", component "VN_Health", now() + 600
   while mission._GameMission and not mission._GameMission_Complete do
     assert(now() < deadline, "the mission takes too long")
     assert(not find("EmptyPanel").active, "the hero has fallen")
-    local prize = player.nearest(tagged "coin") or component("VN_Health")._Current < 0.7 and player.nearest(tagged "Health")
+    local prize = player.nearest(tagged "coin") or health._Current < 0.7 and player.nearest(tagged "Health")
     if not (prize and player.approach(prize, 0, 12)) then player.hunt() end
   end
 end
