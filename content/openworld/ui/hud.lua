@@ -105,7 +105,7 @@ local function purse()
 end
 
 local function offer_button(index, options)
-  options.at, options.offset, options.size = "top_right", { -28 - 92 * (index - 1), -116 }, 64
+  options.at, options.offset, options.size = "top_right", { -28 - 92 * (index - 1), -132 }, 64
   return kit.icon_button(options)
 end
 
