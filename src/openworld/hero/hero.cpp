@@ -30,7 +30,7 @@ COMPONENT(TPC_Obj, HeroMotion) {
     FIELDS(Cam_FF, Cam_FF_TimeR, Ui_Player, m_Fly_Dammage, _Fly_PosRot, _Fly_Active, _Fly_Effect, m_Fire_Dammage);
     FIELDS(__Fire_PosRot_Num, _Fire_PosRot_Main, _Fire_PosRot_Left, _Fire_PosRot_Right, _Fire_Active, _Fire_Effect);
     FIELDS(_Fire_Ball, _FB_TimeR, Web_xXx, m_Web_Timer, WC_Val, WC_Max, WC_AD, WC_Txt, WC_Show, m_Web_Dammage);
-    FIELDS(_Web_PosRot_L, _Web_PosRot_R, _Web_Side, _Web_Active, _Web_Effect);
+    FIELDS(WC_Min, _Web_PosRot_L, _Web_PosRot_R, _Web_Side, _Web_Active, _Web_Effect);
     OPERATIONS(_PowerFly, _PowerFire, _Web, _Rope, MC_FF_Active, MC_FF_On, MC_FF_Off);
     OPERATIONS(Fly_On, Fly_Done, Fly_Off, Fire_On, Fire_Ball, Fire_Done, Fire_Off, Web_Done);
 

@@ -6,6 +6,7 @@
 
 COMPONENT(TPC_Hit_Box, Component) {
     FIELDS(_This, yYy, ac, _Hand, _Foot, _Foot_Force, _Web, _Fly, _Fire, _Run, _Ground_Jump, _Air_Jump, _Traffic);
+    FIELDS(_Ai_Player, _Lazer);
 }
 
 void TPC_Hit_Box::onCreate() {
@@ -35,7 +36,7 @@ void TPC_Hit_Box::reportBlow(const Ref<Object>& target, const char* power) {
     TPC_Obj::_tpc_obj->DisTory_HitBox(target, power);
 }
 
-COMPONENT(_TPC_Web, Component) { FIELDS(_tpc_obj, _This, _Other, _Emy_Obj, offset, Destroy_Timer, FireForce, sc, rb); }
+COMPONENT(_TPC_Web, Component) { FIELDS(_tpc_obj, _This, _Other, _Emy_Obj, _Emy_Chk, offset, Destroy_Timer, FireForce, sc, rb); }
 
 void _TPC_Web::onEnable() {
     _This = object();

@@ -24,6 +24,8 @@ public:
     bool _Ground_Jump = false;
     bool _Air_Jump = false;
     bool _Traffic = false;
+    bool _Ai_Player = false;  ///< Has no effect, nor has the next.
+    bool _Lazer = false;
 
     void onTriggerEnter(physics::Collider& other) override;
 
@@ -42,6 +44,7 @@ public:
     Ref<Object> _Other;    ///< What it touched last.
     Ref<Object> _Emy_Obj;  ///< The target at its launch.
     Vec3 offset{0, 2, 0};  ///< From the target's feet to where it is aimed.
+    bool _Emy_Chk = false;  ///< Has no effect.
     float Destroy_Timer = 0;
     float FireForce = 0;
     Ref<physics::SphereCollider> sc;

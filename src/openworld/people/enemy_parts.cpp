@@ -4,7 +4,7 @@
 #include "openworld/people/enemy.h"
 
 COMPONENT(KRV_Ai_Die, Component) {
-    FIELDS(Traffic, Main, Body, _M2B, _Die, _Fire_Obj, _Web_Obj);
+    FIELDS(Traffic, Main, Body, _M2B, _Die, _Fire_Obj, _Web_Obj, body);
     OPERATIONS(Btn_Fire, Btn_Web);
 }
 

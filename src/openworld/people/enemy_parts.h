@@ -16,6 +16,7 @@ public:
     float _Die = 0;        ///< Seconds of life.
     Ref<Object> _Fire_Obj;
     Ref<Object> _Web_Obj;
+    Ref<physics::Body> body;  ///< Has no effect.
 
     void Btn_Fire() { show(_Fire_Obj); }
     void Btn_Web() { show(_Web_Obj); }
