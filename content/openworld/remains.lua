@@ -4,6 +4,7 @@ local effects = require "art.effects"
 local flashes = require "openworld.flashes"
 local graph = require "art.animation.graph"
 local lists = require "art.lists"
+local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
@@ -52,13 +53,7 @@ remains.of_person = lists.memoised(function(look)
 end)
 
 local function char(description)
-  for _, item in ipairs(description) do
-    if item and type_of(item) == "render::MeshRenderer" then
-      item.material, item.materials = charred, nil
-    elseif item then
-      char(item)
-    end
-  end
+  for _, renderer in ipairs(livery.painted(description)) do renderer.material = charred end
   return description
 end
 

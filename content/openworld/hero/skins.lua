@@ -1,20 +1,12 @@
 -- The hero's suits: one figure, whose colours a material swaps.
 local catalogue = require "shell.catalogue"
-local looks = require "art.people.looks"
+local livery = require "art.mechs.livery"
 local pictures = require "shell.pictures"
 
-local skins = { LOOK = catalogue.suits[1].look }
-
-local function material(look)
-  local worn, wanted, swaps = looks.parameters(skins.LOOK), looks.parameters(look), {}
-  for index, part in ipairs { "suit", "armour", "accent", "light" } do
-    swaps[index] = { from = worn[part], to = wanted[part] }
-  end
-  return render.Material { swaps = swaps }
-end
+local skins = { LOOK = livery.HERO_LOOK }
 
 for index, suit in ipairs(catalogue.suits) do
-  skins[index] = { name = suit.name, material = material(suit.look), portrait = pictures.portrait(suit.look) }
+  skins[index] = { name = suit.name, material = livery.skins[index], portrait = pictures.portrait(suit.look) }
 end
 
 --- A list of what `make(skin, index)` gives for each skin.
