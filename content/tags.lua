@@ -34,7 +34,6 @@ return {
   "ui-star-1",
   "ui-star-2",
   "ui-star-3",
-  "Vehicle",
   "Dummy",
   "PickCollider",
   "DropCollider",

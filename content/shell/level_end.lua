@@ -100,7 +100,9 @@ function level_end.panels(options)
   local clock = object { name = "PlayClock", Reward_Timer { Final_Time = ref "Column/Time/Amount" } }
   local reward = reward_panel(game, options, clock)
   local ratings = {}
-  for index in ipairs(game.ratings) do ratings[index] = level_end.rating_panel("RateUs" .. index, game.ratings, reward) end
+  for index in ipairs(game.ratings) do
+    ratings[index] = level_end.rating_panel("RateUs" .. index, game.ratings, reward)
+  end
   return {
     clock,
     kit.canvas {
