@@ -12,4 +12,5 @@ return {
   { "SelectPackScene", "puzzle.pack_scene" },
   { "SelectLevel", "puzzle.level_scene" },
   { "Rescue", "rescue.scene" },
+  { "OpenWorld", "openworld.scene" },
 }

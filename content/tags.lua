@@ -22,6 +22,8 @@ return {
   "EnemyBlow",
   "EnemyBullet",
   "StoryProbe",
+  "HandleTrigger",
+  "DoorWalk",
   "Start",
   "End",
   "Tile",

@@ -1,6 +1,5 @@
 -- The town's people: who they are, how they move, and how they take being attacked.
 local clips = require "art.people.clips"
-local driving = require "openworld.vehicles"
 local graph = require "art.animation.graph"
 local kit = require "ui.kit"
 local lists = require "art.lists"
@@ -9,6 +8,7 @@ local signs = require "openworld.signs"
 local sounds = require "art.sounds"
 local stances = require "art.people.stances"
 local targets = require "openworld.targets"
+local walker = require "openworld.people.walker"
 local weapons = require "openworld.people.weapons"
 
 local townsfolk = {}
@@ -16,11 +16,13 @@ local townsfolk = {}
 local HEIGHT = 1.85
 local FLINCH = { "Hit", clips.hit, on = "Hit", fade = 0.05 }
 
-local function roaming(name, gait)
+-- The agent moves a walker, so his clips tell it their pace.
+local function roaming(name, gait, speed)
+  local paced = { tracks = { [":nav.Agent.speed"] = { { 0, speed } } } }
   return graph.new {
     name = name, triggers = { "Hit" },
     parameters = { Forward = 0, Turn = 0, Jump = 0, JumpLeg = 0, Crouch = false, OnGround = true },
-    { "Grounded", blend = "Forward", { 0, clips.idle }, { 0.5, gait } },
+    { "Grounded", blend = "Forward", { 0, clips.variant("idle", paced) }, { 0.5, clips.variant(gait, paced) } },
     FLINCH,
   }
 end
@@ -38,8 +40,8 @@ local aim = stances.aim
 local run_aiming = clips.variant("run", { over = { arm_r = aim.arm_r, elbow_r = aim.elbow_r } })
 
 local GRAPHS = {
-  _Animator_Walk = roaming("Walker", clips.walk),
-  _Animator_Run = roaming("Runner", clips.flee),
+  _Animator_Walk = roaming("Walker", "walk", 1.4),
+  _Animator_Run = roaming("Runner", "flee", 4.5),
   _Animator_Fight = fighting("Brawler", clips.guard, clips.jab),
   _Animator_Sword = fighting("Swordsman", clips.guard, clips.punch),
   _Animator_Pistol = fighting("Gunman", clips.aim, clips.shoot),
@@ -85,7 +87,7 @@ local function person(look, kind_name, fields)
     [kind_name] = true, _Health_Max = kind.health, _Fire_Val = kind.reacts_at, _Walk_ReSet_After = 12,
     _Fire_Obj = ref "Panic",
   }
-  return driving.walker(look, {
+  return walker(look, {
     name = kind_name, attach = { RightGrip = weapon and weapon.held },
     weapon and fighter(weapon) or false,
     kits.DamageReceiver {}, kits.MapMarker { icon = signs.map_dot(kind.color), staysOnRim = false },

@@ -13,7 +13,10 @@ places.flight = { x = 27, height = 135, from = -190, jump_from = -75, jump_by = 
 
 places.plaza = town.places.plaza.position
 places.hospital_door = town.places.hospital_door.position
-places.vehicle_call = on_street(0, -22.5, 0.8)
+-- The hero's vehicles wait on the plaza, clear of the traffic.
+places.vehicle_call = on_street(0, -16, 0.85)
+places.parked_car = on_street(16, -3, 0.85)
+places.parked_bike = on_street(16, 4, 0.85)
 
 places.raid = {
   route = { on_street(27, -27), on_street(27, 27), on_street(-2, 27) },

@@ -33,7 +33,7 @@ local function play_screen()
     name = "Hud",
     kit.group {
       name = "Overlay",
-      kit.group { name = "Play", shown = false, kit.look_pad {}, controls.on_foot(), driving.ui(), hud.status() },
+      kit.group { name = "Play", shown = false, kit.look_pad {}, controls.on_foot(), hud.status() },
       pause_button(),
     },
   }
@@ -53,6 +53,7 @@ return scene {
   body.camera(),
   maps.objects(),
   play_screen(),
+  driving.ui(),
   hud.big_map(),
   panels.objects(driving.callable, chats()),
 }

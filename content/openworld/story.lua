@@ -165,7 +165,8 @@ end
 local function dressing()
   return Code_MW_UI {
     _Air = true, a_Lazer = true, a_Baby = true, _Ground = true, g_Lazer = true, g_Baby = true,
-    a_Lazer_Obj = { ref "StoryPanel", ref "Barricade" }, g_Lazer_Obj = { ref "Goals", ref "Laser" },
+    a_Lazer_Obj = { ref "StoryPanel", ref "Barricade" },
+    g_Lazer_Obj = { ref "Goals", ref "Laser", ref "ParkedCar", ref "ParkedBike" },
     a_Baby_Obj = { ref "StoryPanel", ref "Traffic" }, g_Baby_Obj = { ref "Goals" },
   }
 end

@@ -7,14 +7,16 @@
 /// The moving half of the hero controller on its own, noting what it asks of the rest.
 class BareHero : public HeroMotion {
 public:
+    bool doorButtonShown = false;
+    bool driving = false;
     int tiltResets = 0;
 
 private:
     void stepPowers() override {}
     void startCoinTimer() override {}
     void resetCameraTilt() override { ++tiltResets; }
-    void showDoorButton(bool /*shown*/) override {}
-    bool isDriving() const override { return false; }
+    void showDoorButton(bool shown) override { doorButtonShown = shown; }
+    bool isDriving() const override { return driving; }
     void setSprinting(bool /*sprinting*/) override {}
     void _Kick() override {}
     void _Rope() override {}
@@ -35,17 +37,23 @@ protected:
     HeroMoving() {
         hero_ = buildWith<BareHero>(R"(
           local traversal = require "traversal.open_world"
+          local function zone(number, x, following)
+            return object { name = "Zone" .. number, tag = "Enemy", position = { x, 0, 0 }, rotation = { 0, 90, 0 },
+              physics.BoxCollider { size = { 0.4, 2, 1 }, isTrigger = true },
+              KRV_Door_Right { DR_Number = number, DR_Current = ref("Zone" .. number), DR_Next = ref(following) } }
+          end
           return object {
             object { position = { 0, -0.5, 0 }, physics.BoxCollider { size = { 100, 1, 100 } } },
+            zone(0, 10, "Zone1"), zone(1, 12, "Zone3"), zone(3, 14, "Zone3"),
             object { name = "AirCamera", render.Camera {} }, object { name = "AirSticks" },
             object { name = "GroundSticks" }, traversal.camera {}, traversal.crosshair(),
             require("art.people").figure("spider_1", { name = "Hero", tag = "Player", position = { 0, 20, 0 },
               BareHero(traversal.controller_fields("Hero", {
                 Main_Camera_A = ref "AirCamera", _JS_Air = ref "AirSticks", _JS_CF2 = ref "GroundSticks",
-                GroundShake = template { name = "Shock" },
+                DR_Tag = "Enemy", GroundShake = template { name = "Shock" },
                 m_AirJump_Obj = template { name = "Crater" }, m_Grounded_Obj = template { name = "Dust" },
               })),
-              traversal.hero { graph = traversal.graph() } }),
+              traversal.hero { graph = traversal.graph { parameters = { DoorRight = false } } } }),
           })");
     }
     static long copiesOf(const std::string& name) {
@@ -80,6 +88,22 @@ TEST_F(HeroMoving, OnlyTheFirstLandingHandsOverAndOnlyLaterLongFallsShake) {
     EXPECT_EQ(copiesOf("Dust"), 3);
     EXPECT_EQ(copiesOf("Crater"), 1);
     EXPECT_EQ(hero_->tiltResets, 1);
+}
+
+TEST_F(HeroMoving, WalksTheZonesToTheDoorAndStaysOffOnlyIfHeDrives) {
+    stepSeconds(4);
+    for (const bool boards : {false, true}) {
+        putAt({10, 0, 0});
+        stepSeconds(0.2f);
+        ASSERT_TRUE(hero_->doorButtonShown);
+        hero_->Btn_T2V_Door_Go();
+        hero_->driving = boards;
+        EXPECT_FALSE(hero_->_TPC_character->enabled());
+        stepSeconds(6);
+        EXPECT_GT(hero_->object().position().x, 13);
+        EXPECT_FALSE(hero_->DR_Going || hero_->doorButtonShown);
+        EXPECT_EQ(hero_->_TPC_character->enabled(), !boards);
+    }
 }
 
 }  // namespace

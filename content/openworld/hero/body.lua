@@ -71,11 +71,11 @@ end
 
 function body.hero()
   local fields = lists.with(lists.with(powers.fields, REACTIONS), lists.with(SKY_FALL, driving.controller_fields))
+  local walking = traversal.hero { graph = moves.graph(driving.states()) }
   return object {
     name = "Hero", tag = "Player", layer = "Player", shown = false,
     TPC_Obj(traversal.controller_fields("Hero", fields)),
-    traversal.hero { graph = moves.graph(driving.states()) },
-    driving.hero(),
+    walking, driving.hero(walking),
     figure(), powers.parts(), story.hero_parts(), slipstream(),
     effects.blood { shown = false, position = { 0, 1.3, 0 } },
     effects.firework {

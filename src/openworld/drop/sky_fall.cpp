@@ -19,7 +19,9 @@ std::array<Band, 4> bandsFor(float groundDrag) {
 
 }  // namespace
 
-COMPONENT(TPC_Air_Ground, Component) { FIELDS(Air_Bar, _AG_Slider, _AG_Text, _Max, _Player, _rb, _rb_Org, PRS, Effect); }
+COMPONENT(TPC_Air_Ground, Component) {
+    FIELDS(Air_Bar, _AG_Slider, _AG_Text, _Max, _Player, _rb, _rb_Org, PRS, Effect);
+}
 
 void TPC_Air_Ground::onEnable() {
     show(Air_Bar);

@@ -127,7 +127,8 @@ void TPC_Ai_Get_Set_Cam::onFrame() {
 
 void TPC_Ai_Get_Set_Cam::moveReticle() {
     Vec3 onScreen;
-    if (nearestEnemy && !aim_off) onScreen = cam->worldToScreen(nearestEnemy->get<KRV_AI_Enemy>()->_RayCast->position());
+    if (nearestEnemy && !aim_off)
+        onScreen = cam->worldToScreen(nearestEnemy->get<KRV_AI_Enemy>()->_RayCast->position());
     const bool locked = onScreen.z > 0;
     const Vec3 goal = locked ? Vec3(onScreen.x, onScreen.y, originalPosition.z) : originalPosition;
     Object& reticle = aimTargetUI->object();

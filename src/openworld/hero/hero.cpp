@@ -1,13 +1,13 @@
 #include "openworld/hero/hero.h"
 
-#include "openworld/vehicles/boarding.h"
-#include "openworld/vehicles/controls.h"
 #include "openworld/hero/finders.h"
 #include "openworld/hero/hero_setup.h"
 #include "openworld/missions/phone_missions.h"
 #include "openworld/scene/health_bar.h"
 #include "openworld/scene/scene_controller.h"
 #include "openworld/scene/vehicle_hud.h"
+#include "openworld/vehicles/boarding.h"
+#include "openworld/vehicles/controls.h"
 #include "platform/render/camera.h"
 #include "platform/render/line.h"
 #include "platform/ui/canvas.h"
@@ -35,7 +35,8 @@ COMPONENT(TPC_Obj, HeroMotion) {
     OPERATIONS(Fly_On, Fly_Done, Fly_Off, Fire_On, Fire_Ball, Fire_Done, Fire_Off, Web_Done);
 
     FIELDS(m_Lazer_Dammage, _Lazer_Active, _Lazer_Panel, _Lazer_min, _Lazer_max, _Lazer_down, _Lazer_up, _Lazer_val);
-    FIELDS(_Lazer_Image, _Line_Renderer, _Lazer_E_S, _Lazer_E_E, _Sprint_Active, _Sprint_Panel, _Sprint_min, _Sprint_max);
+    FIELDS(_Lazer_Image, _Line_Renderer, _Lazer_E_S, _Lazer_E_E, _Sprint_Active, _Sprint_Panel, _Sprint_min,
+           _Sprint_max);
     FIELDS(_Sprint_down, _Sprint_up, _Sprint_val, _Sprint_Image, _Sprint_Obj, _Sprint_Run_Min, _Sprint_Run_Max);
     OPERATIONS(_Sprint, _Lazer, Btn_Lazer_Full, Btn_Sprint_Full);
 

@@ -82,7 +82,7 @@ struct HeroThrows {
     float m_Web_Timer = 0;
     int WC_Val = 0;  ///< Webs left.
     int WC_Max = 0;
-    int WC_Min = 0;  ///< Has no effect.
+    int WC_Min = 0;      ///< Has no effect.
     bool WC_AD = false;  ///< None are left: the next press shows an advert and refills them.
     Ref<ui::Text> WC_Txt;
     std::string WC_Show;  ///< Shown in place of 0.

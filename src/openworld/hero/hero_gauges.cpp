@@ -53,7 +53,8 @@ void TPC_Obj::stepLaserGauge() {
 }
 
 void TPC_Obj::stepSprintGauge() {
-    const Gauge gauge{*_Sprint_Image, _Sprint_val, _Sprint_Active, _Sprint_Panel, _Sprint_min, _Sprint_down, _Sprint_up};
+    const Gauge gauge{*_Sprint_Image, _Sprint_val,  _Sprint_Active, _Sprint_Panel,
+                      _Sprint_min,    _Sprint_down, _Sprint_up};
     if (gauge.step()) vn_Pannel->Btn_P_S_Active(true);
     const float pace = _Sprint_Active ? _Sprint_Run_Max : _Sprint_Run_Min;
     _TPC_character->m_MoveSpeedMultiplier = _TPC_character->m_AnimSpeedMultiplier = pace;

@@ -1,9 +1,8 @@
 #include "openworld/hero/hero_setup.h"
 
+#include "ads/requests.h"
 #include "movement/cameras/free_look.h"
 #include "movement/walking/hero_character.h"
-#include "traversal/climbing/climb_input.h"
-#include "ads/requests.h"
 #include "openworld/hero/hero.h"
 #include "openworld/missions/phone_missions.h"
 #include "openworld/missions/progress_keys.h"
@@ -11,6 +10,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "progress/keys.h"
+#include "traversal/climbing/climb_input.h"
 
 namespace {
 

@@ -36,7 +36,9 @@ void TPC_Hit_Box::reportBlow(const Ref<Object>& target, const char* power) {
     TPC_Obj::_tpc_obj->DisTory_HitBox(target, power);
 }
 
-COMPONENT(_TPC_Web, Component) { FIELDS(_tpc_obj, _This, _Other, _Emy_Obj, _Emy_Chk, offset, Destroy_Timer, FireForce, sc, rb); }
+COMPONENT(_TPC_Web, Component) {
+    FIELDS(_tpc_obj, _This, _Other, _Emy_Obj, _Emy_Chk, offset, Destroy_Timer, FireForce, sc, rb);
+}
 
 void _TPC_Web::onEnable() {
     _This = object();

@@ -41,9 +41,9 @@ class _TPC_Web : public Component, public physics::ContactListener {
 public:
     Ref<TPC_Obj> _tpc_obj;
     Ref<Object> _This;
-    Ref<Object> _Other;    ///< What it touched last.
-    Ref<Object> _Emy_Obj;  ///< The target at its launch.
-    Vec3 offset{0, 2, 0};  ///< From the target's feet to where it is aimed.
+    Ref<Object> _Other;     ///< What it touched last.
+    Ref<Object> _Emy_Obj;   ///< The target at its launch.
+    Vec3 offset{0, 2, 0};   ///< From the target's feet to where it is aimed.
     bool _Emy_Chk = false;  ///< Has no effect.
     float Destroy_Timer = 0;
     float FireForce = 0;

@@ -44,7 +44,8 @@ COMPONENT(Game_Mission, Component) {
 }
 
 Game_Mission::Goal Game_Mission::goalOf(int kind) {
-    if (kind == kKill) return {"Kill Enemies", _Current_Human, _Need_Human, _Complete_Human, _CH_Obj, _Human, _Human_Kon};
+    if (kind == kKill)
+        return {"Kill Enemies", _Current_Human, _Need_Human, _Complete_Human, _CH_Obj, _Human, _Human_Kon};
     if (kind == kBurn) {
         return {"Destroy Traffic", _Current_Traffic, _Need_Traffic, _Complete_Traffic, _CT_Obj, _Traffic, _Traffic_Kon};
     }

@@ -13,7 +13,8 @@ inline constexpr auto kOpenWorldSkin = "Spider_Mat_Number";
 
 }  // namespace keys
 
-/// A stored index into a list of `count` entries. Other games write some of these keys, so one out of range counts as 0.
+/// A stored index into a list of `count` entries. Other games write some of these keys, so one out of range counts as
+/// 0.
 inline int storedChoice(const char* key, int count) {
     const int index = settings::getInt(key);
     return index >= 0 && index < count ? index : 0;

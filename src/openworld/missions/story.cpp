@@ -25,7 +25,8 @@ std::string tally(int current, int total) { return fmt::format("{} / {}", curren
 }  // namespace
 
 COMPONENT(Code_Mission_Wise, Component) {
-    FIELDS(_Level_Number, _Test_Active, _Test_Number, _Mission, xXx, _Level_String, _Level_Text, Player, _rb, Contoller);
+    FIELDS(_Level_Number, _Test_Active, _Test_Number, _Mission, xXx, _Level_String, _Level_Text, Player, _rb,
+           Contoller);
     FIELDS(_Slider, _Slider_min, _Slider_add, UI_Text_Mission, UI_Task, UI_Task_Text);
     FIELDS(_L_Task, _L_Task_T_G, _L_Point_Start, _L_Point_Mid, _L_Point_End, _L_AI, _L_Current, _L_Total, _L_Btn);
     FIELDS(_B_Task, _B_Task_T_G, _B_Point_Start, _B_Point_Mid, _B_Point_End, _B_Point_Mid_Timer);

@@ -1,5 +1,4 @@
 // What the death of a person or a vehicle brings.
-#include "openworld/vehicles/controls.h"
 #include "openworld/hero/finders.h"
 #include "openworld/missions/phone_missions.h"
 #include "openworld/missions/story.h"
@@ -7,6 +6,7 @@
 #include "openworld/people/enemy_parts.h"
 #include "openworld/scene/health_bar.h"
 #include "openworld/scene/scene_controller.h"
+#include "openworld/vehicles/controls.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "openworld/people/enemy_records.h"
 
-#include "openworld/walkers/wanderer.h"
+#include "openworld/people/enemy.h"
 #include "openworld/traffic/removal.h"
 #include "openworld/walkers/character.h"
-#include "openworld/people/enemy.h"
+#include "openworld/walkers/wanderer.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/source.h"
 #include "platform/kits/fighters/fighter.h"
@@ -36,7 +36,9 @@ void MeleeSet::takeFrom(const Object& person) {
     take(person, m_vFSMBehaviourController, m_vMeleeManager, m_vAIHeadtrack, m_vControlAIMelee);
 }
 
-void MeleeSet::enable() const { enableAll(m_vFSMBehaviourController, m_vMeleeManager, m_vAIHeadtrack, m_vControlAIMelee); }
+void MeleeSet::enable() const {
+    enableAll(m_vFSMBehaviourController, m_vMeleeManager, m_vAIHeadtrack, m_vControlAIMelee);
+}
 
 void ShooterSet::takeFrom(const Object& person) {
     take(person, m_vFSMBehaviourController, m_vAIShooterManager, m_vAIHeadtrack, m_vControlAIShooter);

@@ -1,12 +1,11 @@
 // What only a vehicle does: being hurled by the hero's foot, and arriving with the police.
-#include "openworld/traffic/driver.h"
-#include "openworld/vehicles/cabin.h"
-#include "openworld/vehicles/bike.h"
-#include "openworld/vehicles/cabin.h"
-#include "openworld/traffic/removal.h"
-#include "openworld/vehicles/car.h"
 #include "openworld/hero/hero.h"
 #include "openworld/people/enemy.h"
+#include "openworld/traffic/driver.h"
+#include "openworld/traffic/removal.h"
+#include "openworld/vehicles/bike.h"
+#include "openworld/vehicles/cabin.h"
+#include "openworld/vehicles/car.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 

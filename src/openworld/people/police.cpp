@@ -1,8 +1,8 @@
 #include "openworld/people/police.h"
 
+#include "openworld/people/enemy.h"
 #include "openworld/traffic/driver.h"
 #include "openworld/vehicles/controls.h"
-#include "openworld/people/enemy.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace {

@@ -1,11 +1,10 @@
 #include "openworld/scene/records.h"
 
 #include "openworld/traffic/driver.h"
-#include "openworld/vehicles/cabin.h"
 #include "openworld/vehicles/bike.h"
 #include "openworld/vehicles/cabin.h"
-#include "openworld/vehicles/controls.h"
 #include "openworld/vehicles/car.h"
+#include "openworld/vehicles/controls.h"
 
 COMPONENT(KRV_Door_Right, Component) { FIELDS(DR_Number, DR_Current, DR_Next); }
 

@@ -1,7 +1,7 @@
 #include "openworld/scene/vehicle_hud.h"
 
-#include "openworld/traffic/manager.h"
 #include "openworld/traffic/driver.h"
+#include "openworld/traffic/manager.h"
 #include "openworld/vehicles/player_camera.h"
 #include "openworld/vehicles/vehicle_camera.h"
 #include "platform/render/camera.h"

@@ -22,9 +22,7 @@ public:
         List<Ref<render::Light>> brakeLights;
         DESCRIBED_DATA(BikeLights);
     };
-    struct BikeSounds : DriveSounds {
-        DESCRIBED_DATA(BikeSounds);
-    };
+    using BikeSounds = DriveSounds;
     struct BikeParticles : BoostParticles {
         Ref<Object> brakeParticlePrefab;  ///< The template of a wheel's smoke.
         DESCRIBED_DATA(BikeParticles);

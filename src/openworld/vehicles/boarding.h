@@ -118,6 +118,7 @@ public:
 private:
     void onCreate() override { dv_Inst = this; }
     void onEnable() override;
+    void onDisable() override;
     void onStart() override;
     void onFrame() override;
 
@@ -125,11 +126,14 @@ private:
     void noteZone(Object& zone);
     bool wantsIn() const;
     bool wantsOut() const;
+    /// Of the vehicle that he is boarding or sits in.
+    Ref<VehicleCabin> cabin() const;
     void hideControlsFor(float seconds);
+    void hideAimMarker();
 
     void stepCar();
     void advance(PlayerCarStatus next);
-    void sitInCar(float progress);
+    void sitInCar(bool leaving);
     void closeDoorBehind(float progress);
     void swingDoor(float yaw, float degreesPerSecond);
     void switchPoliceAlert(bool on);
@@ -138,10 +142,11 @@ private:
     void advance(PlayerBikeStatus next);
     void getOffBike(float progress);
 
-    bool reachHandle(const VehicleCabin& cabin);
+    bool reachHandle();
     bool approach(const Object& point);
+    void startClips(const char* state, const char* parameter);
     void showPhase(const char* parameter, int phase);
-    void takeTheWheel(const VehicleCabin& cabin);
+    void takeTheWheel();
     void stayInSeat();
     void letGoOfWheel();
     void stepOut();

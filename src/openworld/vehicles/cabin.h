@@ -46,7 +46,6 @@ protected:
 private:
     void onEnable() override;
     void onFrame() override;
-    void onDisable() override;
 
     void throwDriverOut();
 

@@ -50,6 +50,7 @@ struct DriveSetting {
     List<float> gears{-10, 9, 6, 4.5f, 3, 2.5f};  ///< Reverse first.
     float LimitBackwardSpeed = 60;
     float LimitForwardSpeed = 220;
+    DESCRIBED_DATA(DriveSetting);
 };
 
 /// The sounds that cars and bikes both make.
@@ -58,12 +59,14 @@ struct DriveSounds {
     Ref<audio::Source> horn;
     Ref<audio::Source> crash;
     Ref<audio::Source> nitro;
+    DESCRIBED_DATA(DriveSounds);
 };
 
 /// The flames of the boost.
 struct BoostParticles {
     Ref<render::Particles> shiftParticle1;
     Ref<render::Particles> shiftParticle2;
+    DESCRIBED_DATA(BoostParticles);
 };
 
 /// One wheel at run time.
@@ -79,3 +82,9 @@ struct WheelComponent {
     float pos_y = 0;  ///< The collider's local height.
     DESCRIBED_DATA(WheelComponent);
 };
+
+/// Gives a record the fields of the record that it extends.
+template <class Base>
+void inheritFields(TypeInfo& record) {
+    record.fields = Base::describedType().fields;
+}

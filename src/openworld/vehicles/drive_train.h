@@ -46,8 +46,13 @@ public:
     void ShiftDown();
 
     void onCollisionEnter(const physics::Collision& collision) override;
+    void onTriggerEnter(physics::Collider& other) override { touch(other); }
 
 protected:
+    static constexpr float kLampGlow = 8;
+    static constexpr float kRoadAngularDrag = 10;
+    static constexpr float kLeastSlip = 0.01f;
+
     /// The figures in which a car and a bike differ.
     struct Traits {
         float power;            ///< The engine's torque without boost.
@@ -87,15 +92,15 @@ protected:
     void readInputs();
     bool isBackWheel(int index) const { return index >= static_cast<int>(wheels.size()) / 2; }
     bool isInReverseBand() const;
-    /// Lets the wheel smoke, squeal and leave marks as its ground and its slip ask.
+    /// Hangs the model on its suspension, and lets it smoke, squeal and leave marks as its ground and slip ask.
     void updateTyre(int index, bool smokes);
-    /// The height in the vehicle's frame at which the suspension holds the wheel's hub.
-    static float hubHeight(const WheelComponent& wheel);
     static void setGlow(render::Light& light, float intensity);
 
 private:
     void onPhysicsStep() override;
 
+    /// Water starts the scene again, when it is the hero who drives into it.
+    void touch(const physics::Collider& other) const;
     void readPlayer();
     void publishGauges();
     void changeGear();

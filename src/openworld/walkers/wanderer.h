@@ -34,8 +34,11 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
+    void onPhysicsStep() override;
 
     void getRunOver();
+
+    Vec3 velocityBeforeStep_;
 
     DESCRIBED(AICharacterControl);
 };

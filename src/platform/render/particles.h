@@ -18,6 +18,7 @@ public:
     /// Ends emitting; the particles in the air live on.
     void stop();
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
+    bool isEmitting() const { return emitting_; }
     int count() const { return static_cast<int>(particles_.size()); }
 
     Bounds bounds() const override;
