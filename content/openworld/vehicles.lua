@@ -1,6 +1,7 @@
 -- The open world on wheels: what the scene, the hero and his camera need for traffic and driving.
 local boarding = require "openworld.vehicles.boarding"
 local fleet = require "openworld.vehicles.fleet"
+local lists = require "art.lists"
 local music = require "art.music"
 local places = require "openworld.places"
 local roads = require "openworld.vehicles.roads"
@@ -13,6 +14,7 @@ local driving = {
 }
 
 local MOST_VEHICLES, MOST_PEOPLE = 8, 12
+local RUBBER = render.Material { color = "#14161E", blend = "Transparent" }
 
 local function input()
   return GameControl_KRV {
@@ -22,9 +24,13 @@ local function input()
   }
 end
 
+local function station(name, sound) return audio.Sound(lists.with(sound, { name = name })) end
+
 -- It tunes to the next clip when it is enabled, so it starts from the last to begin silent.
 local function radio()
-  local stations = { sounds.silence, music.radio_1, music.radio_2 }
+  local stations = {
+    station("OFF", sounds.silence), station("PULSE FM", music.radio_1), station("GROOVE FM", music.radio_2),
+  }
   local speaker = audio.Source { loop = true }
   return object {
     name = "Radio", speaker,
@@ -48,7 +54,7 @@ function driving.managers(crowd)
     radio(),
     object {
       name = "SkidMarks", Skidmarks_KRV {},
-      render.MeshRenderer { castShadows = false, material = render.Material { color = "#14161E", blend = "Transparent" } },
+      render.MeshRenderer { castShadows = false, material = RUBBER },
     },
     roads(),
     fleet.parked("ParkedCar", "muscle", places.parked_car),
@@ -67,7 +73,7 @@ function driving.rig()
     },
     object {
       name = "Traffic", shown = false,
-      CreateAI { InstantiateTime = 0.2, nodeMask = { "Node" }, createVehicles_Min = 30, createVehicles_Max = 62 },
+      CreateAI { InstantiateTime = 0.1, nodeMask = { "Node" }, createVehicles_Min = 30, createVehicles_Max = 62 },
     },
   }
 end

@@ -166,7 +166,8 @@ local function tachometer()
     kit.image { name = "Tip", color = "main", radius = 3, at = "top", offset = { 0, -6 }, size = { 7, 34 } },
   }
   return kit.image {
-    name = "Tachometer", shown = false, color = "glass", radius = DISC, at = "bottom", offset = { 0, 24 }, size = 160,
+    name = "Tachometer", shown = false, color = "glass", radius = DISC,
+    at = "bottom_left", offset = { 336, 36 }, size = 160,
     kit.ring { name = "Scale", size = 148, width = 6, fill = 0.75, rotation = { 0, 0, 180 } },
     needle,
     kit.title { name = "Speed", text = "0", offset = { 0, 14 }, size = { 90, 48 } },

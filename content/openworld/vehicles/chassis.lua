@@ -149,7 +149,10 @@ local function fittings(vehicle, is_bike)
     object { name = "Eyes", position = { 0, 0.1, nose - 0.5 } },
     object { name = "FrontView", position = { 0, 0.6, nose } },
     object { name = "HighView", position = { 0, 8, -10 }, rotation = { 28, 0, 0 } },
-    object { name = "BrakeLamp", position = { 0, 0.1, tail - 0.4 }, render.Light { kind = "Point", color = "#280202", range = 1.6 } },
+    object {
+      name = "BrakeLamp", position = { 0, 0.1, tail - 0.4 },
+      render.Light { kind = "Point", color = "#280202", range = 1.6 },
+    },
     object { name = "Marker", kits.MapMarker { icon = signs.map_dot "main", staysOnRim = false } },
     sound("Engine", is_bike and sounds.engine_bike or sounds.engine, { loop = true, playOnEnable = true }),
     sound("Horn", sounds.horn), sound("Crash", sounds.crash), sound("Nitro", sounds.nitro),
@@ -184,7 +187,8 @@ function chassis.describe(o)
     name = o.name, tag = "TrafficCar", layer = "Vehicle",
     AIVehicle(lists.with({
       vehicleStatus = "AI", forwardSpeed = is_bike and 2.1 or 1.8, steerSpeed = 1.5, nextNodeDistance = 8,
-      raycastPoint = ref "Eyes", rayCastLentgh = 8, rayCastAngle = 3, layerMask = { "Vehicle", "Player", "Building" },
+      raycastPoint = ref "Eyes", rayCastLentgh = 8, rayCastAngle = 3,
+      layerMask = { "Vehicle", "Player", "Building", "Default" },
       DisTance_xXx = 10, HitBox = ref "Bumper", Ai_Collect_Obj = ref "Collector",
     }, o.driver)),
     (is_bike and bike_parts or car_parts)(vehicle, drivers),

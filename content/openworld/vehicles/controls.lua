@@ -1,6 +1,8 @@
 -- The buttons for getting into a vehicle, and the controls inside it.
 local kit = require "ui.kit"
 
+local STEERING = "Steering" -- an axis, so that letting go of one side leaves the other held
+
 local function input(operation, argument) return call(ref "VehicleInput", operation, argument) end
 
 local function held(operation, down, up, options)
@@ -30,7 +32,7 @@ local function inside()
   return kit.group {
     name = "VehicleControls", shown = false,
     OffOnObjects { objects = { ref "Music" } },
-    kit.steer_left(held("VehicleSteer", -1, 0)), kit.steer_right(held("VehicleSteer", 1, 0)),
+    kit.steer_left { axis = STEERING, value = -1 }, kit.steer_right { axis = STEERING },
     kit.gas(held("VehicleAccelForward", 1, 0)), kit.brake(held("VehicleAccelBack", -1, 0)),
     kit.pedal(held("VehicleShift", true, false, {
       name = "Boost", text = "BOOST", icon = "rocket", color = "select", key = "LeftShift",
@@ -44,7 +46,9 @@ local function inside()
     small("View", "VIEW", "camera", -150, { on_click = input "CameraSwitch" }),
     small("Tuner", "RADIO", "radio", -256, {
       key = "1", on_click = call(ref "Radio", "Btn_Music_Check"),
-      kit.hud_text { name = "Station", font = 20, at = "bottom", pivot = "top", offset = { 0, -12 }, size = { 130, 24 } },
+      kit.hud_text {
+        name = "Station", font = 20, at = "bottom", pivot = "top", offset = { 0, -12 }, size = { 130, 24 },
+      },
     }),
   }
 end
@@ -52,6 +56,7 @@ end
 return function()
   return kit.canvas {
     name = "VehicleUi", order = 1,
+    kits.AxisRelay { axis = STEERING, onChanged = input "VehicleSteer" },
     kit.group {
       name = "EnterButtons", shown = false,
       prompt("EnterCar", "DRIVE", "car", "GetInVehicle"), prompt("EnterBike", "RIDE", "motorbike", "GetInVehicle"),

@@ -18,7 +18,8 @@ for index, entry in ipairs {
   { model = "motorbike", paint = { color = palette.teal }, drivers = { "man_1", "woman_3" } },
   { model = "police", kind = "PoliceCar", drivers = { "police" } },
 } do
-  fleet.traffic[index] = template((chassis.describe(lists.with({ name = "Vehicle", kind = kind_of(entry.model) }, entry))))
+  local root = chassis.describe(lists.with({ name = "Vehicle", kind = kind_of(entry.model) }, entry))
+  fleet.traffic[index] = template(root)
 end
 
 -- Without a driver, and never cleared away.
@@ -43,7 +44,7 @@ end
 
 --- A vehicle that stands in the scene from its start.
 function fleet.parked(name, model, position)
-  local root = waiting(name, model, { color = palette.orange }, "EmptyOn")
+  local root = waiting(name, model, { color = palette.orange }, "EmptyOff")
   root.position = position
   return object(root)
 end
@@ -63,7 +64,8 @@ local function police_call_out()
   for index, beacon in ipairs(car.beacons) do
     beacon.shown = true
     table.insert(beacon, kits.Tween {
-      property = "Scale", from = { 1, 1, 1 }, to = { 0, 0, 0 }, duration = 0.25, delay = 0.25 * index, style = "PingPong",
+      property = "Scale", from = { 1, 1, 1 }, to = { 0, 0, 0 }, duration = 0.25, delay = 0.25 * index,
+      style = "PingPong",
     })
   end
   table.insert(root, {
