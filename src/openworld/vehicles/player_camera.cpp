@@ -2,6 +2,7 @@
 
 #include "openworld/vehicles/controls.h"
 #include "openworld/vehicles/line_of_sight.h"
+#include "platform/input/cursor.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
 
@@ -28,6 +29,7 @@ void PlayerCamera::onCreate() { gc_krv = GameControl_KRV::gc_krv; }
 
 void PlayerCamera::onStart() {
     if (_TPC_My) return;
+    input::setCursorShown(visibleMouseCursor);
     x = object().eulerAngles().y;
     y = object().eulerAngles().x;
 }

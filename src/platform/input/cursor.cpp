@@ -6,11 +6,16 @@ namespace input {
 namespace {
 
 ClassWide<bool> cursorLock;
+ClassWide<bool> cursorHidden;
 
 }  // namespace
 
 void setCursorLocked(bool locked) { cursorLock = locked; }
 
 bool cursorLocked() { return *cursorLock; }
+
+void setCursorShown(bool shown) { cursorHidden = !shown; }
+
+bool cursorShown() { return !*cursorHidden && !*cursorLock; }
 
 }  // namespace input

@@ -6,4 +6,8 @@ namespace input {
 void setCursorLocked(bool locked);
 bool cursorLocked();
 
+void setCursorShown(bool shown);
+/// False also while it is locked.
+bool cursorShown();
+
 }  // namespace input

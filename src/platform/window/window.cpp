@@ -74,6 +74,7 @@ struct Window::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool minimised = false;
+    bool mouseGrabbed = false;
 
     ~State() {
         if (context) SDL_GL_DeleteContext(context);
@@ -190,8 +191,8 @@ Window::~Window() = default;
 
 void Window::pollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) state_->handle(event);
-    if (const bool locked = input::cursorLocked(); locked != (SDL_ShowCursor(SDL_QUERY) == SDL_DISABLE)) {
-        SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor(input::cursorShown() ? SDL_ENABLE : SDL_DISABLE);
+    if (const bool locked = input::cursorLocked(); std::exchange(state_->mouseGrabbed, locked) != locked) {
         SDL_SetWindowMouseGrab(state_->window, locked ? SDL_TRUE : SDL_FALSE);
     }
 }
