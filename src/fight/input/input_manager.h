@@ -1,0 +1,63 @@
+#pragma once
+
+#include "fight/fighters/event.h"
+#include "fight/input/buttons.h"
+#include "platform/input/input.h"
+
+enum class INPUTTYPE { KEYBOARD = 0, JOYPAD = 5, TOUCHSCREEN = 10 };
+enum class DodgeDirection { Forward, Backward, Up, Down };
+
+/// A key that stands for an action.
+struct InputControl {
+    std::string Action;
+    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;
+    input::Key key = input::Key::None;
+
+    DESCRIBED_DATA(InputControl);
+};
+
+/// Turns the on-screen stick and buttons into the events that heroes and screens listen to.
+class InputManager : public Component {
+public:
+    static inline Ref<InputManager> instance;
+    static inline ClassWide<fight::Event<const std::string&, BUTTONSTATE>> onInputEvent;
+    /// Gives a direction of length 1 or 0, and whether it was tapped twice.
+    static inline ClassWide<fight::Event<Vec2, bool>> onDirectionInputEvent;
+    static inline ClassWide<bool> defendKeyDown;
+
+    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;  ///< Always touch once started; keys press the on-screen controls.
+    DodgeDirection DodgeDir = DodgeDirection::Forward;
+    Vec2 CheckingDir;  ///< The last vector of the stick, as it came.
+
+    // These have no effect under touch input.
+    List<InputControl> keyBoardControls;
+    List<InputControl> joypadControls;
+    float doubleTapSpeed = 0.3f;
+    float doubleTapTime = 0;
+    float lastInputTime = 0;
+    std::string lastInputAction;
+
+    void OnTouchScreenInputEvent(const std::string& action, BUTTONSTATE state);
+    void OnTouchScreenJoystickEvent(Vec2 direction);
+    /// Works out `DodgeDir`.
+    DodgeDirection CheckDirection();
+
+private:
+    void onCreate() override { instance = this; }
+    void onStart() override { inputType = INPUTTYPE::TOUCHSCREEN; }
+
+    DESCRIBED(InputManager);
+};
+
+/// A screen that hears the pressed actions while it is enabled.
+class ActionListener : public Component {
+protected:
+    void onEnable() override { InputManager::onInputEvent->add(*this, &ActionListener::hear); }
+    void onDisable() override { InputManager::onInputEvent->remove(*this); }
+    virtual void onAction(const std::string& /*action*/) {}
+
+private:
+    void hear(const std::string& action, BUTTONSTATE state);
+
+    DESCRIBED(ActionListener);
+};

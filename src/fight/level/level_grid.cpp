@@ -1,0 +1,31 @@
+#include "fight/level/level_grid.h"
+
+#include "platform/services/settings.h"
+#include "platform/ui/button.h"
+#include "progress/keys.h"
+
+namespace {
+
+constexpr int kFrameChild = 0;
+constexpr int kLockChild = 1;
+
+}  // namespace
+
+COMPONENT(fightmode_levelController, Component) {
+    FIELDS(levels);
+    OPERATIONS(Level);
+}
+
+void fightmode_levelController::onCreate() {
+    const int passed = settings::getInt(keys::kFightLevel);
+    for (int i = 0; i < passed; ++i) {
+        hide(levels[i]->child(kLockChild));
+        levels[i]->get<ui::Button>()->interactable = true;
+    }
+    logging::info("{}", passed);
+}
+
+void fightmode_levelController::Level(int levelno) {
+    FightLevel = levelno;
+    for (int i = 0; i < levels.count(); ++i) setShown(levels[i]->child(kFrameChild), i == levelno);
+}
