@@ -13,4 +13,5 @@ return {
   { "SelectLevel", "puzzle.level_scene" },
   { "Rescue", "rescue.scene" },
   { "OpenWorld", "openworld.scene" },
+  { "Fight", "fight.scene" },
 }

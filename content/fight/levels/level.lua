@@ -1,0 +1,58 @@
+-- One level, from 1: its scenery, items and waves. Built when the level is shown.
+
+local enemies = require "fight.fighters.enemies"
+local environment = require "art.environment"
+local items = require "fight.levels.items"
+local plans = require "fight.levels.plans"
+local scenery = require "fight.levels.settings"
+
+local AREA = 20 -- metres from one gate to the next
+local LANES = { 0.3, -1.1, 1.2, -0.4, 0.8 }
+local SETTING, SKY, FIRST_WAVE = 1, 2, 3
+
+-- Enemies start out of sight, most ahead of the hero. From the second area on every third comes from behind.
+local function place(area, index)
+  local entry = -(area - 1) * AREA
+  local x = area > 1 and index % 3 == 0 and entry + 8 + index / 2 or entry - 9 - index * 1.3
+  return { x, 0.02, LANES[(index - 1) % #LANES + 1] }
+end
+
+local function wave(number, area, letters)
+  local gate = object { name = "Gate", position = { -area * AREA, 0, 0 },
+    physics.BoxCollider { size = { 1, 14, 12 }, center = { -0.5, 6, 0 }, friction = 0 },
+  }
+  local pause = letters:find("+", 1, true)
+  local record = {
+    WaveName = "Wave " .. area, AreaCollider = gate, EnemyList = {}, crateOne = pause ~= nil,
+    OnEnemiesCount = pause and pause - 1,
+  }
+  for letter in letters:gmatch "%a" do
+    local index = #record.EnemyList + 1
+    local variant = letter == "B" and number // 5 + area or index
+    record.EnemyList[index] = enemies.build(letter, number, variant, place(area, index))
+  end
+  return record, { gate, record.EnemyList }
+end
+
+-- Each area ends with first aid, and every other one begins with a weapon.
+local function supplies(number, area)
+  local entry = -(area - 1) * AREA
+  return {
+    items.breakable("crate", { entry - AREA + 4, 0, -1.6 }, items.health),
+    (number + area) % 2 == 0 and items.breakable("barrel", { entry - 4, 0, -1.7 }, items.weapons[number % 2 + 1]),
+  }
+end
+
+return function(number)
+  local plan, waves, placed = plans[number], {}, {}
+  for area = 1, #plan - FIRST_WAVE + 1 do
+    waves[area], placed[area] = wave(number, area, plan[FIRST_WAVE + area - 1])
+    table.insert(placed[area], supplies(number, area))
+  end
+  return {
+    environment.outdoors { sky = plan[SKY], sun = { rotation = { 48, 205, 0 } }, shadow_distance = 30 },
+    scenery(plan[SETTING], #waves * AREA),
+    object { name = "Waves", EnemyWaveSystem { EnemyWaves = waves, activateSlowMotionOnLastHit = true, effectDuration = 0.8 } },
+    placed,
+  }
+end

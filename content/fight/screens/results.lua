@@ -1,0 +1,91 @@
+-- The panels that interrupt or end a fight.
+
+local common = require "fight.screens.common"
+local kit = require "ui.kit"
+local sounds = require "art.sounds"
+
+local act = common.act
+local results = {}
+
+local function home() return kit.icon_button { name = "Home", icon = "home", size = 84, on_click = act "home" } end
+
+function results.pause()
+  return kit.dialog { name = "Paused", shown = false, title = "PAUSED", color = "select", size = { 620, 330 },
+    text = "Your foes will wait for you.",
+    buttons = {
+      home(),
+      kit.icon_button { name = "Restart", icon = "replay", size = 84, on_click = act "restart" },
+      kit.main_button {
+        name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" },
+        on_click = { act "resume", hide(ref "Paused") },
+      },
+    },
+  }
+end
+
+function results.game_over()
+  return kit.dialog { name = "GameOver", shown = false, title = "KNOCKED OUT", color = "danger", size = { 620, 360 },
+    components = audio.Source { clip = sounds.fail },
+    text = "Block with your face to the foe, and break crates for first aid.",
+    buttons = {
+      home(), kit.main_button { name = "Retry", text = "RETRY", icon = "replay", on_click = { act "reload", act "restart" } },
+    },
+  }
+end
+
+local function earned(name, icon, color, y)
+  return {
+    kit.chip { name = name, icon = icon, color = color, at = "top", offset = { -130, y } },
+    kit.chip { name = name .. "Total", icon = icon, color = color, at = "top", offset = { 130, y } },
+  }
+end
+
+local function bonus(panel, icon, color, caption, once)
+  return kit.icon_button {
+    name = "Open" .. panel, icon = icon, color = color, caption = caption, size = 76,
+    on_click = { show(ref(panel)), once and hide(ref("Open" .. panel)) },
+  }
+end
+
+function results.success()
+  local function heading(words, x) return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } } end
+  return kit.group { name = "LevelSuccess", shown = false,
+    audio.Source { clip = sounds.win }, newAD_Call { Complete = true },
+    kit.backdrop {},
+    kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 530 },
+      heading("WON", -130), heading("TOTAL", 130),
+      earned("WonCoins", "coin", "coin", -38), earned("WonDiamonds", "diamond", "select", -104),
+      kit.row { name = "Bonuses", at = "bottom", offset = { 0, 66 }, gap = 58,
+        bonus("Cards", "cards", "main", "CARDS", true), bonus("Multiplier", "speedometer", "power", "MULTIPLY", true),
+        bonus("Doubling", "movie", "reward", "DOUBLE"), bonus("PowerOffer", "flash", "power", "POWERS"),
+      },
+      buttons = {
+        home(),
+        kit.button { name = "City", text = "CITY", icon = "city", size = { 170, 84 }, on_click = act "NextModeUnlock" },
+        kit.main_button { name = "Next", text = "NEXT", icon = "play", size = { 260, 84 }, on_click = act "next" },
+      },
+    },
+  }
+end
+
+function results.loading(name, next_scene)
+  local bar = kit.progress { offset = { 0, -30 } }
+  return kit.cover { name = name, shown = false, color = "panel",
+    LoadingVq { Next_Scene = next_scene, slider = bar },
+    kit.backdrop {}, kit.title { text = "LOADING", size = { 500, 60 }, offset = { 0, 40 } }, bar,
+  }
+end
+
+function results.no_internet()
+  return common.dialog {
+    name = "NoInternet", title = "OFFLINE", color = "danger", size = { 560, 240 }, text = "There is no connection.",
+  }
+end
+
+function results.congratulations()
+  return kit.toast { name = "Congratulations", text = "A new hero has joined you!", shown = false, offset = { 0, -70 },
+    HideObject { OffDelay = 3 }, audio.Source { clip = sounds.unlock },
+  }
+end
+
+return results

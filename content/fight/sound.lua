@@ -1,0 +1,30 @@
+-- The fight game's named sounds and the sounds of its screens.
+
+local sounds = require "art.sounds"
+
+local NAMED = {
+  FootStep = { sounds.footstep_1, sounds.footstep_2 }, Jump = { sounds.jump }, Swing = { sounds.swing },
+  Punch = { sounds.punch, sounds.hit_1, sounds.hit_2 }, Kick = { sounds.kick, sounds.hit_3 }, Heavy = { sounds.heavy_hit },
+  Slash = { sounds.slash }, Web = { sounds.web }, Smash = { sounds.smash }, DefendHit = { sounds.block },
+  Drop = { sounds.body_fall }, EnemyGroundPunchHit = { sounds.hit_2 }, Grunt = { sounds.grunt },
+  EnemyDeath = { sounds.death }, EnemyDeathFemale = { sounds.death_female },
+  PickUp = { sounds.pickup }, Heal = { sounds.heal }, Go = { sounds.go },
+}
+
+local function source(name, loop) return object { name = name, audio.Source { playOnEnable = false, loop = loop } } end
+
+return function()
+  local list = {}
+  for name, clips in pairs(NAMED) do list[#list + 1] = { name = name, clip = clips } end
+  local ambience, buttons, jingles = source("Ambience", true), source "Buttons", source "Jingles"
+  return object { name = "FightSound",
+    audio.Source { playOnEnable = false },
+    AudioPlayer { AudioList = list },
+    SoundManagerVq {
+      BgSource = ambience, BtnSorce = buttons, WinFailSource = jingles, StP = sounds.wind,
+      PlayS = sounds.go, Ok = sounds.confirm, Next = sounds.next, Normal = sounds.tick, Select = sounds.select,
+      Close = sounds.back, PickCoins = sounds.coins, WinSounds = sounds.win, FailSound = sounds.fail,
+    },
+    ambience, buttons, jingles,
+  }
+end
