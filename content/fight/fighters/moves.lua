@@ -1,9 +1,10 @@
 -- The fighters' own clips. None travels: their bodies are moved by velocity.
 
 local motion = require "art.people.motion"
-local pose = require("art.people.pose").new
+local poses = require "art.people.pose"
 local stances = require "art.people.stances"
 
+local pose = poses.new
 local guard, crouch, airborne, on_back = stances.guard, stances.crouch, stances.airborne, stances.on_back
 
 local sunk = pose(guard, { at = { 0, -0.3, 0 }, torso = { 22, 25, 0 }, hand_r = { 0.3, 0.8, 0.05 } })
@@ -83,7 +84,7 @@ return motion.library {
     { 1.05, turned_guard(2) } },
   flying_kick = { { 0, tucked }, { 0.1, flying_kick, "out" }, { 0.45, flying_kick } },
   haul = { { 0, pointing }, { 0.25, hauled, "out" }, { 0.5, hauled }, { 0.7, guard } },
-  volley = { { 0, guard }, { 0.2, pose.mirror(pointing), "in" }, { 0.32, guard }, { 0.45, pointing, "in" },
+  volley = { { 0, guard }, { 0.2, poses.mirror(pointing), "in" }, { 0.32, guard }, { 0.45, pointing, "in" },
     { 0.6, pointing }, { 0.85, guard } },
   hurl = { { 0, guard }, { 0.3, slammed }, { 0.65, overhead }, { 0.8, overhead }, { 0.92, clapped, "in" }, { 1.2, guard } },
   rise_and_fall = { { 0, guard }, { 0.15, sunk }, { 0.28, uppercut, "in" },

@@ -31,9 +31,9 @@ bool isFairGame(const physics::Collider& collider) { return collider.hasTag("Ene
 
 }  // namespace city
 
-COMPONENT(Projectile, Component) { FIELDS(CollissionHappened); }
+COMPONENT(CityProjectile, Component) { FIELDS(CollissionHappened); }
 
-void Projectile::touch(physics::Collider& other) {
+void CityProjectile::touch(physics::Collider& other) {
     if (CollissionHappened || other.isTrigger || !strike(other)) return;
     CollissionHappened = true;
     destroy(object());

@@ -21,7 +21,7 @@ bool isFairGame(const physics::Collider& collider);
 }  // namespace city
 
 /// Something that flies until it strikes a solid collider, whether its own collider is solid or a trigger.
-class Projectile : public Component, public physics::ContactListener {
+class CityProjectile : public Component, public physics::ContactListener {
 protected:
     /// Its first contact. True when that is the end of it.
     virtual bool strike(physics::Collider& struck) = 0;
@@ -33,5 +33,5 @@ private:
     void onCollisionEnter(const physics::Collision& collision) override { touch(collision.other); }
     void touch(physics::Collider& other);
 
-    DESCRIBED(Projectile);
+    DESCRIBED(CityProjectile);
 };

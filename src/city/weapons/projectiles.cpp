@@ -13,7 +13,7 @@ constexpr float kHomingSpeed = 1;
 constexpr int kFlinchDraws = 5;
 }  // namespace
 
-COMPONENT(Bullet, Projectile) { FIELDS(DamageTake, HitTag, ExplosionObject); }
+COMPONENT(Bullet, CityProjectile) { FIELDS(DamageTake, HitTag, ExplosionObject); }
 
 void Bullet::onStart() { destroy(object(), kBulletLife); }
 
@@ -38,7 +38,7 @@ void Bullet_Sdy::onTriggerEnter(physics::Collider& other) {
     if (Use_Tri && city::isFairGame(other)) city::hurt(other.object(), DammAge);
 }
 
-COMPONENT(EnemyBullet, Projectile) { FIELDS(Homing, Player, DamageTake, AutoDestroyTime, ExplosionObject, numHit); }
+COMPONENT(EnemyBullet, CityProjectile) { FIELDS(Homing, Player, DamageTake, AutoDestroyTime, ExplosionObject, numHit); }
 
 void EnemyBullet::onEnable() { Player = city::game().Main_Player; }
 
@@ -65,7 +65,7 @@ void EnemyBullet::hitPlayer(const Object& form) {
     numHit = 0;
 }
 
-COMPONENT(GuidedMissile, Projectile) {
+COMPONENT(GuidedMissile, CityProjectile) {
     FIELDS(missileSpeed, Acceleration, turnSpeed, Target, DestroyParticles, playerDestroyEffect, HitTag, DamageTake,
            missileActive, isTargetTracking, accelerateActiveTime, guideRotation);
     OPERATIONS(ActivateMissile);

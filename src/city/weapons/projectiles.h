@@ -3,7 +3,7 @@
 #include "city/weapons/damage.h"
 
 /// A shot of the player's guns.
-class Bullet : public Projectile {
+class Bullet : public CityProjectile {
 public:
     int DamageTake = 100;
     std::string HitTag;
@@ -37,7 +37,7 @@ private:
 };
 
 /// A shot of the enemies' guns.
-class EnemyBullet : public Projectile {
+class EnemyBullet : public CityProjectile {
 public:
     bool Homing = false;  ///< It drifts towards the player.
     Ref<Object> Player;
@@ -57,7 +57,7 @@ private:
 };
 
 /// A missile that speeds up and turns towards its target, for the player or against him.
-class GuidedMissile : public Projectile {
+class GuidedMissile : public CityProjectile {
 public:
     float missileSpeed = 8;
     float Acceleration = 1;
