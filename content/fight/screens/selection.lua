@@ -110,16 +110,16 @@ function selection.screen(stage, figures)
 end
 
 local function unlock_page(hero, number)
-  local close = kit.close_button { at = "top_right", offset = { 36, 94 } }
   local claim = kit.main_button { name = "Claim", text = "FREE STEP", icon = "gift", at = "bottom_right" }
   local watch = kit.reward_button { name = "Watch", text = "NEXT STEP", size = { 300, 84 }, at = "bottom_right" }
   local hire = kit.main_button { name = "Hire", text = "HIRE", icon = "check", at = "bottom_right", shown = false }
   return kit.dialog {
     name = "Unlock" .. hero.type, shown = false, title = "UNLOCK " .. hero.title, color = hero.color, size = { 640, 400 },
+    on_close = {}, -- The component binds all four buttons itself.
     components = PlayerUnlock_Ad {
       isFightMode = true, Pref = "PlayerFight", Number = tostring(number - 1), VideoCount = hero.adverts or 1,
       CurrentPlayer = hero.type, CounterTxt = ref "Steps/Label", Filler = ref "Steps/Fill",
-      RewardBtn = watch, ClaimBtn = claim, Hirebtn = hire, CloseBtn = close, NoInternetPanel = ref "NoInternet",
+      RewardBtn = watch, ClaimBtn = claim, Hirebtn = hire, CloseBtn = ref "Close", NoInternetPanel = ref "NoInternet",
     },
     kit.image { picture = common.portrait(hero), at = "left", size = { 240, 300 } },
     kit.paragraph {
@@ -127,7 +127,7 @@ local function unlock_page(hero, number)
       offset = { 0, -16 }, size = { 320, 100 },
     },
     kit.bar { name = "Steps", color = "reward", fill = 0, text = "0%", at = "right", offset = { 0, -8 }, size = { 300, 38 } },
-    claim, watch, hire, close,
+    claim, watch, hire,
   }
 end
 

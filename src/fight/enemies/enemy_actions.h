@@ -72,9 +72,9 @@ public:
     Vec3 moveDirection;
     float distance = 0;
     Vec3 distanceToTarget;
-    bool LookAtPlayer = false;  ///< The model turns straight at the hero, to aim.
-    Vec3 rotaion;               ///< Its angles while it does.
-    bool Unconscious = false;   ///< In a net, or being pulled.
+    bool LookAtPlayer = false;      ///< The model turns straight at the hero, to aim.
+    Vec3 rotaion;                   ///< Its angles while it does.
+    bool Unconscious = false;       ///< In a net, or being pulled.
     bool UnconsciousDeadX = false;  ///< Dazed by a blow, for `UnconciousTime`.
     float UnconciousTime = 1;
     int rand = 0;  ///< The number of the last plain hit reaction.

@@ -96,11 +96,16 @@ void EnemyAI::decide() {
 
 void EnemyAI::keepDistance(float closeMargin) {
     switch (enemyTactic) {
-        case ENGAGE: return;
-        case KEEPCLOSEDISTANCE: return walkTo(closeRangeDistance, closeMargin);
-        case KEEPMEDIUMDISTANCE: return walkTo(midRangeDistance, RangeMarging);
-        case KEEPFARDISTANCE: return walkTo(farRangeDistance, RangeMarging);
-        case STANDSTILL: return Ready();
+        case ENGAGE:
+            return;
+        case KEEPCLOSEDISTANCE:
+            return walkTo(closeRangeDistance, closeMargin);
+        case KEEPMEDIUMDISTANCE:
+            return walkTo(midRangeDistance, RangeMarging);
+        case KEEPFARDISTANCE:
+            return walkTo(farRangeDistance, RangeMarging);
+        case STANDSTILL:
+            return Ready();
     }
 }
 

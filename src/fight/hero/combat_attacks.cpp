@@ -172,10 +172,18 @@ void PlayerCombat::dodge() {
     };
     const bool facesRight = currentDirection == DIRECTION::Right;
     switch (InputManager::instance->DodgeDir) {
-        case DodgeDirection::Forward: push(kDodgeAhead, KnockbackForce * kForwardDodgeFactor); break;
-        case DodgeDirection::Backward: push(kDodgeBack, KnockbackForce * kBackwardDodgeFactor); break;
-        case DodgeDirection::Up: push(facesRight ? kDodgeRight : kDodgeLeft, KnockdownUpForce); break;
-        case DodgeDirection::Down: push(facesRight ? kDodgeLeft : kDodgeRight, KnockdownUpForce); break;
+        case DodgeDirection::Forward:
+            push(kDodgeAhead, KnockbackForce * kForwardDodgeFactor);
+            break;
+        case DodgeDirection::Backward:
+            push(kDodgeBack, KnockbackForce * kBackwardDodgeFactor);
+            break;
+        case DodgeDirection::Up:
+            push(facesRight ? kDodgeRight : kDodgeLeft, KnockdownUpForce);
+            break;
+        case DodgeDirection::Down:
+            push(facesRight ? kDodgeLeft : kDodgeRight, KnockdownUpForce);
+            break;
     }
     startRoutine(PowerClickFiller(kDodgeButton));
 }

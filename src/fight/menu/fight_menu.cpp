@@ -51,15 +51,24 @@ void MainMenu::PanelOn() {
     if (CurrentPanel < PanelType::Exit) underOverlays_ = CurrentPanel;
     switch (CurrentPanel) {
         case PanelType::None:
-        case PanelType::MainMenu: return showAlone(MMPanel, all);
-        case PanelType::ModeSelection: return showAlone(MSPanel, all);
-        case PanelType::PlayerSelection: return showAlone(PSPanel, all);
-        case PanelType::LevelSelection: return showAlone(LSPanel, all);
-        case PanelType::Loading: return showAlone(LoadingPanel, all);
-        case PanelType::Exit: return showAlone(ExitPanel, {SetPanel, StorePanel, DailyRewardPanel});
-        case PanelType::Setting: return showAlone(SetPanel, {ExitPanel, DailyRewardPanel});
-        case PanelType::Store: return showAlone(StorePanel, {ExitPanel, SetPanel, DailyRewardPanel});
-        case PanelType::DailyReward: return show(DailyRewardPanel);
+        case PanelType::MainMenu:
+            return showAlone(MMPanel, all);
+        case PanelType::ModeSelection:
+            return showAlone(MSPanel, all);
+        case PanelType::PlayerSelection:
+            return showAlone(PSPanel, all);
+        case PanelType::LevelSelection:
+            return showAlone(LSPanel, all);
+        case PanelType::Loading:
+            return showAlone(LoadingPanel, all);
+        case PanelType::Exit:
+            return showAlone(ExitPanel, {SetPanel, StorePanel, DailyRewardPanel});
+        case PanelType::Setting:
+            return showAlone(SetPanel, {ExitPanel, DailyRewardPanel});
+        case PanelType::Store:
+            return showAlone(StorePanel, {ExitPanel, SetPanel, DailyRewardPanel});
+        case PanelType::DailyReward:
+            return show(DailyRewardPanel);
     }
 }
 

@@ -6,7 +6,7 @@
 /// `Btn_2x_Coin`, which shows the advert.
 class DoubleReward : public Component {
 public:
-    bool GP_CT = false;              ///< Hands out diamonds at each showing, and fills the next two texts.
+    bool GP_CT = false;  ///< Hands out diamonds at each showing, and fills the next two texts.
     Ref<ui::Text> Reward_Coin;
     Ref<ui::Text> Reward_Diamond;
     bool LevelRewardDouble = false;  ///< Double the level's coins instead of the balances.

@@ -161,5 +161,6 @@ void PowersHandling_Fighting::SetBtns() {
 COMPONENT(PowersEnabler, Component) { FIELDS(PowerPref, PowerBtns, UnlockForTest); }
 
 void PowersEnabler::onEnable() {
-    for (int power = 0; power < PowerBtns.count(); ++power) setShown(PowerBtns[power], fight::isOwned(PowerPref, power));
+    for (int power = 0; power < PowerBtns.count(); ++power)
+        setShown(PowerBtns[power], fight::isOwned(PowerPref, power));
 }

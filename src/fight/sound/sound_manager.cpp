@@ -34,11 +34,16 @@ void SoundManagerVq::SetBgSound(const Clip& clip) { fight::playClip(*BgSource, c
 
 void SoundManagerVq::SetBgSound(PanelType panel) {
     switch (panel) {
-        case PanelType::MainMenu: return SetBgSound(MM);
-        case PanelType::ModeSelection: return SetBgSound(MS);
-        case PanelType::PlayerSelection: return SetBgSound(PS);
-        case PanelType::LevelSelection: return SetBgSound(LS);
-        default: return;
+        case PanelType::MainMenu:
+            return SetBgSound(MM);
+        case PanelType::ModeSelection:
+            return SetBgSound(MS);
+        case PanelType::PlayerSelection:
+            return SetBgSound(PS);
+        case PanelType::LevelSelection:
+            return SetBgSound(LS);
+        default:
+            return;
     }
 }
 

@@ -1,0 +1,1 @@
+add_playthrough(fight LEVELS 30)
