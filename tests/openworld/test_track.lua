@@ -15,7 +15,7 @@ local function vehicle(name, options, parts)
     name = name, position = options.position or { 0, 0.7, 0 }, layer = "Vehicle",
     AIVehicle { vehicleStatus = options.status or "Player", HitBox = ref "Bumper" },
     parts,
-    object { name = "Hull", tag = "Vehicle", physics.BoxCollider { size = options.hull, center = { 0, 0.1, 0 } } },
+    object { tag = options.tag or "Vehicle", physics.BoxCollider { size = options.hull, center = { 0, 0.1, 0 } } },
     object { name = "Noise", audio.Source { clip = sounds.crash, playOnEnable = false } },
     object { name = "Flame", render.Particles { rate = 0 } },
     point "Bumper", point "Steering",
@@ -25,7 +25,7 @@ end
 local NOISES = { crash = ref "Noise", nitro = ref "Noise" }
 local FLAMES = { shiftParticle1 = ref "Flame", shiftParticle2 = ref "Flame" }
 
---- Options: status, position, setting.
+--- Options: status, position, setting, and the hull's tag.
 function track.car(options)
   return vehicle("Car", lists.with(options, { hull = { 1.8, 1, 4.2 } }), {
     physics.Body { mass = 1500, inertia = { 2400, 500, 600 }, angularDrag = 10 },
