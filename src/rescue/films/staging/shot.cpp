@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/text.h"
-#include "rescue/films/staging/blocking.h"
+#include "rescue/films/staging/moves.h"
 
 RECORD(StageTake) { FIELDS(seconds, subject, look, from, to, rides, fieldOfView, caption); }
 COMPONENT(StageShot, Component) { FIELDS(takes, captionText); }

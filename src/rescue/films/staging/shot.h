@@ -27,6 +27,8 @@ public:
     Ref<ui::Text> captionText;
 
 private:
+    void onEnable() override { frame(); }
+    void onStart() override { frame(); }
     void onDisable() override;
     void onLateFrame() override;
     void frame() const;

@@ -1,4 +1,4 @@
-#include "rescue/films/staging/blocking.h"
+#include "rescue/films/staging/moves.h"
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"

@@ -1,0 +1,63 @@
+--- Puts a film together from its set, its directing component, its extras and its phone call.
+local call_interface = require "rescue.films.kit.call"
+local kit = require "ui.kit"
+
+local STUDIO = { 3000, 0, 0 } -- far from the level's own world
+local CANVAS_ORDER = 20
+local BAR_HEIGHT = 60
+
+local function is_object(value) return type_of(value) == "object" end
+
+--- Adds to `inside` every object that lies below `description`.
+local function note_children(description, inside)
+  for _, item in ipairs(description) do
+    if is_object(item) then inside[item] = true end
+    if item and (is_object(item) or not type_of(item)) then note_children(item, inside) end
+  end
+end
+
+--- The objects in the director's fields that have no other place, named after their fields: "Cam", "Cars1".
+local function unplaced_objects(director, extras)
+  local named, inside, loose = {}, {}, {}
+  for field, value in pairs(director) do
+    local is_list = type(value) == "table" and not type_of(value)
+    for index, item in ipairs(is_list and value or { value }) do
+      if is_object(item) then
+        item.name = item.name or field .. (is_list and index or "")
+        named[#named + 1] = item
+        note_children(item, inside)
+      end
+    end
+  end
+  note_children(extras, inside)
+  for _, item in ipairs(named) do
+    if not inside[item] then loose[#loose + 1] = item end
+    inside[item] = true
+  end
+  return loose
+end
+
+local function letterbox(title)
+  local function bar(edge, label)
+    return kit.image { at = edge, span = "x", size = { 0, BAR_HEIGHT }, color = "#0B1020", blocks = false, label }
+  end
+  return kit.canvas { name = "Letterbox", order = CANVAS_ORDER,
+    bar("top", kit.text { name = "FilmTitle", text = title:upper(), font = 30, color = "coin", size = { 600, 48 } }),
+    bar("bottom", kit.text { name = "Caption", text = "", font = 26, inset = { 24, 6, 24, 6 } }),
+  }
+end
+
+--- A film has: set; director, its component; call, the constructor of its call component; report and reply, what is
+--- said on the phone; caller, who reports; and extras as its list part. `fields` renames the director's two
+--- fields for the rescuer and the button.
+return function(film, title)
+  local director, fields = film.director, film.fields or { "DoctorMan", "CallButton" }
+  local extras = { table.unpack(film) }
+  local phone = call_interface(film, CANVAS_ORDER + 1)
+  local cast = unplaced_objects(director, extras)
+  director.Robot, director.Spider = phone.robot, phone.spider
+  director[fields[1]], director[fields[2]] = phone.robot, phone.button
+  return object { name = "Film", shown = false, position = STUDIO,
+    director, film.set, extras, cast, letterbox(title), phone.objects,
+  }
+end
