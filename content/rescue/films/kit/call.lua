@@ -47,17 +47,13 @@ end
 return function(film, order)
   local first = speech("First", film.caller, film.report, "coin", { at = "top_left", offset = { 32, -76 } })
   local second = speech("Second", "RESCUE", film.reply, "select", { at = "bottom_right", offset = { -32, 76 } })
+  -- Hidden until it is answered, as some calls put the game speed back when they start.
   local line = object { name = "PhoneCall", shown = false, film.call { First = first, Second = second } }
   local button = kit.main_button { name = "CallButton", text = "ANSWER", icon = "phone", color = "reward", shown = false,
     at = "bottom_right", offset = { -56, 110 }, size = { 280, 88 }, enter = "pop", pulse = true,
+    on_click = { show(line), call(line, "AttendCall"), hide(ref "CallButton") },
     callS_On_Off {},
-    -- The call component starts only now, as some of them put the game speed back.
-    StageCues { cues = { { time = 0, actions = show(line) } } },
   }
-  local answer = { show(line), call(line, "AttendCall"), hide(button) }
-  for _, part in ipairs(button) do
-    if type_of(part) == "ui::Button" then part.onClick = answer end
-  end
   local robot, spider = rescuer("Robot", "robot_1"), rescuer("Spider", "spider_1")
   return {
     robot = robot, spider = spider, button = button,

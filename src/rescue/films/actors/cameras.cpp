@@ -30,7 +30,10 @@ bool TrackingCamera::isFar() const {
 }
 
 Timeline::Step TargetListCamera::nextTarget(float delay, const char* name, bool drives) {
-    return {delay, name, [this, drives] { forward = drives; ++count; }};
+    return {delay, name, [this, drives] {
+                forward = drives;
+                ++count;
+            }};
 }
 
 void AnimalShootCamera::onStart() {
@@ -42,8 +45,16 @@ void AnimalShootCamera::onStart() {
     play({
         nextTarget(5.7f, "ForwardFalse", false),
         nextTarget(3.1f, "ForwardTrue", true),
-        {0, "ForwardTrue", [this] { speed += kRush; show(object().child(0)); }},
-        {5.1f, "AgainFalse", [this] { forward = false; hide(object().child(0)); }},
+        {0, "ForwardTrue",
+         [this] {
+             speed += kRush;
+             show(object().child(0));
+         }},
+        {5.1f, "AgainFalse",
+         [this] {
+             forward = false;
+             hide(object().child(0));
+         }},
     });
 }
 
@@ -53,7 +64,11 @@ void CameraBomb::onStart() {
     count = 0;
     play({
         {13, "CloseIn", [this] { forward = true; }},
-        {1, "LeaveCarrier", [this] { object().setParent(object().parent()->parent()); ++count; }},
+        {1, "LeaveCarrier",
+         [this] {
+             object().setParent(object().parent()->parent());
+             ++count;
+         }},
     });
 }
 

@@ -32,7 +32,11 @@ void Do_Gass::onStart() {
         {3, "Ca1", [this] { show(Fire); }},
         {3, "Ca2", [this] { show(BigFire); }},
         {3, "Ca3", [this] { show(Blast); }},
-        {2, "Ca4", [this] { hide(Blast); CutScene_Fire::InsT->NextW(); }},
+        {2, "Ca4",
+         [this] {
+             hide(Blast);
+             CutScene_Fire::InsT->NextW();
+         }},
     });
 }
 

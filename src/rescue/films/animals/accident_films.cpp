@@ -30,7 +30,10 @@ void BearAccidentScene::onStart() {
         {kGlance, "nxt5", toBear},
         {kGlance, "nxt6", toCar},
         {kGlance, "nxt7", toBear},
-        {kGlance, "nxt8", [this] { cut({Ccam, Bcam}, {Acam}); }},
+        {kGlance, "nxt8",
+         [this] {
+             cut({Ccam, Bcam}, {Acam});
+         }},
         {1.5f, "nxt9", playing(bAni, "Death")},
         {1.5f, "wait", [this] { driverGetsOut(); }},
     });
@@ -50,14 +53,24 @@ void CatAccidentScene::onStart() {
     timing::setScale(kNormalSpeed);
     show(camCt);
     play({
-        {kGlance, "CcS", [this] { cut({camCt, camM}, {camCr}); }},
+        {kGlance, "CcS",
+         [this] {
+             cut({camCt, camM}, {camCr});
+         }},
         {kGlance, "CS", toCat},
         {kGlance, "CM", toCar},
         {kGlance, "CE", toCat},
         {kGlance, "CC", toCar},
         {kGlance, "CV", toCat},
-        {kGlance, "MM", [this] { cut({camCr, camCt}, {camM}); }},
-        {6, "Oncc", [this] { cut({camCr, camCt, camM}, {Dost}); timing::setScale(kFastForward); }},
+        {kGlance, "MM",
+         [this] {
+             cut({camCr, camCt}, {camM});
+         }},
+        {6, "Oncc",
+         [this] {
+             cut({camCr, camCt, camM}, {Dost});
+             timing::setScale(kFastForward);
+         }},
         checking(1, "HeartAttack", 1),
         checking(1, "SetCharacterAnim", 2),
         doctorAppears(7),
@@ -89,10 +102,23 @@ void SheepStuck::onCreate() {
     timing::setScale(kNormalSpeed);
     play({
         {6, "t1", [this] { playClip(Sheep_0, "Eat"); }},
-        {3, "t2", [this] { cut({Sheep_0, Sta}, {Sheep_1}); }},
-        {6, "t3", [this] { cut({Sheep_1}, {mid, Sheep_2}); }},
-        {10, "t4", [this] { cut({mid, Sheep_2}, {}); }},
-        {0, "t5", [this] { timing::setScale(kFastForward); show(Dost); }},
+        {3, "t2",
+         [this] {
+             cut({Sheep_0, Sta}, {Sheep_1});
+         }},
+        {6, "t3",
+         [this] {
+             cut({Sheep_1}, {mid, Sheep_2});
+         }},
+        {10, "t4",
+         [this] {
+             cut({mid, Sheep_2}, {});
+         }},
+        {0, "t5",
+         [this] {
+             timing::setScale(kFastForward);
+             show(Dost);
+         }},
         checking(10, "t6", 1),
         checking(2, "SetCharacterAnim", 2),
         {0, "wait", [this] { cut(midMan, Dcam); }},

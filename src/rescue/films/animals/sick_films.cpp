@@ -41,8 +41,17 @@ void CutSceneBeariLL::onStart() {
         {2, "nxt13", playing(brAni, "paralysed")},
         {4, "nxt14", playing(brAni, "2LegsGetHit")},
         {1, "nxt15", playing(brAni, "2LegsDeath")},
-        {0.5f, "nxt16", [this] { cut(Bear, Temp); animatorOf(Obj)->setEnabled(true); }},
-        {1, "wait", [this] { timing::setScale(kFastForward); show(Dost); playDiscovery(0); }},
+        {0.5f, "nxt16",
+         [this] {
+             cut(Bear, Temp);
+             animatorOf(Obj)->setEnabled(true);
+         }},
+        {1, "wait",
+         [this] {
+             timing::setScale(kFastForward);
+             show(Dost);
+             playDiscovery(0);
+         }},
     });
 }
 
@@ -62,7 +71,12 @@ void CutSceneTigeriLL::onStart() {
         {1, "nxt4", playing(tAni, "Attack")},
         {1, "nxt5", playing(tAni, "Eating")},
         {4, "nxt6", playing(tAni, "Start  Rest")},
-        {3, "wait", [this] { timing::setScale(kFastForward); cut(Cam, Dcam); playDiscovery(0, slowToNormal); }},
+        {3, "wait",
+         [this] {
+             timing::setScale(kFastForward);
+             cut(Cam, Dcam);
+             playDiscovery(0, slowToNormal);
+         }},
     });
 }
 
@@ -79,6 +93,11 @@ void CutSceneZebraiLL::onStart() {
         {6.5f, "nxt1", playing(zAni, "Hit Left")},
         {2, "nxt2", playing(zAni, "Death")},
         {1, "nxt3"},
-        {1, "wait", [this] { timing::setScale(kFastForward); cut({Cam}, {Dost, Dcam}); playDiscovery(0, slowToNormal); }},
+        {1, "wait",
+         [this] {
+             timing::setScale(kFastForward);
+             cut({Cam}, {Dost, Dcam});
+             playDiscovery(0, slowToNormal);
+         }},
     });
 }

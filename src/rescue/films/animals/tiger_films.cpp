@@ -20,15 +20,30 @@ void TigerAtkHerun::onStart() {
     show(MainCam);
     play({
         {10.5f, "HerunIdl", [this] { cut(MainCam, T_Her); }},
-        {3, "HerunIdlwait", [this] { cut({T_HCam}, {Sound, T_Tig}); }},
-        {3, "TigerIdel", [this] { cut({T_Her, T_Tig}, {H_Cam, Herun, Tiger}); }},
+        {3, "HerunIdlwait",
+         [this] {
+             cut({T_HCam}, {Sound, T_Tig});
+         }},
+        {3, "TigerIdel",
+         [this] {
+             cut({T_Her, T_Tig}, {H_Cam, Herun, Tiger});
+         }},
         {3, "TigerCam", [this] { cut(H_Cam, T_Cam); }},
         {3, "TigerCammid", [this] { cut(T_Cam, M_Cam); }},
         {2, "TigerCamoff", [this] { cut(M_Cam, T_Cam); }},
         {3, "TigerCamoffT", [this] { pounce(); }},
         {1, "LastPy", [this] { fellPrey(); }},
-        {1, "Final", [this] { playClip(A_Tig, "Eating"); cut({A_Her}, {Dead, F_Cam}); }},
-        {3, "wait", [this] { timing::setScale(kFastForward); cut(F_Cam, Dost); setChecking(Dost, 0); }},
+        {1, "Final",
+         [this] {
+             playClip(A_Tig, "Eating");
+             cut({A_Her}, {Dead, F_Cam});
+         }},
+        {3, "wait",
+         [this] {
+             timing::setScale(kFastForward);
+             cut(F_Cam, Dost);
+             setChecking(Dost, 0);
+         }},
         checking(0.2f, "HeartAttack", 0),
         checking(0.2f, "waitKK", 1),
         checking(0.2f, "SetCharacterAnim", 2),
@@ -55,17 +70,30 @@ void TigerLionFight::onCreate() {
 }
 
 void TigerLionFight::onStart() {
-    const auto toLion = [this] { bothAttack(); cut({Lcam, Tcam, TaCam}, {LaCam}); };
-    const auto toTiger = [this] { bothAttack(); cut(LaCam, TaCam); };
+    const auto toLion = [this] {
+        bothAttack();
+        cut({Lcam, Tcam, TaCam}, {LaCam});
+    };
+    const auto toTiger = [this] {
+        bothAttack();
+        cut(LaCam, TaCam);
+    };
     timing::setScale(kNormalSpeed);
     play({
-        {6, "nxt0", [this] { cut({Tarcam1, Tarcam2}, {Lcam, Tcam}); }},
+        {6, "nxt0",
+         [this] {
+             cut({Tarcam1, Tarcam2}, {Lcam, Tcam});
+         }},
         {2, "nxt1", toLion},
         {2, "nxt2", toTiger},
         {2, "nxt3", toLion},
         {2, "nxt4", toTiger},
         {2, "nxt5", [this] { cut(TaCam, Midcam); }},
-        {5, "nxt6", [this] { cut(Midcam, Mccam); MidCage->get<kits::Tween>()->setEnabled(true); }},
+        {5, "nxt6",
+         [this] {
+             cut(Midcam, Mccam);
+             MidCage->get<kits::Tween>()->setEnabled(true);
+         }},
         {4, "nxt7", [this] { beginFight(); }},
     });
 }
@@ -86,7 +114,11 @@ void TigerLionFight::beginFight() {
         {1.2f, "nxt10", clash},
         {1.2f, "nxt11", playing(tAni, "Attack Paw")},
         {0.25f, "nxt12", playing(lAni, "Death")},
-        {1, "nxt13", [this] { cut(TigerT, LastTiger); LastCage->get<kits::Tween>()->playReverse(); }},
+        {1, "nxt13",
+         [this] {
+             cut(TigerT, LastTiger);
+             LastCage->get<kits::Tween>()->playReverse();
+         }},
         {2, "nxt14", [this] { hide(Lcam2); }},
         {3, "wait", [this] { keeperComes(); }},
     });
@@ -95,5 +127,8 @@ void TigerLionFight::beginFight() {
 void TigerLionFight::keeperComes() {
     timing::setScale(kFastForward);
     cut({Lastcam, LastTigerCam}, {Dost, Dcam});
-    playDiscovery(0, [this] { timing::setScale(kNormalSpeed); cut({LastTiger, LastTigerCam}, {}); });
+    playDiscovery(0, [this] {
+        timing::setScale(kNormalSpeed);
+        cut({LastTiger, LastTigerCam}, {});
+    });
 }

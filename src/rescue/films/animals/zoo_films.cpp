@@ -33,13 +33,24 @@ void AnimalShootScene::onStart() {
         {2.5f, "nxt2", [this] { cut(Zoo_Cam, CarCam); }},
         {12, "nxt3", [this] { cut(CarCam, Mou_Cam); }},
         {8, "nxt4", [this] { cut(Mou_Cam, CarCam); }},
-        {6, "nxt5", [this] { cut({CarCam}, {Stop_Cam, Stop_Man}); }},
+        {6, "nxt5",
+         [this] {
+             cut({CarCam}, {Stop_Cam, Stop_Man});
+         }},
         {2, "nxt6", [this] { cut(Stop_Cam, SniperMan); }},
         {3.3f, "nxt7", [this] { hide(Stop_Man); }},
         {11, "nxt8", [this] { fire(); }},
         {5.4f, "nxt9", [this] { fellZebra(); }},
-        {0, "nxt10", [this] { cut({}, {Blood, Blood_Ef1, Blood_Ef2}); bleed(); }},
-        {2.5f, "nxt12", [this] { timing::setScale(kNormalSpeed); cut(Bcam, P_Car); }},
+        {0, "nxt10",
+         [this] {
+             cut({}, {Blood, Blood_Ef1, Blood_Ef2});
+             bleed();
+         }},
+        {2.5f, "nxt12",
+         [this] {
+             timing::setScale(kNormalSpeed);
+             cut(Bcam, P_Car);
+         }},
         {5, "nxt13", [this] { cut(Pcam, PoliceMan); }},
         {0.1f, "HeartAttack"},
         {0.1f, "waitKK"},
@@ -88,16 +99,38 @@ void CrocoAccidentScene::onCreate() {
 void CrocoAccidentScene::onStart() {
     show(Zoo1);
     play({
-        {10, "nxt0", [this] { cut({cam[0]}, {cam[1], Zoo2}); }},
-        {10, "nxt1", [this] { cut({cam[1]}, {cam[2], Zoo3}); }},
-        {10, "nxt2", [this] { cut({cam[2]}, {cam[3], Zebra}); }},
-        {1, "nxt3", [this] { cut({cam[3]}, {cam[4], Croco}); }},
-        {8, "nxt4", [this] { cut({Ele1, cam[4], Cage1}, {cam[5], Ele2, Cage2}); }},
+        {10, "nxt0",
+         [this] {
+             cut({cam[0]}, {cam[1], Zoo2});
+         }},
+        {10, "nxt1",
+         [this] {
+             cut({cam[1]}, {cam[2], Zoo3});
+         }},
+        {10, "nxt2",
+         [this] {
+             cut({cam[2]}, {cam[3], Zebra});
+         }},
+        {1, "nxt3",
+         [this] {
+             cut({cam[3]}, {cam[4], Croco});
+         }},
+        {8, "nxt4",
+         [this] {
+             cut({Ele1, cam[4], Cage1}, {cam[5], Ele2, Cage2});
+         }},
         {1.4f, "nxt5", [this] { zebraFlees(); }},
         {2, "nxt7", playing(ee, "Attack")},
         {3, "nxt6", playing(cc, "Death")},
-        {0, "nxt8", [this] { ee->play("Run Attack"); cut(cam[5], cam[6]); }},
-        {2, "nxt9", [this] { cut({cam[6]}, {cam[7], P_Car}); }},
+        {0, "nxt8",
+         [this] {
+             ee->play("Run Attack");
+             cut(cam[5], cam[6]);
+         }},
+        {2, "nxt9",
+         [this] {
+             cut({cam[6]}, {cam[7], P_Car});
+         }},
         {5.2f, "wait", [this] { cut(cam[7], PoliceMan); }},
         checking(0, "SetCharacterAnim", 2),
         doctorAppears(0.1f),

@@ -25,13 +25,26 @@ void DogAttackScene::onEnable() { timing::setScale(kNormalSpeed); }
 void DogAttackScene::onStart() {
     cut({}, {Dog_1, M_1});
     play({
-        {5, "T1", [this] { cut({Dog_1, M_1}, {Dog_2, M_2}); }},
+        {5, "T1",
+         [this] {
+             cut({Dog_1, M_1}, {Dog_2, M_2});
+         }},
         {2, "T2", [this] { cut(Dog2_Cam, Cam); }},
         {2, "T3", [this] { cut(Cam, Dog2_Cam); }},
-        {2, "T4", [this] { cut({Dog_2, M_2}, {Dog_3, M_3}); }},
-        {3, "T5", [this] { timing::setScale(kFastForward); cut({Car_T, Dog3_Cam, Dog_Sound}, {Car_1}); }},
+        {2, "T4",
+         [this] {
+             cut({Dog_2, M_2}, {Dog_3, M_3});
+         }},
+        {3, "T5",
+         [this] {
+             timing::setScale(kFastForward);
+             cut({Car_T, Dog3_Cam, Dog_Sound}, {Car_1});
+         }},
         {3, "T6", [this] { cut(Car_1, Car_2); }},
-        {3, "PlayerOn", [this] { cut({Car_Cam}, {Police, PoliceCamera}); }},
+        {3, "PlayerOn",
+         [this] {
+             cut({Car_Cam}, {Police, PoliceCamera});
+         }},
         doctorAppears(10),
         buttonAppears(3.3f),
     });
@@ -69,7 +82,11 @@ void TowerShockScene::onStart() {
         {9, "OnParticles", [this] { showAll(sparkParticles); }},
         {0.175f, "WorkerAnim", [this] { throwWorker(); }},
         {0.36f, "Worker2", [this] { overturnWorker(); }},
-        {1.7f, "Worker3", [this] { workerAnim->setBool("Fall", false); cut({worker1, Cam_M}, {worker2}); }},
+        {1.7f, "Worker3",
+         [this] {
+             workerAnim->setBool("Fall", false);
+             cut({worker1, Cam_M}, {worker2});
+         }},
         {0, "OnPoliceCars", [this] { show(PoliceCars); }},
         {15, "PlayerOn", [this] { cut(Cam_Cars, Police); }},
         doctorAppears(5),

@@ -31,8 +31,14 @@ void CS_Police::onStart() {
     if (const Ref<Object> hero = rescue::chosenHero(C_R, C_S)) DoctorMan = hero;
     play({
         {0, "T1"},
-        {9, "T2", [this] { cut({C_cam}, {H_cam, Hcop}); }},
-        {9, "T3", [this] { cut({H_cam}, {C_Mid, DoctorMan}); }},
+        {9, "T2",
+         [this] {
+             cut({C_cam}, {H_cam, Hcop});
+         }},
+        {9, "T3",
+         [this] {
+             cut({H_cam}, {C_Mid, DoctorMan});
+         }},
         {7, "T4", [this] { show(Name); }},
         {3, "T5", [this] { cut(object(), Next); }},
     });
@@ -48,7 +54,11 @@ void CS_Man::onStart() {
         {2, "T4", [this] { gatherRound(Characters); }},
         {3, "T5", [this] { turnToPhone(); }},
         {7, "OnDoctor", [this] { show(PoliceMan); }},
-        {3, "OnCallBt", [this] { show(CallButton); timing::setScale(kNormalSpeed); }},
+        {3, "OnCallBt",
+         [this] {
+             show(CallButton);
+             timing::setScale(kNormalSpeed);
+         }},
     });
 }
 
@@ -64,9 +74,16 @@ void CS_Man::AttendCall() {
     play({
         {2, "First", [this] { show(First); }},
         {5, "Second", [this] { show(Second); }},
-        {8, "CallerHangsUp", [this] { cut({First, Second}, {}); hangUp(Characters[1]); }},
+        {8, "CallerHangsUp",
+         [this] {
+             cut({First, Second}, {});
+             hangUp(Characters[1]);
+         }},
         {2, "PoliceHangUp", [this] { hangUp(PoliceMan->child(0)); }},
-        {3, "Next_T", [this] { cut({PoliceMan, object()}, {Next}); }},
+        {3, "Next_T",
+         [this] {
+             cut({PoliceMan, object()}, {Next});
+         }},
     });
 }
 
@@ -75,23 +92,45 @@ void M_Truck::onCreate() {
     show(rescue::chosenHero(Robot, Spider));
     play({
         {6, "T1", [this] { cut(C_1t, C_Temp); }},
-        {2, "T2", [this] { cut({C_Temp}, {M_Trk, Mt_Cam[0]}); }},
+        {2, "T2",
+         [this] {
+             cut({C_Temp}, {M_Trk, Mt_Cam[0]});
+         }},
         {2, "T3", [this] { cut(Mt_Cam[0], Mt_Cam[1]); }},
         {2, "T4", [this] { cut(Mt_Cam[1], Mt_Cam[2]); }},
         {2, "T5", [this] { cut(Mt_Cam[2], Mt_Cam[3]); }},
         {2, "T6", [this] { cut(Mt_Cam[3], Mt_Cam[0]); }},
         {2.1f, "T7", [this] { cut(Mt_Cam[0], MT_man); }},
         {0, "T8", [this] { ani_Mt_man->setBool("Shoot", true); }},
-        {0, "T9", [this] { playParticles(muzzle); show(Alam); }},
+        {0, "T9",
+         [this] {
+             playParticles(muzzle);
+             show(Alam);
+         }},
         {2, "T10"},
-        {1, "T11", [this] { cut({MT_man, M_Trk}, {}); }},
-        {0, "T12", [this] { cut({}, {MtR_1, C_mid}); }},
-        {5, "T13", [this] { cut({MtR_1, C_mid}, {MtR_2, C_Sec}); }},
-        {5, "T14", [this] { cut({MtR_2, C_Sec}, {Tyre, C_tyre}); }},
+        {1, "T11",
+         [this] {
+             cut({MT_man, M_Trk}, {});
+         }},
+        {0, "T12",
+         [this] {
+             cut({}, {MtR_1, C_mid});
+         }},
+        {5, "T13",
+         [this] {
+             cut({MtR_1, C_mid}, {MtR_2, C_Sec});
+         }},
+        {5, "T14",
+         [this] {
+             cut({MtR_2, C_Sec}, {Tyre, C_tyre});
+         }},
         {5, "T15", [this] { cut(C_tyre, Car_1); }},
         {5, "T16", [this] { cut(Car_1, Car_2); }},
         {5, "T17", [this] { cut(Car_2, Hc_1); }},
-        {5, "T18", [this] { cut({Hc_1}, {C_Hc, Hc_2}); }},
+        {5, "T18",
+         [this] {
+             cut({Hc_1}, {C_Hc, Hc_2});
+         }},
         {5, "T19", [this] { cut(object(), Next_Scene); }},
     });
 }

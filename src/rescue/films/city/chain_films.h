@@ -30,7 +30,7 @@ class CS_Man : public Timeline {
 public:
     Ref<Object> Last;  ///< The film before it.
     Ref<Object> Next;
-    Ref<Object> C2_Pos_Rot;  ///< The way the caller turns to phone.
+    Ref<Object> C2_Pos_Rot;        ///< The way the caller turns to phone.
     List<Ref<Object>> Characters;  ///< Three; the second makes the call.
     List<Ref<Object>> Cameras;     ///< Four.
     Ref<Object> PoliceMan;         ///< Its first child answers.

@@ -6,7 +6,8 @@
 using namespace films;
 
 COMPONENT(GasFireFilm, PoliceFilm) {
-    FIELDS(CamCar, CamS, CamM, CamE, CamFi, PCam, PoliceCamera, Cyc_Car, Cycender, Man, Dummy, Fire, PoliceCars, Police);
+    FIELDS(CamCar, CamS, CamM, CamE, CamFi, PCam, PoliceCamera, Cyc_Car, Cycender, Man, Dummy, Fire, PoliceCars,
+           Police);
     OPERATIONS(NextW);
 }
 COMPONENT(CutScene_Fire, GasFireFilm) {}
@@ -34,8 +35,16 @@ void GasFireFilm::NextW() {
     play({
         {2, "CFok", [this] { changeCamera(CamE, CamFi); }},
         {8, "Poice_Come"},
-        {0, "OnPoliceCars", [this] { changeCamera(CamFi, policeCarsCamera()); show(PoliceCars); }},
-        {policeSeconds(), "PlayerOn", [this] { show(Police); changeCamera(policeCarsCamera(), PoliceCamera); }},
+        {0, "OnPoliceCars",
+         [this] {
+             changeCamera(CamFi, policeCarsCamera());
+             show(PoliceCars);
+         }},
+        {policeSeconds(), "PlayerOn",
+         [this] {
+             show(Police);
+             changeCamera(policeCarsCamera(), PoliceCamera);
+         }},
         doctorAppears(5),
         buttonAppears(0.5f),
     });
@@ -61,7 +70,11 @@ void CutScene_HeliCopter::onStart() {
         {0, "T1", [this] { show(H1); }},
         {9.9f, "T2", [this] { cut(H1, H2); }},
         {9.9f, "T3", [this] { cut(H2, H3); }},
-        {3, "OnPoliceCars", [this] { cut({Ch3}, {Cc, PoliceCars}); destroy(Blast); }},
+        {3, "OnPoliceCars",
+         [this] {
+             cut({Ch3}, {Cc, PoliceCars});
+             destroy(Blast);
+         }},
         {8, "PlayerOn", [this] { cut(Cc, Police); }},
         doctorAppears(4),
         buttonAppears(4),
@@ -80,8 +93,14 @@ void BombAttackScene::onStart() {
         {1, "ocam", [this] { cut(cam1, cam2); }},
         {13, "PlusCount", [this] { ++cb->count; }},
         {10, "Poice_Come"},
-        {0, "OnPoliceCars", [this] { cut({Fire, cam2}, {PoliceCars}); }},
-        {15, "PlayerOn", [this] { cut({CarCam}, {Police, PoliceCamera}); }},
+        {0, "OnPoliceCars",
+         [this] {
+             cut({Fire, cam2}, {PoliceCars});
+         }},
+        {15, "PlayerOn",
+         [this] {
+             cut({CarCam}, {Police, PoliceCamera});
+         }},
         doctorAppears(5),
         buttonAppears(0.5f),
     });

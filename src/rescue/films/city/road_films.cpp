@@ -32,12 +32,20 @@ void CutScene2::SartMoving() {
     cut({Civilian[0], Cameras[0]}, {FadeinPannel, Cameras[1]});
     play({
         {3, "FirstCar", [this] { setOff(Cars[0]); }},
-        {10, "SecondCar", [this] { cut(Cameras[1], Cameras[2]); setOff(Cars[1]); }},
+        {10, "SecondCar",
+         [this] {
+             cut(Cameras[1], Cameras[2]);
+             setOff(Cars[1]);
+         }},
         {4, "Approach", [this] { cut(Cameras[2], Cameras[3]); }},
         {18, "Crash", [this] { cut(Cameras[3], Cameras[4]); }},
         {7, "Wreck", [this] { cut(Cameras[4], Cameras[5]); }},
         {5, "Runners", [this] { sendRunners(); }},
-        {7, "Police", [this] { restart(FadeinPannel); cut({Cameras[6], Civilian[2]}, {PoliceMan}); }},
+        {7, "Police",
+         [this] {
+             restart(FadeinPannel);
+             cut({Cameras[6], Civilian[2]}, {PoliceMan});
+         }},
         doctorAppears(5),
         buttonAppears(3),
     });
@@ -84,7 +92,10 @@ void TruckBlast_CutS::onStart() {
         {3, "OnObj", [this] { show(Objects[0]); }},
         {2, "OnObj2", [this] { cut(Objects[0], Objects[1]); }},
         {5, "OnPolice", [this] { cut(Cameras[4], PoliceMan); }},
-        {4, "OnDoctor", [this] { cut({Passangers[0]}, {DoctorMan, CallButton}); }},
+        {4, "OnDoctor",
+         [this] {
+             cut({Passangers[0]}, {DoctorMan, CallButton});
+         }},
     });
 }
 

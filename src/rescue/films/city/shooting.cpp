@@ -22,11 +22,19 @@ constexpr float kSecondsBetweenShots = 2.5f;
 void Shooting::onStart() {
     chooseRescuer(doctorMan);
     play({
-        {5.3f, "StartThings", [this] { anim->setBool("Shoot", true); shooter->setPoseOf(*shootPosition); }},
+        {5.3f, "StartThings",
+         [this] {
+             anim->setBool("Shoot", true);
+             shooter->setPoseOf(*shootPosition);
+         }},
         {2.4f, "TrueShoot", [this] { shoot = delay = true; }},
         {4, "FalseShoot", [this] { shoot = delay = false; }},
         {2, "FalseShooter", [this] { hide(shooter); }},
-        {1, "OnPoliceCar", [this] { car->get<kits::PathMover>()->setEnabled(true); show(policeCar); }},
+        {1, "OnPoliceCar",
+         [this] {
+             car->get<kits::PathMover>()->setEnabled(true);
+             show(policeCar);
+         }},
         {11.5f, "OnPoliceMan", [this] { cut(effectCam, policeMan); }},
         {7, "OnDoctorMan", [this] { show(doctorMan); }},
         {3, "OnCallBt", [this] { show(callButton); }},

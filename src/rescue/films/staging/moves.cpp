@@ -53,7 +53,8 @@ void StageMoves::setOffFor(const StageMark& mark) const {
 void StageMoves::place(const StageMark& from, const StageMark& to) {
     const float elapsed = clock_ - from.time;
     const float along = kits::eased(to.ease, share(elapsed, to.time - from.time));
-    const float turned = to.turnSeconds > 0 ? kits::eased(kits::Ease::InOutSine, share(elapsed, to.turnSeconds)) : along;
+    const float turned =
+        to.turnSeconds > 0 ? kits::eased(kits::Ease::InOutSine, share(elapsed, to.turnSeconds)) : along;
     const Vec3 arc = math::kUp * (4 * to.hop * along * (1 - along));
     const Vec3 position = origin_ + glm::mix(from.position, to.position, along) + arc;
     const float rolled = glm::dot(position - object().position(), object().forward());
