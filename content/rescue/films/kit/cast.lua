@@ -105,10 +105,12 @@ end
 --- Anything else: its looks are its list part.
 function cast.prop(spec) return object(placed(spec, {})) end
 
---- Makes an object spin for ever about one of its own axes.
-function cast.spin(part, angles, seconds)
-  table.insert(part, kits.Tween { property = "Rotation", to = angles, duration = seconds, style = "Loop" })
+--- A component that spins its object for ever, by `angles` in `seconds`; by default slowly, about y.
+function cast.spinning(angles, seconds)
+  return kits.Tween { property = "Rotation", to = angles or { 0, 360, 0 }, duration = seconds or 1.5, style = "Loop" }
 end
+
+function cast.spin(part, angles, seconds) table.insert(part, cast.spinning(angles, seconds)) end
 
 function cast.sound(sound, volume) return audio.Source { clip = sound, loop = true, volume = volume or 0.5 } end
 
