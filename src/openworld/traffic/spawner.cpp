@@ -5,6 +5,7 @@
 #include "openworld/missions/story.h"
 #include "openworld/traffic/driver.h"
 #include "openworld/traffic/manager.h"
+#include "openworld/traffic/removal.h"
 #include "openworld/traffic/roads.h"
 #include "platform/navigation/surface.h"
 #include "platform/physics/queries.h"
@@ -85,6 +86,9 @@ void CreateAI::onFrame() {
 void CreateAI::CeateAIHuman(Ref<Object> source) {
     if (AI->currentHumans >= AI->maxHumans) return;
     const Vec3 wished = object().position() + rng::insideUnitSphere() * kHumanScatter;
+    // Most draws lie so far off that the person would be cleared away in the same frame.
+    const Ref<DestroyGameObject> removal = source->get<DestroyGameObject>();
+    if (removal && math::length(math::flat(wished - object().position())) >= removal->clearDistance) return;
     const std::optional<Vec3> ground = nav::sample(wished, kGroundSearchRadius);
     if (!ground || isAnyNear(*ground, kRoomRoundHuman, {"Human", "Vehicle"})) return;
     PopulationSlot::take(*spawn(source, *ground, math::kNoRotation), &AIContoller::currentHumans);
