@@ -1,5 +1,4 @@
 -- The open world during a police chase: the hero runs up and down an avenue with the officers after him.
-local driver = require "lib.open_world_driver"
 local player = require "lib.open_world_player"
 
 player.start(3)
@@ -13,11 +12,3 @@ for _, heading in ipairs { 0, 180, 0, 180 } do
   for _ = 1, 45 do player.pass() end
 end
 end_measuring "OpenWorld"
-
--- And from the wheel, up an avenue through the traffic.
-player.start(3)
-local car = find "ParkedCar"
-assert(driver.board(car))
-begin_measuring()
-for _ = 1, 300 do driver.head_for(vec(27, 0, car.position.z + 25), 45) end
-end_measuring "OpenWorldDriving"
