@@ -4,7 +4,7 @@ local signs = require "openworld.signs"
 local town = require "openworld.town"
 local townsfolk = require "openworld.people"
 
-local STOPPING_DISTANCE = 14
+local STOPPING_DISTANCE = 19
 
 local crime_scene = template { name = "CrimeScene", kits.MapMarker { icon = signs.map_badge("alert", "danger") } }
 

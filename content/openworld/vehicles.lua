@@ -13,7 +13,7 @@ local driving = {
   controller_fields = boarding.controller_fields, ui = require "openworld.vehicles.controls",
 }
 
-local MOST_VEHICLES, MOST_PEOPLE = 8, 12
+local MOST_VEHICLES, MOST_PEOPLE = 6, 7
 local RUBBER = render.Material { color = "#14161E", blend = "Transparent" }
 
 local function input()
@@ -73,7 +73,7 @@ function driving.rig()
     },
     object {
       name = "Traffic", shown = false,
-      CreateAI { InstantiateTime = 0.1, nodeMask = { "Node" }, createVehicles_Min = 30, createVehicles_Max = 62 },
+      CreateAI { InstantiateTime = 0.04, nodeMask = { "Node" }, createVehicles_Min = 30, createVehicles_Max = 62 },
     },
   }
 end

@@ -186,7 +186,7 @@ function chassis.describe(o)
   return {
     name = o.name, tag = "TrafficCar", layer = "Vehicle",
     AIVehicle(lists.with({
-      vehicleStatus = "AI", forwardSpeed = is_bike and 2.1 or 1.8, steerSpeed = 1.5, nextNodeDistance = 8,
+      vehicleStatus = "AI", forwardSpeed = is_bike and 1.8 or 1.5, steerSpeed = 2, nextNodeDistance = 9,
       raycastPoint = ref "Eyes", rayCastLentgh = 8, rayCastAngle = 3,
       layerMask = { "Vehicle", "Player", "Building", "Default" },
       DisTance_xXx = 10, HitBox = ref "Bumper", Ai_Collect_Obj = ref "Collector",

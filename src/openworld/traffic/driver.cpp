@@ -24,6 +24,8 @@ constexpr Feeler kFeelers[] = {
     {-1, -3, 6, 0.5f, 2, 5}, {1, 3, 6, 0.5f, 2.5f, 5},
 };
 
+constexpr float kWidestSlope = 0.5f;  // Of the feelers: sideways over forward.
+constexpr float kFeelerThickness = 0.05f;
 constexpr float kPressureRange = 10;
 constexpr float kSlowsAbove = 10;
 constexpr float kSameDirection = 0.5f;  // Of the rotations' dot product.
@@ -85,6 +87,15 @@ void AIVehicle::onFrame() {
     targetAngle = math::clamp(bearing + raycastSteer, -kWidestBearing, kWidestBearing);
 }
 
+// One test of the box round all the feelers, which on an open road spares casting them.
+bool AIVehicle::isAnythingAhead() const {
+    const float spread = std::min(kWidestSlope * rayCastAngle, rayCastLentgh);
+    const Vec3 halfSize{1 + spread, kFeelerThickness, rayCastLentgh / 2};
+    const Vec3 middle = raycastPoint->pointToWorld(math::kForward * halfSize.z);
+    const physics::Filter obstacles{layerMask, physics::Triggers::Skip, &object()};
+    return !physics::overlapBox(middle, halfSize, raycastPoint->rotation(), obstacles).empty();
+}
+
 AIVehicle::Surroundings AIVehicle::feelAround() {
     Surroundings around;
     const Object& eyes = *raycastPoint;
@@ -99,7 +110,7 @@ AIVehicle::Surroundings AIVehicle::feelAround() {
         return hit;
     };
 
-    for (const Feeler& feeler : kFeelers) {
+    for (const Feeler& feeler : isAnythingAhead() ? std::span<const Feeler>(kFeelers) : std::span<const Feeler>()) {
         const physics::Hit hit = look(feeler.offset, feeler.sideways, feeler.forward);
         if (!hit) continue;
         if (feeler.offset < 0) around.leftPressure = kPressureRange - hit.distance;

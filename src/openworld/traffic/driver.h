@@ -92,6 +92,7 @@ private:
     void onStart() override;
     void onFrame() override;
 
+    bool isAnythingAhead() const;
     Surroundings feelAround();
     void meetObstacle(float shortestWait, float longestWait);
     void queueBehind(const physics::Hit& hit);

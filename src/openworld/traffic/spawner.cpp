@@ -96,7 +96,7 @@ void CreateAI::CeateAIHuman(Ref<Object> source) {
 
 void CreateAI::spawnOnUnseenNodes() {
     const Ref<render::Camera> camera = render::Camera::main();
-    if (!camera) return;
+    if (!camera || AI->currentVehicles >= AI->maxVehicles) return;
     const render::Frustum view = camera->frustum();
     const Vec3 centre = object().position();
     const float reach = std::min(createVehicles_Max, kNodeSearchRadius);
