@@ -2,6 +2,7 @@
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local palette = require "art.palette"
+local ranger = require "rescue.films.kit.ranger"
 local sets = require "rescue.films.kit.sets"
 local shots = require "rescue.films.kit.shots"
 local sounds = require "art.sounds"
@@ -41,7 +42,7 @@ return function(emergency)
     { 6, { -4, 0 }, "Walk" }, { 8, "Roar", face = -90 }, { 16 }, { 20, { 0.2, 0 }, "Walk" }, { 25, "Roar", face = -90 },
   } })
   local fight_camera = shots.within { name = "FightCamera",
-    { 5.5, look = { -1.5, 0.8, 0 }, from = { -3, 1.2, -5.5 }, to = { 0, 1.5, -5.5 }, say = "They fly at each other!" },
+    { 5.5, look = { -1.2, 0.8, 0 }, from = { -3, 1.2, -6 }, to = { 0, 1.5, -6.5 }, say = "They fly at each other!" },
     { 2.3, look = { -1, 0.6, 0 }, from = { 1, 3, -5.5 }, say = "The lion is down." },
   }
   local last_camera = shots.camera { { 3, on = "LastTiger", from = { -2, 2.5, -7 },
@@ -79,11 +80,11 @@ return function(emergency)
       Tcam = half(tiger, shots.LEFT_HALF, 2, { 1.6, 1.1, -3.2 }, "They cannot stand each other."),
       Lcam = half(lion, shots.RIGHT_HALF, 2, { -1.6, 1.1, -3.2 }),
       LaCam = snarl(lion, 1.5, "They batter the gate between them."), TaCam = snarl(tiger, -1.5),
-      Midcam = shots.camera { { 5, look = { -4.5, 1, 0 }, from = { -2, 5, -10 }, to = { -3, 3, -7.5 },
+      Midcam = shots.camera { { 5, look = { -3.6, 0.8, 0 }, from = { -2, 5, -11 }, to = { -3, 4, -9.5 },
         say = "The lock gives way." } },
-      Mccam = shots.camera { { 4, look = { -5, 1.4, 0 }, from = { 0.5, 1.6, -5 }, say = "The gate slides open!" } },
+      Mccam = shots.camera { { 4, look = { -3.4, 1.6, 0 }, from = { 0.5, 2, -7.5 }, say = "The gate slides open!" } },
       Lcam2 = fight_camera, Lastcam = last_camera,
-      Dost = cast.caller("woman_3", { shown = false, at = { -1.7, 1.5 }, face = 140, tempo = 0.7 }),
+      Dost = cast.caller(ranger, { shown = false, at = { -1.7, 1.5 }, face = 140, tempo = 0.7 }),
       Dcam = shots.camera { shots.closing_take({ -0.4, 0.5 }, 6, "The keeper hurries in.") },
     },
     cast.cues { { 6, sounds.roar }, { 8.3, sounds.metal_hit }, { 10.3, sounds.metal_hit }, { 12.3, sounds.metal_hit },

@@ -1,43 +1,51 @@
---- A zoo's tiger eats spoilt meat and lies down.
+--- A tiger eats rotten meat and lies down.
 local cast = require "rescue.films.kit.cast"
+local effects = require "art.effects"
+local palette = require "art.palette"
+local ranger = require "rescue.films.kit.ranger"
 local sets = require "rescue.films.kit.sets"
 local shots = require "rescue.films.kit.shots"
 local sounds = require "art.sounds"
 local things = require "rescue.films.kit.things"
-local zoo = require "rescue.films.kit.zoo"
 
-return function(emergency)
-  local tiger = cast.animal(emergency.species, { at = { 4, 5 },
-    clips = { "Walk", "Attack Paw", "Attack", "Eating", "Start  Rest" },
-    moves = {
-      { 5, { -1, 5.5 }, "Walk" }, { 9.5, { -5.5, 3 }, "Walk" }, { 12, "Roar", face = 125 }, { 13, { -0.5, 0 }, "Run" },
-      { 13.1, "Attack Paw", face = 100 },
-    },
+local MEAT = { 1.5, 0, 0 }
+local FOUND = 24
+
+local function thicket()
+  local set = { clearing = { -24, 9, -12, 5 } }
+  for x = -22, 8, 3 do set[#set + 1] = sets.prop(x % 2 == 0 and "bush" or "palm", x, 5 + x % 4 * 0.6, 1.2) end
+  return sets.country("forest", set)
+end
+
+return function()
+  local stars = things.dizzy_stars { position = { 0, 1, 1.1 } }
+  cast.spin(stars, { 0, 360, 0 }, 1)
+  local tiger = cast.animal("tiger", { at = { -17, 0 },
+    clips = { "Walk", "Run", "Attack Paw", "Attack", "Eating", "Start  Rest" },
+    moves = { { 12, { -5.5, 0 } }, { 13, { 0, 0 } }, { FOUND }, { FOUND + 1, "Injured" } },
+    cast.cues { { 12, sounds.roar }, { 21, sounds.growl }, { 21.5, stars } },
   })
-  local meat = cast.prop { at = { 5, 1.4, 8 }, shown = false, things.meat(),
-    moves = { { 1, { 1.1, -0.3 }, hop = 2.5 } } }
+  local finder = cast.caller(ranger, { at = { -2.4, 1 }, face = 135, tempo = 0.7 })
+  local meat = things.meat { position = MEAT, rotation = { 0, 30, 0 } }
+  local reek = effects.dust_trail { position = { MEAT[1], 0.4, 0 }, scale = 0.5, color = palette.lime }
   return {
-    call = AttendCall_TigeriLL,
-    set = zoo.grounds { zoo.pen { 0, 1, 18, 16, sign = "TIGER" }, sets.prop("boulder", -6, 7, 0.7),
-      sets.prop("log", 5.5, 2.5) },
-    caller = "KEEPER", report = "Somebody threw our tiger spoilt meat. Now it will not get up!",
-    reply = "It may be food poisoning. I will bring it to the animal hospital.",
+    set = thicket(), call = AttendCall_TigeriLL,
+    caller = "RANGER", report = "One of our tigers has eaten rotten meat. It is too weak to stand!",
+    reply = "It needs the animal hospital. I am on my way.",
     director = CutSceneTigeriLL {
-      Tiger = tiger,
-      Dost = cast.caller("woman_3", { shown = false, at = { -2.4, 1.8 }, face = 140, tempo = 0.7 }),
+      Tiger = tiger, Dost = finder,
       Cam = shots.camera { shown = true,
-        { 4, look = { 0, 1, 4 }, from = { 7, 7, -14 }, to = { 4, 4.5, -9 }, say = "The zoo's tiger is hungry." },
-        { 4.5, on = tiger, up = 0.7, ride = { { -2, 1.1, -4.5 }, { -3, 1.1, -3 } } },
-        { 4.5, look = { -1, 1, 2 }, from = { 1, 2.5, -6.5 }, say = "Somebody throws meat over the fence." },
-        { 8, look = { 0.3, 0.6, 0 }, from = { 3.5, 1.3, -4 }, to = { 2, 1.1, -3.4 },
-          say = "It is green with age, but the tiger eats." },
-        { 3, on = tiger, up = 0.5, from = { 1, 2, -4.5 }, say = "Its belly begins to ache." },
+        { 6, on = tiger, up = 0.7, ride = { { -1, 2, -6.5 }, { 3.5, 1, -3.5 } },
+          say = "A hungry tiger prowls the thicket." },
+        { 3, on = meat, up = 0.3, from = { 2.5, 1, -2.6 }, to = { 2.2, 0.8, -2 },
+          say = "This meat has lain here for days." },
+        { 4, on = tiger, look = { 2, 0.6, 0 }, from = { 4, 1.4, -4 }, to = { 3, 1.4, -5 },
+          say = "The tiger has caught the scent." },
+        { 8, look = { 0.5, 0.6, 0 }, from = { 1, 1.5, -5.5 }, to = { 3, 1.2, -4 }, say = "It gulps the meat down." },
+        { 3, look = { 0.3, 0.5, 0 }, from = { 2.5, 2, -4 }, to = { 1.5, 1.6, -4 }, say = "At once it feels ill." },
       },
-      Dcam = shots.camera { shots.closing_take({ -0.8, 0.6 }, 6, "The keeper cannot rouse it.") },
+      Dcam = shots.camera { shots.closing_take({ -0.8, 0.3 }, 6.5, "A ranger finds the sick tiger.") },
     },
-    cast.cues {
-      { 9, meat }, { 9.8, sounds.roar }, { 21, sounds.growl }, { 23.95, show(ref "Dost") },
-      { 22, things.dizzy_stars { position = { 0.6, 1.1, -0.2 }, cast.spinning() } },
-    },
+    meat, reek, cast.cues { { 21, hide(meat), hide(reek) }, { FOUND, finder } },
   }
 end

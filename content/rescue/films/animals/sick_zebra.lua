@@ -2,6 +2,7 @@
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local palette = require "art.palette"
+local ranger = require "rescue.films.kit.ranger"
 local sets = require "rescue.films.kit.sets"
 local shapes = require "art.shapes"
 local shots = require "rescue.films.kit.shots"
@@ -12,7 +13,7 @@ local FALL = { 0, 0 }
 
 local function savanna()
   return sets.country("savanna", { clearing = { -26, 9, -16, 12 },
-    sets.surface(shapes.group { sets.patch(-17, 3, 4.2, palette.earth), sets.patch(-17, 3, 3.3, "#7FA046", 0.03) }),
+    sets.surface(shapes.group { sets.patch(-17, 3, 4.2, palette.earth), sets.patch(-17, 3, 3.3, "#5F8F7A", 0.03) }),
     sets.prop("barrel", -18, 4.5), sets.prop("blue_barrel", -19.2, 3.4), sets.prop("acacia", 4, 9, 1.2),
   })
 end
@@ -36,7 +37,7 @@ return function(emergency)
     reply = "Keep it in the shade. I will take it to the animal hospital.",
     director = CutSceneZebraiLL {
       Zebra = zebra,
-      Dost = cast.caller("man_5", { shown = false, at = { -1.7, 1.6 }, face = 140, tempo = 0.7 }),
+      Dost = cast.caller(ranger, { shown = false, at = { -1.7, 1.6 }, face = 140, tempo = 0.7 }),
       Cam = shots.camera { shown = true,
         { 3, look = { -15.5, 1, 2.5 }, from = { -13, 2.6, -6 }, to = { -12.5, 2.2, -5 },
           say = "A zebra drinks from a foul pool." },

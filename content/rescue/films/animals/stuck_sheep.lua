@@ -1,76 +1,85 @@
---- A sheep strays from its flock and sinks into a bog.
+--- A sheep strays from its flock and gets stuck in a broken fence.
 local cast = require "rescue.films.kit.cast"
-local effects = require "art.effects"
+local model = require "art.model"
 local palette = require "art.palette"
 local sets = require "rescue.films.kit.sets"
 local shapes = require "art.shapes"
 local shots = require "rescue.films.kit.shots"
 local sounds = require "art.sounds"
 
-local MUD = "#6B4A2F"
-local SUNK = { 0, -0.38, 0 }
+local TEMPO = 0.5
+local FLOCK = -17
+local STUCK = { 0, 0.1 }
 
-local function farm()
-  return sets.country("meadow", { clearing = { -32, 10, -16, 14 },
-    sets.surface(shapes.group { sets.patch(0.2, 0, 2.5, palette.earth), sets.patch(0.2, 0, 1.9, MUD, 0.03) }),
-    sets.fence({ { -13, 2.5 }, { -13, 10 }, { -28, 10 }, { -28, -4 } }, {}),
-    sets.fence({ { -13, -1.5 }, { -13, -4 } }, {}),
-    sets.prop("bush", 2.5, 3), sets.prop("rock", 3.4, -0.6), sets.prop("flowers", 3.6, 1.6),
-    sets.prop("flowers", -9, 3),
+local function pasture()
+  local function rail(from, to) return shapes.beam { from = from, to = to, thickness = 0.12 } end
+  local broken = shapes.group { color = palette.wood,
+    rail({ -1.2, 1, 0 }, { 1.2, 0.75, 0 }), rail({ -1.2, 0.1, -0.1 }, { 0.2, 1.2, 0.1 }),
+    rail({ 1.2, 0.5, 0 }, { -0.6, 0.1, -0.3 }),
+  }
+  return sets.country("meadow", { clearing = { -28, 12, -14, 14 },
+    sets.fence({ { -30, 0 }, { -1.2, 0 } }, {}), sets.fence({ { 1.2, 0 }, { 14, 0 } }, {}),
+    model.part { name = "BrokenRails", mesh = broken }, sets.prop("flowers", 3.6, -1.4),
+    sets.prop("flowers", 5.5, -2.4),
   })
 end
 
 local function flock()
   local list = {}
-  for index, at in ipairs { { -23, 5 }, { -19, 6.5 }, { -25, 2 }, { -16, 5 } } do
-    list[index] = cast.animal("sheep", { at = at, face = index * 80, clips = { "Eat" } })
+  for index = 1, 6 do
+    local at = { FLOCK - 5 + index * 1.4, 7 + index * 5 % 4 }
+    list[index] = cast.animal("sheep", { at = at, face = index * 67, clips = { "Eat" } })
   end
   return list
 end
 
-return function(emergency)
-  local species = emergency.species
-  local grazing = cast.animal(species,
-    { at = { -22, 1 }, clips = { "Walk", "Eat" }, moves = { { 6, { -18, 0.5 }, "Walk" }, { 6.1, "Eat" } } })
-  local straying = cast.animal(species, { shown = false, at = { -18, 0.5 }, moves = { { 6, { -7, 0.4 }, "Trot" } } })
-  table.insert(straying, shots.within { { 6, on = straying, up = 0.6, ride = { { 1, 1.6, -5.5 }, { 3.5, 1.2, -3 } },
-    say = "It slips out through a gap in the fence." } })
-  local sinking = cast.animal(species, { shown = false, at = { -6, 0.3 }, moves = {
-    { 3, { -1, 0 }, "Trot" }, { 4.5, { 0, -0.2, 0 }, "Walk" }, { 7, SUNK, "Run" }, { 10, "Roar", face = 120 },
-  } })
-  local stuck = cast.animal(species, { at = SUNK, face = 120, clips = { "Idle" } })
-  local shepherd = cast.caller("man_4", { name = "Shepherd", at = { -9.5, 1.6 }, tempo = 0.5,
-    moves = { { 9, { -2.5, 1.2 }, "walk" }, { 9.5, "worry", face = 125 } },
+--- The sheep in the fence, which tugs at it from `from` seconds on for `seconds`. `moves` brings it there.
+local function struggling(spec, from, seconds)
+  local moves, bleats = spec.moves or {}, {}
+  for tug = 1, seconds do moves[#moves + 1] = { from + tug, tug % 2 == 0 and "Hit" or "Hit Left",
+    face = 150 + tug % 2 * 16 } end
+  for time = from, from + seconds, 3 do bleats[#bleats + 1] = { time, sounds.sheep } end
+  moves[#moves + 1] = { from + seconds + 1, "Idle" }
+  spec.moves, spec[1] = moves, cast.cues(bleats)
+  return cast.animal("sheep", spec)
+end
+
+return function()
+  local grazing = cast.animal("sheep", { at = { FLOCK - 1, 5.5 }, clips = { "Walk", "Eat" },
+    moves = { { 6, { FLOCK + 3, 4 } } } })
+  local straying = cast.animal("sheep", { at = { FLOCK + 3, 4 }, moves = { { 6, { -2, 3 }, "Trot" } } })
+  local shepherd = cast.caller("man_4", { name = "Shepherd", at = { -12, -1.6 }, tempo = TEMPO,
+    moves = { { 4, { -9, -1.6 }, "walk" }, { 5.5, "worry" }, { 9.4, { -1.7, -0.9 }, "run" },
+      { 10, "worry", face = 110 } },
   })
-  local search = shots.within { name = "SearchCamera",
-    { 12, on = shepherd, look = { 1.2, 0.9, 0 }, ride = { { 4, 1.6, -5 }, { 3, 1.8, -6 } },
-      say = "The shepherd hears it bleating." },
+  local search_camera = shots.within { name = "SearchCamera",
+    { 5.5, on = shepherd, ride = { { 3.5, 1.6, -4 } }, say = "The shepherd hears it bleating." },
+    { 6.5, on = shepherd, look = { 1, 0.9, 0 }, from = { 2, 1.8, -6 }, to = { 1, 1.8, -5.5 } },
   }
   return {
-    set = farm(), call = AttendCall_Sheep,
-    caller = "SHEPHERD", report = "One of my sheep is stuck fast in the bog. I am too old to pull it out.",
-    reply = "Leave it to me. I will lift it out and carry it home.",
+    set = pasture(), call = AttendCall_Sheep,
+    caller = "SHEPHERD", report = "One of my sheep is stuck fast in the fence, and I cannot pull it free!",
+    reply = "I will get it out and carry it back to the flock.",
     director = SheepStuck {
-      Sheep_0 = grazing, Sheep_1 = straying, Sheep_2 = sinking, midMan = search,
-      Dost = cast.group { shepherd, stuck, search },
+      Sheep_0 = grazing,
       Sta = shots.camera { shown = true,
-        { 5, look = { -20, 0.6, 3 }, from = { -15, 5, -11 }, to = { -17, 2.5, -7 },
-          say = "A flock grazes in its field." },
-        { 4, on = grazing, up = 0.5, from = { -15, 1, -2.5 }, say = "One sheep wants greener grass." },
+        { 9, on = grazing, up = 0.6, ride = { { -2, 3.5, -8 }, { 1.5, 1.4, -3.4 } },
+          say = "One sheep strays from the flock." },
       },
+      Sheep_1 = cast.group { straying, shots.within {
+        { 6, on = straying, up = 0.6, ride = { { 2, 1.8, -3 }, { 3.5, 2, -2.4 } },
+          say = "The grass looks greener beyond the fence." },
+      } },
+      Sheep_2 = struggling({ shown = false, at = { -2, 3 }, moves = { { 3, STUCK, "Walk" } } }, 3, 7),
       mid = shots.camera {
-        { 4.5, on = sinking, up = 0.6, from = { 1, 2, -6 }, say = "It trots straight into a bog..." },
-        { 5.5, look = { 0, 0.3, 0 }, from = { 2.5, 1.6, -3.8 }, to = { 2, 1.1, -3 },
-          say = "...and the harder it kicks, the deeper it sinks." },
+        { 3.5, look = { 0, 0.6, 0.5 }, from = { 2.5, 2, -4.5 }, to = { 2, 1.6, -4 },
+          say = "It squeezes through a gap..." },
+        { 6.5, look = { 0, 0.6, 0 }, from = { -1, 1, -3.5 }, to = { 1.5, 1, -2.8 }, say = "...and gets stuck!" },
       },
-      Dcam = shots.camera { shots.closing_take({ -1, 0.5 }, 6, "The sheep is stuck.") },
+      Dost = cast.group { shepherd, struggling({ at = STUCK, face = 150 }, 0, 40), search_camera },
+      midMan = search_camera,
+      Dcam = shots.camera { shots.closing_take({ -0.7, -0.3 }, 5.5, "He cannot free it alone.") },
     },
     flock(),
-    cast.cues {
-      { 2, sounds.sheep }, { 18.5, sounds.splash,
-        effects.splash { position = { -0.5, 0.1, 0 }, color = MUD, scale = 0.6 } },
-      { 20.5, effects.splash { position = { 0, 0.1, 0 }, color = MUD, scale = 0.6 } }, { 22, sounds.sheep },
-      { 28, sounds.sheep },
-    },
   }
 end

@@ -1,6 +1,7 @@
 --- A tiger stalks a gazelle, runs it down, and leaves when the phone rings.
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
+local ranger = require "rescue.films.kit.ranger"
 local sets = require "rescue.films.kit.sets"
 local shots = require "rescue.films.kit.shots"
 local sounds = require "art.sounds"
@@ -67,7 +68,7 @@ return function(emergency)
       Run_Tig = cast.animal("tiger",
         { shown = false, at = { -0.6, 1.9 }, face = 160, moves = { { 30, { 10, 220 }, "Run" } } }),
       Dost = cast.group {
-        cast.caller("man_5", { at = { -4.2, -0.6 }, face = 120, tempo = 0.7 }),
+        cast.caller(ranger, { at = { -4.2, -0.6 }, face = 120, tempo = 0.7 }),
         shots.closing({ -1.8, 0 }, 7.5, "A ranger has seen it all."),
       },
     },

@@ -21,7 +21,7 @@ local function grounds()
     sets.surface(shapes.group { sets.patch(9.5, 1, 5.8, palette.sand), sets.patch(9, 3.4, 2.9, palette.water, 0.03),
       sets.patch(23, 0, 7, palette.earth) }),
     sets.fence({ { BREAK, 3 }, { BREAK, 8 }, { 30, 8 }, { 30, -8 }, { BREAK, -8 }, { BREAK, -3 } }, TIMBER),
-    sets.prop("palm", 5, 5.5), sets.prop("rock", 12.5, 4.5), things.sign("CITY ZOO", { 4.5, 0, -20 }, palette.orange),
+    sets.prop("palm", 5, 5.5), sets.prop("rock", 12.5, 4.5), things.sign("SAFARI ZOO", { 4.5, 0, -20 }, palette.orange),
   }
 end
 

@@ -21,10 +21,12 @@ return function(emergency)
     caller = "POLICE", report = "A taxi has knocked a woman down on the crossing. She cannot get up.",
     reply = "Do not move her. I am bringing the ambulance.",
     director = CS_Car_Accident {
-      Characters = { onlooker("man_4", { -8, 12 }, 130), onlooker("woman_4", { -7.8, 13.4 }, 140), onlooker("man_5", { 8, 14 }, 230) },
+      Characters = { onlooker("man_4", { -8, 12 }, 130), onlooker("woman_4", { -7.8, 13.4 }, 140),
+        onlooker("man_5", { 8, 14 }, 230) },
       Obj = cast.group {
         cast.vehicle("taxi", { driver = "man_3", at = { -3.2, 30 },
-          moves = { { IMPACT, { -2.6, 11.9 } }, { IMPACT + 1, { -2.2, 11 }, angles = { 0, 165, 0 }, ease = "OutQuad" } },
+          moves = { { IMPACT, { -2.6, 11.9 } },
+            { IMPACT + 1, { -2.2, 11 }, angles = { 0, 165, 0 }, ease = "OutQuad" } },
         }),
         cast.person(emergency.look, { at = { -4.8, 9.3 }, tempo = TEMPO,
           moves = { { IMPACT, { -2.6, 9.3 }, "walk" }, { IMPACT + 1.3, { -2, 6.8 }, "die", face = -70, hop = 1 } },
@@ -36,7 +38,8 @@ return function(emergency)
         },
       },
       PoliceMan = cast.group { officer, shots.within {
-        { 5, look = { -2.8, 1, 9.5 }, from = { 3, 2.6, 0 }, to = { 2, 2.2, 1 }, say = "A taxi is too fast for the crossing!" },
+        { 5, look = { -2.8, 1, 9.5 }, from = { 3, 2.6, 0 }, to = { 2, 2.2, 1 },
+          say = "A taxi is too fast for the crossing!" },
         shots.closing_take({ -2.8, 7.5 }, 7, "A woman has been knocked down."),
       } },
     },

@@ -31,7 +31,8 @@ return function(emergency)
   local first_man, first_dog = chase("man_5", 4, -44, 5)
   local second_man, second_dog = chase("man_1", -2, -30, 6)
   table.insert(first_dog, shots.within {
-    { 5, on = first_man, look = { 0, 0.9, -1.3 }, ride = { { -6, 1.4, 1 }, { -4, 1.3, 3.5 } }, say = "Stray dogs are loose in town!" },
+    { 5, on = first_man, look = { 0, 0.9, -1.3 }, ride = { { -6, 1.4, 1 }, { -4, 1.3, 3.5 } },
+      say = "Stray dogs are loose in town!" },
   })
   local side_camera = shots.within { name = "SideCamera",
     { 2, on = second_man, look = { 0, 0.9, -1.5 }, ride = { { 6.5, 1.3, -2 } }, say = "They go for anyone they see." },
@@ -42,7 +43,8 @@ return function(emergency)
     moves = { { 1.4, FALL, "flee" }, { 2, { 0.3, 16.2 }, "die_forward", face = 70 } },
   })
   local leap_camera = shots.within { name = "LeapCamera",
-    { 3, on = victim, up = 0.7, from = { 5.5, 1.4, 12 }, to = { 4.5, 1.6, 12.5 }, say = "This man is not fast enough." },
+    { 3, on = victim, up = 0.7, from = { 5.5, 1.4, 12 }, to = { 4.5, 1.6, 12.5 },
+      say = "This man is not fast enough." },
   }
   local biter = cast.animal("dog", { shown = false, scale = 1.25, at = { 0, 6.5 },
     moves = {

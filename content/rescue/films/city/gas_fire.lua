@@ -49,7 +49,7 @@ local function leak(look)
     }),
     cast.cues {
       { 0, sounds.crash, "The car clips the bicycle." }, { 1.5, sounds.spray, "Gas hisses from the cylinder..." },
-      { 3, "...and catches fire!" }, { 9, sounds.big_explosion },
+      { 3.3, "...and catches fire!" }, { 9, sounds.big_explosion, "It explodes!" },
     },
   }
 end
@@ -69,15 +69,18 @@ return function(emergency)
       },
       Fire = { cast.group { effects.fire { position = { 3.5, 0.4, 6 }, scale = 1.9 }, cast.sound(sounds.fire) } },
       CamCar = shots.camera {
-        { 4, on = "Cyclist", ride = { { -4.5, 1.4, 2 }, { -4, 1.4, -1.5 } }, say = "A man cycles home with a gas cylinder." },
+        { 4, on = "Cyclist", ride = { { -4.5, 1.4, 2 }, { -4, 1.4, -1.5 } },
+          say = "A man cycles home with a gas cylinder." },
         { 4, on = "Car", ride = { { -6, 1.5, -4 }, { -5, 1.3, -2 } }, say = "The driver is not watching the road." },
       },
-      CamS = shots.camera { { 4, on = "Cyclist", look = { 1, 1, 2 }, ride = { { -2.5, 2, -5 }, { -3.5, 2.4, -6 } }, fov = 48 } },
-      CamM = shots.camera { { 12, look = { 2.4, 1, 3.2 }, from = { -1, 3, -8 }, to = { 0, 2.2, -5.5 } } },
-      CamE = shots.camera { { 2, look = { 2, 1.5, 4 }, from = { -3, 8, -8 }, say = "The blast sets the car alight." } },
+      CamS = shots.camera { { 4, on = "Cyclist", look = { 1, 1, 2 }, ride = { { -2.5, 2, -5 }, { -3.5, 2.4, -6 } },
+        fov = 48 } },
+      CamM = shots.camera { { 12, look = { 2.4, 1, 3.2 }, from = { -1, 3, -8 }, to = { 0.5, 2, -4 } } },
+      CamE = shots.camera { { 2, look = { 1.2, 1, 2.5 }, from = { -3, 8, -8 },
+        say = "The blast sets the car alight." } },
       CamFi = shots.camera { { 8, look = { 0.3, 0.7, 1.5 }, from = { -4.5, 1.4, -2.5 }, to = { -1, 1.8, -4.5 },
         say = "The cyclist lies close to the flames." } },
-      PCam = shots.camera(police.takes(POLICE_SECONDS, POLICE_STOP + 6)), PoliceCars = cars,
+      PCam = shots.camera(police.takes(POLICE_SECONDS, POLICE_STOP)), PoliceCars = cars,
       Police = cast.group { police.officer { -2.2, 1.6 } }, PoliceMan = ref "Officer",
       PoliceCamera = shots.camera { shots.closing_take({ 0.3, 1.5 }, 8.5, "The fire must be put out first.") },
     },

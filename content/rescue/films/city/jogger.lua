@@ -37,7 +37,8 @@ return function(emergency)
       Characters = { jogger, caller, helper("man_3", { 0.6, 19 }, { 0.7, 1.3 }, 200) },
       PoliceMan = caller,
       Cameras = {
-        shots.camera { { 10, on = jogger, ride = { { 3, 4, -8 }, { 5, 1.6, -2 } }, say = "A morning run in the park." } },
+        shots.camera { { 10, on = jogger, ride = { { 3, 4, -8 }, { 5, 1.6, -2 } },
+          say = "A morning run in the park." } },
         shots.camera { { 10, on = jogger, ride = { { 4, 1.3, 3 }, { 1.5, 1.5, 4 } }, up = 1.2,
           say = "He pushes himself harder than ever." } },
         shots.camera {
@@ -47,6 +48,7 @@ return function(emergency)
         shots.camera { shots.closing_take({ -0.4, 0 }, 6, "The jogger has collapsed.") },
       },
     },
-    cast.cues { { 21, sounds.heartbeat }, { 23, sounds.heartbeat }, { 25, sounds.heartbeat }, { 31.5, sounds.body_fall } },
+    cast.cues { { 21, sounds.heartbeat }, { 23, sounds.heartbeat }, { 25, sounds.heartbeat },
+      { 31.5, sounds.body_fall } },
   }
 end

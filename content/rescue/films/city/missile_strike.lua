@@ -17,7 +17,7 @@ local POLICE_SECONDS, POLICE_STOP = 15, 11
 local function missile()
   local rocket = template { name = "Missile",
     physics.Body { useGravity = false, velocity = { 0, -8.8, 17 } }, audio.Source { clip = sounds.missile },
-    things.missile(), effects.jet { position = { 0, 0, -1.2 }, scale = 2 },
+    things.missile { scale = 1.6 }, effects.jet { position = { 0, 0, -1.2 }, scale = 2 },
     effects.dust_trail { position = { 0, 0, -1.5 }, scale = 2 },
   }
   table.insert(rocket, cast.cues { { 3.2, hide(rocket) } })
@@ -35,15 +35,16 @@ end
 return function(emergency)
   local rails = {}
   for index, x in ipairs { -3, 3 } do rails[index] = object { position = { x, 0.5, 1 }, rotation = { 27, 0, 0 } } end
-  local woman = cast.person(emergency.look, { name = "Woman", at = { 6, -15 },
+  local woman = cast.person(emergency.look, { name = "Woman", at = { 1.5, -15 },
     moves = {
-      { 12, { 1.5, -0.5 }, "walk" }, { STRIKE, "worry", face = 180 }, { STRIKE + 0.6, VICTIM, "die", face = 110, hop = 0.7 },
+      { 12, { 1.5, -0.5 }, "walk" }, { STRIKE, "worry", face = 180 },
+      { STRIKE + 0.6, VICTIM, "die", face = 110, hop = 0.7 },
     },
   })
-  local plane_middle, street = object { position = { 0, 2, 3 } }, object { name = "Target", position = { 0, 1.5, 3.5 } }
+  local plane_middle, street = object { position = { 0, 2, 3 } }, object { name = "Target", position = { 0, 1, -0.5 } }
   local tracking = CameraBomb { targets = { plane_middle, street, street } }
   local chase = shots.lens { name = "ChaseCamera", fov = 45, position = { 24, 4, 14 }, tracking,
-    kits.Tween { from = { 24, 4, 14 }, to = { 4, 1, -20 }, duration = 11, ease = "InOutSine" },
+    kits.Tween { from = { 24, 4, 14 }, to = { 9, -2, -22 }, duration = 11, ease = "InOutSine" },
   }
   local plane, aircraft = cast.vehicle("aircraft", { name = "Bomber", color = palette.slate, at = { 0, HEIGHT, -150 },
     moves = { { 16, { 0, HEIGHT, -38 } }, { 26, { 0, 110, 220 }, ease = "InQuad", angles = { -20, 0, 0 } } },
@@ -56,7 +57,8 @@ return function(emergency)
   local director = BombAttackScene {
     misile = missile(), explosion = effects.blast { template = true, scale = 2.4 },
     misilePoint1 = rails[1], misilePoint2 = rails[2], explosionPoints = craters,
-    cam1 = shots.camera { { 3, on = woman, ride = { { -3, 1.4, 4 }, { -2, 1.4, 4 } }, say = "A quiet day in town." } },
+    cam1 = shots.camera { { 3, on = woman, ride = { { 3.5, 1.4, -2 }, { 3.5, 1.4, 1 } },
+      say = "A quiet day in town." } },
     cam2 = chase, cb = tracking, CarCam = car_camera, PoliceCars = cars,
     Fire = cast.group { shown = true, plane },
     Police = cast.group { police.officer { -1.9, 1.8 } }, PoliceMan = ref "Officer",
@@ -68,7 +70,8 @@ return function(emergency)
     reply = "I will put out the fires first and then revive her. Keep everyone back.",
     woman, street,
     cast.cues {
-      { 3, "A strange aircraft closes in." }, { ORDER_TO_FIRE, call(director, "ShootMisile") }, { 14, "It opens fire!" },
+      { 3, "A strange aircraft closes in." }, { ORDER_TO_FIRE, call(director, "ShootMisile") },
+      { 14, "It opens fire!" },
       { STRIKE, sounds.big_explosion, aftermath() }, { STRIKE + 2, "A woman is caught in the blast." },
     },
   }

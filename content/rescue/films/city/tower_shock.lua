@@ -25,13 +25,15 @@ return function(emergency)
       emitter = { loop = true, duration = 0.2 } }
   end
   local camera = shots.camera { shown = true,
-    { 3.5, look = { x, 15, z }, from = { -8, 3, -32 }, to = { -4, 8, -26 }, fov = 50, say = "A worker climbs a power pylon." },
-    { 5.2, on = climber, up = 1.3, ride = { { 5, 0, -5 }, { 3.5, 2.2, -3 } }, say = "He thinks the current is off." },
+    { 3.5, look = { x, 15, z }, from = { -8, 3, -32 }, to = { -4, 8, -26 }, fov = 50,
+      say = "A worker climbs a power pylon." },
+    { 5.8, on = climber, up = 1.3, ride = { { 5, 0, -5 }, { 3.5, 2.2, -3 } }, say = "He thinks the current is off." },
     { 3, on = climber, up = 0, ride = { { 7, 2, -7 }, { 6, 3, -7 } }, say = "It is not!" },
   }
   local fallen = cast.person(emergency.look, { shown = false, at = LANDING, face = 100, clips = { "lie" } })
   local takes = police.takes(POLICE_SECONDS - 4, POLICE_STOP, true)
-  table.insert(takes, 1, { 4, on = fallen, up = 0.3, from = { 9, 5, -2 }, to = { 9, 2, -1 }, say = "He does not get up." })
+  table.insert(takes, 1, { 4, on = fallen, up = 0.3, from = { 9, 5, -2 }, to = { 9, 2, -1 },
+    say = "He does not get up." })
   local car_camera = shots.camera(takes)
   return {
     call = AttendCall_Tower,
@@ -45,11 +47,13 @@ return function(emergency)
       workerAnim = climber, worker1 = climber, worker2 = fallen,
       sparkParticles = { sparks(2.5, palette.cyan), sparks(1.6, palette.yellow) },
       Cam_M = camera, Cam_Cars = car_camera,
-      PoliceCars = cast.group { cast.police_car { lane = 3.2, from = 150, stop = POLICE_STOP, seconds = POLICE_SECONDS }, car_camera },
+      PoliceCars = cast.group { cast.police_car { lane = 3.2, from = 150, stop = POLICE_STOP,
+        seconds = POLICE_SECONDS }, car_camera },
       Police = cast.group { police.officer { 8.4, 4 }, shots.closing({ 9.4, 3.3 }, 6.5, "The worker is badly hurt.") },
       PoliceMan = ref "Officer",
     },
     cast.cues {
+      { SHOCK - 1, sounds.electric, sparks(1, palette.cyan) },
       { SHOCK, sounds.electric, sounds.scream },
       { IMPACT, sounds.body_fall, effects.dust { position = { LANDING[1], 0.2, LANDING[2] }, scale = 2 } },
     },

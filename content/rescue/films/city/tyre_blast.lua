@@ -46,15 +46,19 @@ return function(emergency)
         cast.group { cast.police_car { from = 50, stop = 14, seconds = 5 } },
       },
       Cameras = {
-        shots.camera { { 5, on = truck, up = 2, ride = { { -8, 6, 14 }, { -9, 4, 9 } }, say = "A truck thunders along." } },
-        shots.camera { { 10, on = "Rider", up = 0.3, ride = { { -5, 1, 4 }, { -4, 2, -4 } }, say = "A man is riding on its roof." } },
+        shots.camera { { 5, on = truck, up = 2, ride = { { -8, 6, 14 }, { -9, 4, 9 } },
+          say = "A truck thunders along." } },
+        shots.camera { { 10, on = "Rider", up = 0.3, ride = { { -5, 1, 4 }, { -4, 2, -4 } },
+          say = "A man is riding on its roof." } },
         shots.camera {
           { 5, on = truck, up = 2, ride = { { -9, 2, 8 }, { -10, 2.5, 3 } }, say = "The tyre begins to smoke..." },
-          { 4, look = { 1.5, 2.6, 2 }, from = { -10, 2.5, -9 }, to = { -10, 2.5, -6 }, fov = 46, say = "...and bursts!" },
+          { 4, look = { 1.5, 2.6, 2 }, from = { -10, 2.5, -9 }, to = { -10, 2.5, -6 }, fov = 46,
+            say = "...and bursts!" },
         },
         shots.camera { { 8, on = truck, look = { -1.2, 0.7, 2.9 }, ride = { { -4, 1, 6 }, { -4.4, 0.8, 3.5 } },
           say = "The front tyre is worn through." } },
-        shots.camera { { 10, look = { -0.5, 0.8, 7 }, from = { -4, 4, -2 }, to = { -2, 2, -1 }, say = "He has been thrown onto the road." } },
+        shots.camera { { 10, look = { -0.5, 0.8, 7 }, from = { -4, 4, -2 }, to = { -2, 2, -1 },
+          say = "He has been thrown onto the road." } },
       },
       PoliceMan = cast.group {
         police.officer({ -2.1, 7 }, TEMPO), shots.closing({ -0.8, 6.4 }, 7, "The man cannot move."),

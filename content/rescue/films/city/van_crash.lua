@@ -39,7 +39,8 @@ local function crash(look)
     cast.vehicle("van", { name = "Wreck", color = palette.white, driver = look, driving = "trapped",
       at = { 3.2, 2.5 }, face = 0,
       moves = {
-        { 1.2, { 0.4, 4.2 }, angles = { 0, -45, 22 }, hop = 0.5 }, { 2.6, WRECK, angles = { 2, -80, 0 }, ease = "OutQuad" },
+        { 1.2, { 0.4, 4.2 }, angles = { 0, -45, 22 }, hop = 0.5 },
+        { 2.6, WRECK, angles = { 2, -80, 0 }, ease = "OutQuad" },
       },
       effects.smoke { position = { 0, 1, 1.9 }, scale = 0.6 },
     }),
@@ -53,7 +54,8 @@ local function crash(look)
 end
 
 local function runner(look, from, to, rests)
-  local own = { name = look, shown = false, at = from, tempo = TEMPO, clips = { rests }, reactions = { { "Running", "run" } } }
+  local own = { name = look, shown = false, at = from, tempo = TEMPO, clips = { rests },
+    reactions = { { "Running", "run" } } }
   own[1] = kits.WaypointMover { points = { marks.point(from), marks.point(to) }, speed = 2.3, startOnEnable = false,
     events = { { point = 2, actions = call(ref(look), "playState", rests) } },
   }
@@ -79,24 +81,30 @@ return function(emergency)
     Cars = {
       traveller("van", { name = "Van", color = palette.white, driver = emergency.look, face = 180 }, VAN_ROUTE,
         VAN_SECONDS, collision),
-      traveller("sports", { name = "Racer", color = palette.red, driver = "thug_1", face = 90 }, RACER_ROUTE, RACER_SECONDS),
+      traveller("sports", { name = "Racer", color = palette.red, driver = "thug_1", face = 90 }, RACER_ROUTE,
+        RACER_SECONDS),
     },
-    Civilian = { postman, runner("woman_3", { -3, 15 }, { -4.9, 5.8 }, "worry"), runner("man_5", { 6, -6 }, { 0.8, 2 }, "stoop") },
+    Civilian = { postman, runner("woman_3", { -3, 15 }, { -4.9, 5.8 }, "worry"),
+      runner("man_5", { 6, -6 }, { 0.8, 2 }, "stoop") },
     Cameras = {
       shots.camera { shown = true,
-        { OPENING, on = postman, from = { -50, 2.4, 12 }, to = { -52, 1.7, 14.5 }, say = "A postman starts his round." } },
-      shots.camera { { 13, on = "Van", ride = { { 6, 1.6, -6 }, { 4, 3, -9 } } } },
+        { OPENING, on = postman, from = { -50, 2.4, 12 }, to = { -52, 1.7, 14.5 },
+          say = "A postman starts his round." } },
+      shots.camera { { 13, on = "Van", ride = { { 6, 1.6, -6 }, { 4, 3, -9 } }, say = "He drives into town." } },
       shots.camera { { 4, on = "Racer", ride = { { 6, 1, -4 }, { 4, 1.2, -4 } }, up = 0.6,
         say = "Across town, a racer is in a hurry." } },
       shots.camera {
         { 6, on = "Van", ride = { { 7, 2, 5 }, { 8, 3, 4 } }, say = "The van heads for the crossroads..." },
         { 6, on = "Racer", ride = { { 4, 1.2, -7 }, { 2, 2, -7 } }, up = 0.6, say = "...and so does the racer." },
-        { 6, on = "Van", ride = { { -3, 3, -9 }, { -3, 4, -10 } }, look = { 0, 1, 4 }, say = "The van has the green light." },
+        { 6, on = "Van", ride = { { -3, 3, -9 }, { -3, 4, -10 } }, look = { 0, 1, 4 },
+          say = "The van has the green light." },
       },
-      shots.camera { { 7, look = { 3, 1, 2.5 }, from = { -4, 6, -14 }, to = { -3, 3.5, -10 }, say = "The racer does not stop!" } },
+      shots.camera { { 7, look = { 3, 1, 2.5 }, from = { -4, 6, -14 }, to = { -3, 3.5, -10 },
+        say = "The racer does not stop!" } },
       shots.camera { { 5, on = "Wreck/Driver", up = 0.8, from = { -4.5, 1.8, -1 }, to = { -3, 1.7, 0.8 },
         say = "The door is jammed. The postman is trapped." } },
-      shots.camera { { 7, look = { -1, 1, 4 }, from = { 2, 5, -10 }, to = { 0, 3.5, -7 }, say = "People run to help." } },
+      shots.camera { { 7, look = { -1, 1, 4 }, from = { 2, 5, -10 }, to = { 0, 3.5, -7 },
+        say = "People run to help." } },
     },
     PoliceMan = cast.group { officer, cast.police_car { from = 14, stop = 12, seconds = 1 },
       shots.closing({ -2.4, 4 }, 8.5, "They cannot get him out.") },
@@ -105,6 +113,10 @@ return function(emergency)
     set = sets.street("SA", "SZ"), director = director, call = AttendCall2,
     caller = "POLICE", report = "A van was rammed at the crossroads. The driver is locked inside and hurt!",
     reply = "I am bringing the cutter. Keep him calm, I am on my way.",
-    crash(emergency.look), cast.cues { { OPENING, call(director, "SartMoving"), sounds.engine_start } },
+    crash(emergency.look),
+    cast.cues {
+      { 0, hide(ref "Van/Driver") },
+      { OPENING, show(ref "Van/Driver"), call(director, "SartMoving"), sounds.engine_start },
+    },
   }
 end

@@ -16,7 +16,8 @@ local clutching = pose(stand, {
   hand_r = { -0.06, 1.16, 0.3 }, hand_l = { 0.1, 1.08, 0.3 },
 })
 local stooping = pose(stand, {
-  at = { 0, -0.2, -0.14 }, hips = { 30, 0, 0 }, torso = { 18, 0, 0 }, head = { -10, 0, 0 }, hand_l = { 0.17, 0.66, 0.16 },
+  at = { 0, -0.2, -0.14 }, hips = { 30, 0, 0 }, torso = { 18, 0, 0 }, head = { -10, 0, 0 },
+  hand_l = { 0.17, 0.66, 0.16 },
 })
 local sprawled = pose(stances.drive, { leg_l = { 70, 12, 0 }, arms = { -35, 20, 0 }, torso = { 0, 0, 0 } })
 

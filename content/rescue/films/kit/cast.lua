@@ -6,11 +6,9 @@ local clip = require "art.animation.clip"
 local graph = require "art.animation.graph"
 local lists = require "art.lists"
 local marks = require "rescue.films.kit.marks"
-local model = require "art.model"
-local palette = require "art.palette"
 local people = require "art.people"
-local shapes = require "art.shapes"
 local sounds = require "art.sounds"
+local things = require "rescue.films.kit.things"
 local vehicles = require "art.vehicles"
 
 local cast = {}
@@ -18,10 +16,6 @@ local cast = {}
 local GAIT_SPEEDS = { walk = 1.4, run = 4.5, flee = 4.5, sprint = 7.5, crouch_walk = 1 }
 local CAR_TURN_SECONDS = 0.8
 local FADE = 0.35
-
-local PHONE = shapes.group {
-  shapes.box { size = { 0.025, 0.075, 0.16 }, at = { -0.035, 0, 0.03 }, bevel = 0.008, color = palette.black },
-}
 
 local BEACONS = clip.new { name = "Flash", loop = true, length = 0.5, ease = "step",
   { 0, { ["BeaconLeft:active"] = true, ["BeaconRight:active"] = false } },
@@ -82,7 +76,7 @@ function cast.caller(look, spec)
   local rest = spec.rests or "worry"
   return cast.person(look, lists.with({
     clips = not spec.moves and { rest } or nil,
-    holds = model.part { name = "Phone", mesh = PHONE, shadow = false },
+    holds = things.phone { shadow = false },
     parameters = { Checking = 0, Call = 0 },
     reactions = {
       { "Check", spec.checks or "stoop", "Call == 0 and Checking == 1" },
@@ -124,7 +118,8 @@ function cast.vehicle(kind, spec)
   })
   own[#own + 1] = vehicle.object
   if spec.driver then
-    own[#own + 1] = cast.person(spec.driver, { name = "Driver", at = vehicle.driver, clips = { spec.driving or "drive" } })
+    own[#own + 1] = cast.person(spec.driver, { name = "Driver", at = vehicle.driver,
+      clips = { spec.driving or "drive" } })
   end
   if kind == "police" then own[#own + 1] = anim.ClipPlayer { clips = { BEACONS } } end
   return object(own), vehicle

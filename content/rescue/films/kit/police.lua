@@ -20,8 +20,9 @@ end
 --- The takes that watch it come.
 function police.takes(seconds, stop, shown)
   return { name = "PoliceCarCamera", shown = shown,
-    { seconds * 0.6, on = "Patrol", ride = { { 5.5, 1.2, -5 }, { 3, 2.4, -7.5 } }, say = "A patrol car races to the scene." },
-    { seconds * 0.4, on = "Patrol", from = { 2.5, 1.4, stop - 6 }, to = { 2, 2, stop - 7.5 } },
+    { seconds * 0.6, on = "Patrol", ride = { { 6.5, 1.2, -2.5 }, { 3.5, 2.4, -5.5 } },
+      say = "A patrol car races to the scene." },
+    { seconds * 0.4, on = "Patrol", from = { -5.5, 1.4, stop - 7 }, to = { -5.5, 2, stop - 8.5 } },
   }
 end
 

@@ -14,7 +14,9 @@ local function define(name, mesh)
   end
 end
 
-local function tube(from, to, radius) return shapes.rod { from = from, to = to, radius = radius or 0.025, sides = 5 } end
+local function tube(from, to, radius)
+  return shapes.rod { from = from, to = to, radius = radius or 0.025, sides = 5 }
+end
 
 define("bicycle", shapes.group {
   color = p.teal,
@@ -34,6 +36,8 @@ define("gas_cylinder", shapes.group {
   shapes.cylinder { radius = 0.225, height = 0.12, at = { 0, 0.33, 0 }, color = p.white },
   shapes.cylinder { radius = 0.05, height = 0.14, at = { 0, 0.76, 0 }, sides = 6, color = p.gold },
 })
+
+define("phone", shapes.box { size = { 0.025, 0.075, 0.16 }, at = { -0.035, 0, 0.03 }, bevel = 0.008, color = p.black })
 
 define("pistol", shapes.group {
   color = p.charcoal,
@@ -109,7 +113,8 @@ local function pylon()
       shapes.block { size = { 0.06, top - 4, 0.06 }, at = { 0.3, 0, 0 }, mirror = "x" },
       shapes.box { size = { 0.6, 0.04, 0.04 }, at = { 0, 0.4, 0 }, copies = 59, step = { 0, 0.4, 0 } },
     },
-    shapes.block { size = { 1.3, 1.2, 1.3 }, at = { 0.3, things.PYLON_DECK + 1.5, 0.75 }, bevel = 0.08, color = p.slate },
+    shapes.block { size = { 1.3, 1.2, 1.3 }, at = { 0.3, things.PYLON_DECK + 1.5, 0.75 }, bevel = 0.08,
+      color = p.slate },
   }
 end
 define("pylon", pylon())

@@ -1,4 +1,4 @@
---- The zoo, in which three films are shot.
+--- The zoo, in which two films are shot.
 local lists = require "art.lists"
 local palette = require "art.palette"
 local sets = require "rescue.films.kit.sets"
