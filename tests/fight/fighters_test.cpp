@@ -1,0 +1,130 @@
+#include "fight/arena.h"
+#include "fight/enemies/enemy_manager.h"
+#include "fight/fighters/unit_animator.h"
+#include "fight/hero/movement.h"
+#include "fight/level/waves.h"
+#include "fight/powers/sword_powers.h"
+#include "platform/ui/image.h"
+
+using enum UNITSTATE;
+
+TEST_F(Arena, TheThirdQuickHitFloorsTheHeroWhoRisesEvenIfTheAttackerIsGone) {
+    hero->Hit(blow(1));
+    hero->Hit(blow(1));
+    EXPECT_EQ(healthOf(*hero), 19) << "a hit right after another is ignored";
+    for (const UNITSTATE expected : {HIT, KNOCKDOWN}) {
+        stepSeconds(0.5f);
+        hero->Hit(blow(1));
+        EXPECT_EQ(hero->state(), expected);
+    }
+    stepSeconds(4);
+    EXPECT_EQ(hero->state(), IDLE);
+    EXPECT_EQ(hero->currentDirection, DIRECTION::Right);
+}
+
+TEST_F(Arena, ABlockStopsOnlyPlainBlowsFromTheFront) {
+    const Ref<Object> ahead = addEnemy(-5)->object();
+    const Ref<Object> behind = addEnemy(5)->object();
+    const struct {
+        Ref<Object> from;
+        bool overrides;
+        int lost;
+    } cases[] = {{ahead, false, 0}, {behind, false, 1}, {ahead, true, 1}};
+    InputManager::instance->OnTouchScreenInputEvent("Defend", BUTTONSTATE::PRESS);
+    for (const auto& [from, overrides, lost] : cases) {
+        stepSeconds(3);
+        const int before = healthOf(*hero);
+        const fight::Attack attack = blow(1, from);
+        attack->DefenceOverride = overrides;
+        hero->Hit(attack);
+        EXPECT_EQ(before - healthOf(*hero), lost);
+    }
+}
+
+TEST_F(Arena, ALongWalkGathersNoFallingSpeed) {
+    InputManager::instance->OnTouchScreenJoystickEvent({1, 0});
+    stepSeconds(60);
+    EXPECT_GT(hero->PlayerMov->vel.y, -1);
+    EXPECT_NEAR(hero->object().position().y, 0, 0.05f);
+    EXPECT_LT(hero->object().position().x, -150);
+}
+
+TEST_F(Arena, HealingRefillsTheBar) {
+    HealthSystem& health = *hero->sibling<HealthSystem>();
+    health.FillerImage = buildWith<ui::Image>("object { ui.Rect {}, ui.Image {} }");
+    health.SubstractHealth(15);
+    health.AddHealth(5);
+    EXPECT_FLOAT_EQ(health.FillerImage->fillAmount(), 0.5f);
+}
+
+TEST_F(Arena, TheNearestOfAListIsNoneWhenTheKeptIndexIsStale) {
+    const Ref<Object> far = addEnemy(9)->object();
+    const Ref<Object> near = addEnemy(2)->object();
+    hero->DistanceMin = 100;
+    EXPECT_TRUE(hero->GetEnemy({far, far, near}) == near);
+    EXPECT_FALSE(hero->GetEnemy({far, far}));
+    EXPECT_FALSE(hero->GetEnemy({}));
+}
+
+TEST_F(Arena, APowerGivesTheHeroBackToTheEnemiesWhateverItsState) {
+    const auto powers = hero->object().add<DeadXPowerHandler>([&](DeadXPowerHandler& made) { made.State = hero; });
+    powers->WebShootClick();
+    EXPECT_EQ(hero->object().layer(), layers::kDefault);
+    hero->Ready();
+    stepSeconds(1.2f);
+    EXPECT_EQ(hero->object().layer(), layers::index("Player"));
+}
+
+TEST_F(Arena, ACorpseIsCountedOnceAndBlinksAway) {
+    const Ref<EnemyAI> enemy = addEnemy(-3);
+    for (int hit = 0; hit < 2; ++hit) {
+        enemy->Hit(blow(50, hero->object()));
+        stepSeconds(0.5f);
+    }
+    EXPECT_EQ(*EnemyAI::EnemyDeathNumber, 1);
+    stepSeconds(1.2f);
+    EXPECT_FALSE(enemy);
+}
+
+TEST_F(Arena, AFallenEnemyFeelsOnlyGroundAttacks) {
+    const Ref<EnemyAI> enemy = addEnemy(-3, "KnockdownTimeout = 5");
+    const fight::Attack attack = blow(1, hero->object());
+    attack->knockDown = true;
+    enemy->Hit(attack);
+    stepSeconds(2);
+    ASSERT_EQ(enemy->enemyState, KNOCKDOWNGROUNDED);
+    enemy->Hit(attack);
+    EXPECT_EQ(healthOf(*enemy), 19);
+    attack->isGroundAttack = true;
+    enemy->Hit(attack);
+    EXPECT_EQ(healthOf(*enemy), 18);
+    EXPECT_EQ(enemy->enemyState, GROUNDHIT);
+}
+
+TEST_F(Arena, AFourthEnemyWaitsUntilOneOfThreeFalls) {
+    List<Ref<EnemyAI>> enemies;
+    for (const float x : {2.f, 4.f, 6.f, 8.f}) enemies.push_back(addEnemy(x));
+    EnemyManager::SetEnemyTactics();
+    EXPECT_EQ(enemies[2]->enemyTactic, ENEMYTACTIC::ENGAGE);
+    EXPECT_EQ(enemies[3]->enemyTactic, ENEMYTACTIC::KEEPMEDIUMDISTANCE);
+    enemies[0]->Death();
+    EXPECT_EQ(enemies[3]->enemyTactic, ENEMYTACTIC::ENGAGE);
+}
+
+TEST_F(Arena, ATwoStepWaveCallsItsRestAtItsKillCountAndMayHaveNone) {
+    for (const int size : {2, 1}) {
+        EnemyWave wave;
+        wave.crateOne = true;
+        for (int i = 0; i < size; ++i) wave.EnemyList.push_back(addEnemy(static_cast<float>(2 + i))->object());
+        const auto waves =
+            Object::create("Waves")->add<EnemyWaveSystem>([&](EnemyWaveSystem& made) { made.EnemyWaves = {wave}; });
+        stepFrames(2);
+        EXPECT_EQ(wave.EnemyList.back()->active(), size == 1);
+        for (const Ref<Object>& enemy : wave.EnemyList) {
+            ASSERT_TRUE(enemy->active());
+            enemy->send("Death");
+            waves->callReinforcementsIfDue();
+        }
+        EXPECT_EQ(waves->currentWave, 1);
+    }
+}
