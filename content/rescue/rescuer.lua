@@ -31,11 +31,11 @@ function rescuer.arrow(height, scale)
   }
 end
 
---- The figure of the hero of that kind in the chosen skin. An animator above it poses it.
+--- The figure of the hero of that kind (of any, without one) in the chosen skin. An animator above it poses it.
 function rescuer.looks(kind)
   local numbers, parts = {}, {}
   for number, hero in ipairs(catalogue.heroes) do
-    if hero.kind == kind then
+    if not kind or hero.kind == kind then
       table.insert(numbers, number)
       table.insert(parts, deferred.part("art.people", "figure", hero.look, { name = hero.name }))
     end

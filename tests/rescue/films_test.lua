@@ -12,7 +12,6 @@ local TIMES = {
 local TOLERANCE = 0.2
 local STUDIO_EDGE = 2000 -- The sets lie beyond this x.
 local SHOT_DEPTH = 10
-local SPIDER = 2
 
 --- Starts a level, and gives its manager and its film as soon as that shows.
 local function start(game, options)
@@ -52,11 +51,13 @@ local function assert_film_is_over(manager, film)
 end
 
 local function the_film_and_its_call_lead_into(game, level)
-  local manager, film = start(game, { level = level, hero = level % 2 == 0 and SPIDER or 1 })
+  local hero = level % 8 + 1
+  local manager, film = start(game, { level = level, hero = hero })
   local name, times = ("%s %d"):format(game, level), TIMES[manager.LevelCount]
   local button = film:find "CallCanvas/CallButton"
   watch_until(button, times[1], film, name .. ", the ringing")
-  assert(manager.CallSound.active and film:find(setting "RS_Player").active, name .. ": the chosen hero is rung")
+  local rescuer = film:find("Hero/Looks").children[hero]
+  assert(manager.CallSound.active and rescuer.active, name .. ": the chosen hero is rung")
 
   menus.wait_until(function() return can_tap(button) end)
   tap(button)

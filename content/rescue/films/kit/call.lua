@@ -30,14 +30,14 @@ local function station()
   }
 end
 
-local function inset(kind)
+local function inset()
   local lens = render.Camera { viewport = INSET, depth = INSET_DEPTH, fieldOfView = 30, farClip = 70, shadows = false }
   local frame = render.Camera {
     viewport = FRAME, depth = INSET_DEPTH - 1, backdrop = "Color", background = palette.cyan, mask = {},
     shadows = false,
   }
-  return object { name = kind, shown = false, position = STATION,
-    rescuer.figure(kind, PHONING, { rotation = { 0, 190, 0 },
+  return object { name = "Rescuer", shown = false, position = STATION,
+    rescuer.figure(nil, PHONING, { name = "Hero", rotation = { 0, 190, 0 },
       object { name = "Hand", JointMount { joint = "RightGrip" }, things.phone { shadow = false } },
     }),
     object { name = "Inset", position = { 0, 1.3, -2.4 }, rotation = { -5, 0, 0 }, lens },
@@ -58,7 +58,7 @@ end
 
 return function(film, order)
   local first = speech("First", film.caller, film.report, "coin",
-    { at = "top_left", offset = { 32, -64 }, size = { 760, 104 } })
+    { at = "top_left", offset = { 32, -90 }, size = { 860, 100 } })
   local second = speech("Second", "RESCUE", film.reply, "select",
     { at = "bottom_right", offset = { -32, 76 }, size = { 420, 168 } })
   -- Hidden until it is answered, as some calls put the game speed back when they start.
@@ -69,10 +69,10 @@ return function(film, order)
     on_click = { show(line), call(line, "AttendCall"), hide(ref "CallButton") },
     callS_On_Off {},
   }
-  local robot, spider = inset "Robot", inset "Spider"
+  local hero = inset()
   return {
-    robot = robot, spider = spider, button = button,
-    objects = { station(), robot, spider, line,
+    hero = hero, button = button,
+    objects = { station(), hero, line,
       kit.canvas { name = "CallCanvas", order = order, first, second, button } },
   }
 end

@@ -4,7 +4,7 @@ local kit = require "ui.kit"
 
 local STUDIO = { 3000, 0, 0 } -- far from the level's own world
 local CANVAS_ORDER = 20
-local BAR_HEIGHT = 60
+local TOP_BAR, BOTTOM_BAR = 84, 60 -- The level's chips and the banner lie in the upper one.
 
 local function is_object(value) return type_of(value) == "object" end
 
@@ -38,12 +38,15 @@ local function unplaced_objects(director, extras)
 end
 
 local function letterbox(title)
-  local function bar(edge, label)
-    return kit.image { at = edge, span = "x", size = { 0, BAR_HEIGHT }, color = "#0B1020", blocks = false, label }
+  local function bar(edge, height, ...)
+    return kit.image { at = edge, span = "x", size = { 0, height }, color = "#0B1020", blocks = false, ... }
   end
   return kit.canvas { name = "Letterbox", order = CANVAS_ORDER,
-    bar("top", kit.text { name = "FilmTitle", text = title:upper(), font = 30, color = "coin", size = { 600, 48 } }),
-    bar("bottom", kit.text { name = "Caption", text = "", font = 26, inset = { 24, 6, 24, 6 } }),
+    bar("top", TOP_BAR),
+    bar("bottom", BOTTOM_BAR,
+      kit.text { name = "FilmTitle", text = title:upper(), font = 22, color = "coin", align = "Left",
+        at = "left", offset = { 32, 0 }, size = { 250, 48 } },
+      kit.text { name = "Caption", text = "", font = 26, inset = { 290, 6, 290, 6 } }),
   }
 end
 
@@ -55,8 +58,9 @@ return function(film, title)
   local extras = { table.unpack(film) }
   local phone = call_interface(film, CANVAS_ORDER + 1)
   local cast = unplaced_objects(director, extras)
-  director.Robot, director.Spider = phone.robot, phone.spider
-  director[fields[1]], director[fields[2]] = phone.robot, phone.button
+  -- One figure wears the chosen hero's look, as not every director makes the choice itself.
+  director.Robot, director.Spider = phone.hero, phone.hero
+  director[fields[1]], director[fields[2]] = phone.hero, phone.button
   return object { name = "Film", shown = false, position = STUDIO,
     director, film.set, extras, cast, letterbox(title), phone.objects,
   }

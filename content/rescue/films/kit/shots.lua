@@ -51,7 +51,7 @@ end
 function shots.closing_take(place, distance, caption)
   local x, y, z = table.unpack(marks.point(place))
   x = x + CLOSING_SHIFT * distance
-  return { 6, say = caption, look = { x, y + 1, z },
+  return { 6, say = caption, look = { x, y + 1.15, z },
     from = { x, y + 1 + 0.3 * distance, z - 1.2 * distance }, to = { x, y + 1 + 0.22 * distance, z - distance },
   }
 end
