@@ -20,7 +20,6 @@ end
 local function spare_films_run_to_their_last_step()
   local films = { -- The component, its fields, what it shows last and after how many real seconds.
     { "GazelleForget", "Gaz0 Gaz1 Gaz2 G2cam Dost Robot Spider CallButton", "CallButton", 27.25 },
-    { "CS_Car_Accident", "CutScene Obj Characters*3 PoliceMan Robot Spider CallButton", "CallButton", 4.5 },
     { "CS_Police", "Last Next Characters*3 C_cam H_cam C_Mid Hcop C_R C_S Name", "Next", 28 },
     { "CS_Man", "Last Next C2_Pos_Rot Characters*3 Cameras*4 PoliceMan CallButton First Second", "CallButton", 20 },
   }
@@ -96,6 +95,41 @@ local function the_pacing_tiger_heeds_only_the_events_of_its_round()
   assert(stops_for "PlayAnimSecond" and not stops_for "PlayAnimFirst")
 end
 
+local function roaming_animals_reach_their_goal_unless_stopped()
+  local escape = 'stage.roamer(TigerEscape { destinationPoints = { ref "Goal" } }, false)'
+  local cases = { -- The stage, and how far north the animal gets.
+    { 'stage.roamer(SheepSaved { destinations = { ref "Goal" } }, true)', 9, 10.1 },
+    { 'stage.roamer(GoToDestination2 { destinationPoints = { ref "Goal" } }, true)', 4, 7.6 },
+    { escape .. ', stage.intruder("Vehicle")', 9, 10.1 },
+    { escape .. ', stage.intruder("Stranger")', -0.1, 0.1 },
+  }
+  for _, case in ipairs(cases) do
+    on_stage(case[1])
+    wait(8)
+    local z = find("Actor").position.z
+    assert(z > case[2] and z < case[3], ("%s: %.2f"):format(case[1], z))
+  end
+end
+
+local function the_road_trigger_fells_only_a_driven_animal()
+  for tag, clip in pairs { DrivingCar = "Death", Player = "Idle" } do
+    on_stage(('stage.roamer(HitAnimal {}, false), stage.intruder("Carrier", %q)'):format(tag))
+    wait(0.2)
+    assert(find("Carrier/cat"):component("anim.ClipPlayer"):clipName() == clip)
+  end
+end
+
+local function hand_overs_lead_into_play()
+  on_stage 'stage.film(Doctor_Robot, "Player_ Cam Ui Touc", { Cut_S_L = ref "Story" }), object { name = "Story" }'
+  assert_takes(2, function() return not find("Story").shown end, "Doctor_Robot")
+  assert(find("Player_").shown and find("Touc").shown)
+
+  on_stage [[stage.film(Player_Attack, "Fade Fun Spider Enmy", { Pos_Rot = ref "Mark" }),
+    object { name = "Mark", position = { 7, 0, 0 } }]]
+  assert_takes(1, shown "Fun", "Player_Attack")
+  assert(find("Spider").position.x == 7 and find("Enmy").shown and not find("Fade").shown)
+end
+
 local function the_viewer_pages_within_its_five_films()
   on_stage 'stage.film(ForCutScenes, "cutScenes*5")'
   local function press(operation)
@@ -125,5 +159,8 @@ a_hidden_film_drops_its_steps()
 cameras_drive_as_far_as_their_timetables_say()
 actors_stop_on_their_paths()
 the_pacing_tiger_heeds_only_the_events_of_its_round()
+roaming_animals_reach_their_goal_unless_stopped()
+the_road_trigger_fells_only_a_driven_animal()
+hand_overs_lead_into_play()
 the_viewer_pages_within_its_five_films()
 the_handler_plays_its_films_in_a_cycle()

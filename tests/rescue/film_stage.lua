@@ -35,6 +35,26 @@ function stage.walker(behaviour)
   }
 end
 
+--- Walkable ground with a "Goal" 10 m to the north, and an animal named "Actor" that can find its way there.
+function stage.roamer(behaviour, agent_enabled)
+  return object {
+    object { position = { 0, -0.5, 0 }, physics.BoxCollider { size = { 40, 1, 40 } } },
+    object { nav.Surface { size = { 40, 2, 40 } } },
+    object { name = "Goal", position = { 0, 0, 10 } },
+    animal.new { species = "tiger", name = "Actor", clips = CLIPS, behaviour,
+      nav.Agent { speed = 3, enabled = agent_enabled }, physics.BoxCollider { size = { 2, 2, 2 }, isTrigger = true },
+    },
+  }
+end
+
+--- A body that floats just above the origin, with an animal as its first child.
+function stage.intruder(name, tag)
+  return object { name = name, tag = tag, position = { 0, 1, 0 },
+    physics.Body { useGravity = false }, physics.BoxCollider { size = { 1, 1, 1 } },
+    animal.new { species = "cat", clips = CLIPS },
+  }
+end
+
 --- A camera named "Camera" at the origin, on a carrier, and its subject `distance` to the north.
 function stage.camera(class, distance)
   local subject = object { position = { 0, 0, distance } }
