@@ -133,7 +133,8 @@ function endings.at_hospital(game_name)
   local cast = {
     D_Robot = robot, D_Spider = spider, Audio = tune, CCTV = wide_camera(),
     Cam_Trolly = camera("TrolleyCamera", { -4.6, 2.2, -5.2 }, { -0.6, 0.9, 1.6 }, { shown = false }),
-    Ro_Pos = ground.point("RescuerPlace", { -1.2, -1.5 }, 330), Amb_Pos = ground.point("AmbulancePlace", { 3.2, 0 }, 90),
+    Ro_Pos = ground.point("RescuerPlace", { -1.2, -1.5 }, 330),
+    Amb_Pos = ground.point("AmbulancePlace", { 3.2, 0 }, 90),
     Doctor_Comeing_1 = arriving("FirstDoctor", "doctor", first, 160),
     Doctor_Comeing_2 = arriving("SecondDoctor", "nurse", second, 130),
     Doctor_Trolly = nurse_with_trolley(),

@@ -38,7 +38,9 @@ function markers.glow(radius, height, color)
 end
 
 local function map_icon(icon, color)
-  local badge = kit.image { name = "MapIcon", size = 34, radius = 17, color = color, kit.icon { icon = icon, size = 24 } }
+  local badge = kit.image {
+    name = "MapIcon", size = 34, radius = 17, color = color, kit.icon { icon = icon, size = 24 },
+  }
   return template { table.unpack(badge) }
 end
 

@@ -19,9 +19,10 @@ rescuer.VIEW_MASK = { except = { "Minimap", "Preview" } }
 
 local PALM_UP = { 0, 0, 180 }
 
+-- Tipped up, so that a camera behind it sees its outline.
 local pointer = shapes.slab {
   outline = { { -0.11, -0.4 }, { 0.11, -0.4 }, { 0.11, 0 }, { 0.32, 0 }, { 0, 0.48 }, { -0.32, 0 }, { -0.11, 0 } },
-  height = 0.12, bevel = 0.025, color = palette.yellow, glow = 0.55,
+  height = 0.14, bevel = 0.025, turn = { -28, 0, 0 }, color = palette.yellow, glow = 0.55,
 }
 
 --- The guide arrow, `height` metres up.

@@ -24,7 +24,7 @@ local function guide(path, color, on_foot)
   local chevrons, line = { color = color, glow = 0.8 }, { color = color, glow = 1 }
   for _, place in ipairs(ground.along(path, on_foot and CHEVRON_SPACING / 3 or CHEVRON_SPACING)) do
     table.insert(chevrons, shapes.group {
-      chevron, scale = on_foot and 0.4 or 1, at = ground.position(place, 0.07), turn = { 0, place.bearing, 0 },
+      chevron, scale = on_foot and 0.4 or 2.2, at = ground.position(place, 0.07), turn = { 0, place.bearing, 0 },
     })
   end
   for index = 2, #path do

@@ -46,7 +46,9 @@ local first_aid, first_aid_fields = require "rescue.interface.first_aid"()
 -- The levels.
 
 local all = levels.build(heroes)
-local siren = object { name = "Siren", audio.Source { clip = sounds.siren, loop = true, playOnEnable = false, volume = 0.25 } }
+local siren = object {
+  name = "Siren", audio.Source { clip = sounds.siren, loop = true, playOnEnable = false, volume = 0.25 },
+}
 local ringing = object { name = "Ringing", shown = false, audio.Source { clip = sounds.phone_ring, loop = true } }
 local city_ending = deferred.part("rescue.endings", "at_hospital", "city", { name = "CityEnding" })
 local animal_ending = deferred.part("rescue.endings", "at_hospital", "animal", { name = "AnimalEnding" })
@@ -63,7 +65,7 @@ local ambulance_switch = object {
 
 local rescue_world = object {
   name = "RescueWorld", shown = false,
-  environment.outdoors { haze = { 90, 380 } },
+  environment.outdoors { haze = { 90, 380 }, sun = { rotation = { 66, -60, 0 } } },
   deferred.choice("Worlds", "Mode", { CITY, ANIMAL }, { all.city.world, all.animal.world }),
   ambulance_switch,
 }

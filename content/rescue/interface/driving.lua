@@ -15,7 +15,9 @@ local function flight_controls()
   return kit.group {
     name = "Flying", shown = false, FlyInputDisable { flyController = ref "AmbulanceSwitch" },
     kit.stick { name = "FlightStick", horizontal = "Mouse X", vertical = "Mouse Y" },
-    kit.gas { name = "Thrust", text = "THRUST", key = "Space", on_press = accelerate(true), on_release = accelerate(false) },
+    kit.gas {
+      name = "Thrust", text = "THRUST", key = "Space", on_press = accelerate(true), on_release = accelerate(false),
+    },
   }
 end
 

@@ -25,7 +25,8 @@ local FADE = clip.new { name = "Fade", { 0, DARK }, { 0.4, DARK }, { 0.9, CLEAR 
 
 local function button(action, bar)
   local options = {
-    name = action[1], text = action[1], icon = action[2], picture = action.picture, sound = action.sound or sounds.click,
+    name = action[1], text = action[1], icon = action[2], picture = action.picture,
+    sound = action.sound or sounds.click,
   }
   local press, release = call(ref "GameManager", action[3]), action[4] and call(ref "GameManager", action[4])
   if not release then
@@ -42,7 +43,7 @@ end
 return function()
   local bar = kit.bar {
     name = "HoldBar", fill_name = "HoldFill", shown = false, color = "reward", fill = 0, text = "KEEP HOLDING",
-    size = { 420, 40 }, at = "bottom", offset = { 0, 84 },
+    size = { 420, 40 }, at = "top", offset = { 0, -110 },
   }
   local step_text = kit.text { name = "StepText", font = 28, wraps = true, align = "left", inset = { 96, 8, 24, 8 } }
   local fields = {

@@ -44,7 +44,8 @@ function hud.minimap()
   return kit.canvas {
     name = "Minimap", order = 2, shown = false, OnOffObjects { objects = { camera } },
     kit.image {
-      name = "Map", picture = picture, size = MAP_SIZE, radius = MAP_SIZE / 2, at = "top_left", offset = { MARGIN, -96 },
+      name = "Map", picture = picture, size = MAP_SIZE, radius = MAP_SIZE / 2,
+      at = "top_left", offset = { MARGIN, -96 },
       kits.Minimap { range = MAP_RANGE, camera = camera, arrow = arrow },
       kit.ring { width = 4, size = MAP_SIZE + 4, color = "text" }, arrow,
     },

@@ -26,6 +26,7 @@ function panels.build(hud)
   local parts = {
     instruction = kit.dialog {
       name = "Instruction", shown = false, title = "EMERGENCY", color = "danger", size = { 660, 420 },
+      offset = { 0, -70 }, -- Clear of the message of the reward.
       buttons = { start }, illustrated("ambulance", "select", ""),
     },
     pause = kit.dialog {
@@ -53,7 +54,9 @@ function panels.build(hud)
       },
     },
   }
-  parts.canvas = kit.canvas { name = "Panels", order = common.order.results - 10, parts.instruction, parts.pause, parts.fail }
+  parts.canvas = kit.canvas {
+    name = "Panels", order = common.order.results - 10, parts.instruction, parts.pause, parts.fail,
+  }
   return parts
 end
 

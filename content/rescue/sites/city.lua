@@ -64,6 +64,6 @@ return {
     instruction = "A helicopter has come down in the street. Put out the fire, secure the wreck and save the pilot.",
     start = { -132, -54, 0 }, out = { { -135, 81 } }, park = { -8, 83, 90 }, back = { { -81, 81 }, { -81, -27 } },
     work = { { 10, 0.5, 90 }, { 4, -2.8, 150 } }, fires = { { 2.8, -6.6 } },
-    cones = { { -2, -5 }, { 2, -3.4 }, { 7, -4 } },
+    cones = { { -3.5, -3.4 }, { 2, -2.6 }, { 7.5, -3.2 } },
   },
 }

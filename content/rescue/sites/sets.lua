@@ -73,13 +73,15 @@ local pylon = shapes.group {
 
 local tyre = shapes.torus { radius = 0.4, thickness = 0.3, sides = 10, at = { 0, 0.15, 0 }, color = palette.tyre }
 
-local function shape(name, mesh, x, z, height) return model.part(placed({ name = name, mesh = mesh }, x, z, 0, height)) end
+local function shape(name, mesh, x, z, height)
+  return model.part(placed({ name = name, mesh = mesh }, x, z, 0, height))
+end
 
 local SETS = {}
 
 function SETS.van_crash()
   local van = vehicles.van { color = palette.white }
-  van.door.name = "JammedDoor"
+  van.door.shown = false -- The steps show it: first jammed, then freed.
   return {
     parked(van, table.unpack(VAN)), prop("road_block", 12.2, -3.5, 80), smoke(11, -3.5), prop("cone", 14, 0),
     prop("crate", 5, -6, 25), person("police", "talk", 14.5, -2, 280), person("woman_3", "phone", 6, -10, 20, KERB),
@@ -106,7 +108,8 @@ end
 
 function SETS.dog_attack()
   return {
-    beast("dog", "Sit", 9.6, 3.4, 230), person("police", "talk", 8.4, 4, 180), person("woman_4", "phone", 12, -1, 280, KERB),
+    beast("dog", "Sit", 9.6, 3.4, 230), person("police", "talk", 8.4, 4, 180),
+    person("woman_4", "phone", 12, -1, 280, KERB),
   }
 end
 
@@ -142,7 +145,7 @@ end
 function SETS.helicopter_crash()
   local wreck = vehicles.helicopter { color = palette.slate, trim = palette.orange }.object
   return {
-    object { name = "Wreck", position = { 2.8, -0.2, -7.2 }, rotation = { 8, 260, -16 }, wreck },
+    object { name = "Wreck", position = { 2.8, -0.1, -7.6 }, rotation = { 4, 265, 14 }, wreck },
     scorch(2.8, -6, 2.8), prop("crate", 9, -7.5, 30), person("police", "phone", 14, 3, 250),
   }
 end
@@ -170,8 +173,8 @@ end
 
 function SETS.den()
   return {
-    prop("boulder", -14, -2, 20, 1.4), prop("boulder", -8, -4, 150), prop("pine", -17, 3), prop("pine", -11, -8, 0, 1.3),
-    prop("log", -14, 7, 60), person("woman_3", "phone", -6.5, 2, 310),
+    prop("boulder", -14, -2, 20, 1.4), prop("boulder", -8, -4, 150), prop("pine", -17, 3),
+    prop("pine", -11, -8, 0, 1.3), prop("log", -14, 7, 60), person("woman_3", "phone", -6.5, 2, 310),
   }
 end
 
@@ -227,7 +230,9 @@ function sets.of_row(row) return at_site(row, SETS[sites[row].set]()) end
 
 -- The crashed van's parts that the first-aid steps show and hide.
 
-local function in_van(row, children) return at_site(row, object(placed({ name = "Van", children }, table.unpack(VAN)))) end
+local function in_van(row, children)
+  return at_site(row, object(placed({ name = "Van", children }, table.unpack(VAN))))
+end
 
 function sets.trapped_driver(row)
   local slumped = clips.variant("drive", { over = { torso = { 26, 0, 0 }, head = { 30, -25, 0 } } })
@@ -242,13 +247,19 @@ local bent_bar = shapes.group {
   shapes.beam { from = { -0.08, 0, 0 }, to = { 0, 0.15, 0.7 }, thickness = 0.08 },
 }
 
-function sets.jam(row) return in_van(row, model.part { name = "Bar", mesh = bent_bar, position = { -1.05, 1, 0.6 } }) end
+local function van_door(yaw)
+  local door = vehicles.van { color = palette.white }.door
+  door.rotation = { 0, yaw, 0 }
+  return door
+end
+
+function sets.jam(row)
+  return in_van(row, { van_door(0), model.part { name = "Bar", mesh = bent_bar, position = { -1.05, 1, 0.6 } } })
+end
 
 function sets.freed_door(row)
-  local door = vehicles.van { color = palette.white }.door
-  door.rotation = { 0, 80, 0 }
   return in_van(row, {
-    OffObjects { objects = { ref "JammedDoor" } }, door, effects.sparks { position = { -1.1, 1, 0.6 } },
+    van_door(80), effects.sparks { position = { -1.1, 1, 0.6 } },
     model.part { name = "Bar", mesh = bent_bar, position = { -1.7, 0.06, -0.6 }, rotation = { 0, 30, 90 } },
   })
 end

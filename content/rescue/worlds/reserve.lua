@@ -62,7 +62,9 @@ end
 local function land()
   local patch, across = 20, 24
   local first = -patch * (across - 1) / 2
-  local row = shapes.tile { size = { patch, patch }, at = { first, -0.04, first }, copies = across, step = { patch, 0, 0 } }
+  local row = shapes.tile {
+    size = { patch, patch }, at = { first, -0.04, first }, copies = across, step = { patch, 0, 0 },
+  }
   local grass = shapes.group {
     shapes.group { row, copies = across, step = { 0, 0, patch } }, color = SAVANNAH, mottle = 0.025,
   }
@@ -151,7 +153,9 @@ local function surround()
       })
     end
     for x = -plan.reach, plan.reach, 150 do
-      table.insert(edge, props.mountain { position = { x, 0, plan.reach + 130 }, yaw = math.random(360), solid = false })
+      table.insert(edge, props.mountain {
+        position = { x, 0, plan.reach + 130 }, yaw = math.random(360), solid = false,
+      })
     end
     table.insert(list, object(edge))
   end

@@ -1,5 +1,6 @@
 #include "rescue/actors/ambulance.h"
 
+#include "movement/cameras/orbit_camera.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/car/car.h"
 #include "platform/kits/flight/flight.h"
@@ -48,6 +49,7 @@ void AmbulanceController::DoSomething() {
     hideAll({game.VehicleCamera, game.VehicleCanvas});
     game.Player->setPoseOf(*PlayerPoint);
     game.PlayerCamera->setRotation(game.Player->rotation());
+    OrbitCamera::on(game.PlayerCamera)->angleH = game.Player->eulerAngles().y;
     showAll({game.Player, game.PlayerCamera, game.TouchPad, game.Workingpannel});
     game.showStepText();
     PickParking = false;
