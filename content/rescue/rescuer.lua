@@ -19,10 +19,13 @@ rescuer.VIEW_MASK = { except = { "Minimap", "Preview" } }
 
 local PALM_UP = { 0, 0, 180 }
 
--- Tipped up, so that a camera behind it sees its outline.
-local pointer = shapes.slab {
+local blade = shapes.slab {
   outline = { { -0.11, -0.4 }, { 0.11, -0.4 }, { 0.11, 0 }, { 0.32, 0 }, { 0, 0.48 }, { -0.32, 0 }, { -0.11, 0 } },
-  height = 0.14, bevel = 0.025, turn = { -28, 0, 0 }, color = palette.yellow, glow = 0.55,
+  height = 0.1, bevel = 0.02,
+}
+-- Two crossed blades, tipped up, so that its outline shows from behind and from the side.
+local pointer = shapes.group {
+  shapes.group { blade, copies = 2, spin = { 0, 0, 90 } }, turn = { -22, 0, 0 }, color = palette.yellow, glow = 0.45,
 }
 
 --- The guide arrow, `height` metres up.
