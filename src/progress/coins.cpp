@@ -12,7 +12,7 @@ constexpr const char* kBalanceKey = "TotalCoins";
 
 }  // namespace
 
-int balance() { return settings::getInt(kBalanceKey); }
+int balance() { return std::max(0, settings::getInt(kBalanceKey)); }
 
 void set(std::int64_t amount) { settings::setInt(kBalanceKey, saturate(amount)); }
 

@@ -1,70 +1,48 @@
--- monkey.lua SECONDS [SCENE]: taps, drags and types at random. It passes when nothing logs a fault.
+-- monkey.lua SECONDS [GAME [LEVEL]]: plays at random, in rounds that each start in a game, or in "menus", and end with
+-- the way back to the main menu. What is not named is drawn anew for each round. It fails on a fault, a negative
+-- balance or a dead end, and prints its seconds in each scene.
+local menus = require "lib.menus"
+local player = require "lib.random_player"
 
-local seconds, first_scene = tonumber(arg[1] or 60), arg[2]
-
-local KEYS = {
-  "W", "A", "S", "D", "Up", "Left", "Space", "LeftShift", "J", "K", "L", "E", "T",
-  "Digit1", "Digit2", "Digit3", "Digit4", "Enter", "Escape", "Backspace",
+local ROUND_SECONDS = 240
+local LEVELS = {
+  menus = 1, shoot = 100, transform = 100, fight = 30, city_rescue = 10, animal_rescue = 10, stunt = 10, puzzle = 40,
+  open_world = 12,
 }
-local WORDS = { "Ada", " ", "0", "Zoë", "%s{0}", ("long "):rep(20) }
+local PURSES = { 0, 100, 3000, 1000000 }
 
-local held_keys = {}
+local seconds, named_game, named_level = tonumber(arg[1] or 60), arg[2], tonumber(arg[3])
 
-local function pick(list) return #list > 0 and list[math.random(#list)] or nil end
-local function signed() return math.random() * 2 - 1 end
+local games = {}
+for game in pairs(LEVELS) do table.insert(games, game) end
+table.sort(games)
 
-local function any_pixel()
-  local size = screen_size()
-  return { math.random() * size.x, math.random() * size.y }
-end
-
-local function any_control() return pick(controls()) or any_pixel() end
-
--- Holding starts by lifting fingers that have lost their control, which takes time and may change the screen.
-local function hold(action)
-  local control = any_control()
-  local ok, problem = pcall(action, control)
-  if not ok and not tostring(problem):find("cannot press") then error(problem, 0) end
-end
-
-local function toggle_key()
-  local name = pick(KEYS)
-  held_keys[name] = not held_keys[name]
-  key(name, held_keys[name])
-end
-
-local ACTIONS = {
-  { weight = 8, run = function() tap(any_control()) end },
-  { weight = 2, run = function() tap(any_pixel()) end },
-  { weight = 2, run = function() drag(any_control(), signed() * 400, signed() * 300, math.random() * 0.4) end },
-  { weight = 2, run = function() hold(press) end },
-  { weight = 2, run = function() hold(function(control) stick(control, signed(), signed()) end) end },
-  { weight = 3, run = function() release() end },
-  { weight = 4, run = toggle_key },
-  { weight = 1, run = function() type_text(pick(WORDS)) end },
-}
-
-local deck = {}
-for _, action in ipairs(ACTIONS) do
-  for _ = 1, action.weight do table.insert(deck, action.run) end
-end
-
-local function start()
-  held_keys = {}
-  launch()
-  if first_scene then load_scene(first_scene) end
-end
-
-start()
-local visited, played = {}, 0
-while played < seconds do
-  local before = now()
-  pick(deck)()
-  wait(math.random() ^ 2 * 0.6)
-  played = played + now() - before
-  if not visited[scene()] then
-    visited[scene()] = true
-    print(("%6.1f s  %s"):format(played, scene()))
+local function start(game, level)
+  player.restart()
+  local settings = { TotalCoins = player.pick(PURSES) }
+  if game == "puzzle" then settings.Puzzellevel = level - 1 end
+  if game == "open_world" then
+    settings.Game_Mission_Wise, settings.Game_Mission_Level = math.min(level - 1, 2), math.max(level - 3, 0)
   end
-  if quit_requested() then start() end
+  if game == "menus" then
+    set_setting("TotalCoins", settings.TotalCoins)
+    launch()
+  else
+    menus.set_progress(game, { level = level, settings = settings })
+    player.enter(game)
+  end
 end
+
+local tally, played = {}, 0
+while played < seconds do
+  local game = named_game or player.pick(games)
+  local level = named_level or math.random(LEVELS[game])
+  print(("%s %d"):format(game, level))
+  start(game, level)
+  local began = now()
+  local function left_game() return game ~= "menus" and scene() == "MainMenu" end
+  player.play(math.min(seconds - played, math.random(ROUND_SECONDS)), left_game, tally)
+  played = played + now() - began
+  if not quit_requested() then player.go_home() end
+end
+for place, time in pairs(tally) do print(("played %s %.0f"):format(place, time)) end

@@ -1,5 +1,7 @@
 #include "fight/level/balances.h"
 
+#include <algorithm>
+
 #include "platform/services/settings.h"
 #include "progress/coins.h"
 
@@ -10,7 +12,7 @@ constexpr auto kKey = "Diamonds";
 
 }  // namespace
 
-int balance() { return settings::getInt(kKey); }
+int balance() { return std::max(0, settings::getInt(kKey)); }
 
 void set(std::int64_t amount) { settings::setInt(kKey, coins::saturate(amount)); }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/services/save_folder.h"
+#include "platform/services/settings_watch.h"
 
 namespace settings {
 namespace {
@@ -21,6 +22,7 @@ Store& store() {
 
 template <class T>
 const T* find(std::string_view key) {
+    if (watcher().onRead) watcher().onRead(key);
     const auto found = store().values.find(key);
     return found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
 }
@@ -28,11 +30,17 @@ const T* find(std::string_view key) {
 template <class Kept, class T>
 void set(std::string_view key, T value) {
     if (const Kept* old = find<Kept>(key); old && *old == value) return;
+    if (watcher().onChange) watcher().onChange(key, Kept(value));
     store().values[std::string(key)] = Kept(value);
     store().unsaved[std::string(key)] = Kept(value);
 }
 
 }  // namespace
+
+Watcher& watcher() {
+    static Watcher instance;
+    return instance;
+}
 
 int getInt(std::string_view key, int fallback) {
     const int* value = find<int>(key);

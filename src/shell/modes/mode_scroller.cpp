@@ -11,11 +11,11 @@ namespace {
 using progress::GameMode;
 
 enum CardChild { kLockMark = 1, kSelectedFrame, kHandHint };
-enum LockState { kLocked, kOpen };
 
+constexpr int kOpen = 1;
 constexpr float kInterstitialDelay = 0.1f;
 
-int lockOf(int card) { return settings::getInt(keys::kModeUnlocked.at(card)); }
+bool isLocked(int card) { return settings::getInt(keys::kModeUnlocked.at(card)) != kOpen; }
 
 }  // namespace
 
@@ -73,9 +73,7 @@ void ModeSelectionnew::Int_Show() {
 void ModeSelectionnew::Lock() {
     const List<Ref<Object>> all = cards();
     for (int card = 0; card < all.count(); ++card) {
-        const int lock = lockOf(card);
-        if (lock != kLocked && lock != kOpen) continue;
-        setShown(all[card]->child(kLockMark), lock == kLocked);
+        setShown(all[card]->child(kLockMark), isLocked(card));
         hide(all[card]->child(kSelectedFrame));
     }
     hide(Select);
@@ -104,11 +102,11 @@ void ModeSelectionnew::Select_Mode(int number) {
 }
 
 void ModeSelectionnew::openCard() {
-    if (lockOf(mode) == kLocked) {
+    if (isLocked(mode)) {
         show(Bg_After->child(0)->child(mode));
         hide(Bg_This);
         show(Bg_After);
-    } else if (lockOf(mode) == kOpen) {
+    } else {
         show(cards()[mode]->child(kSelectedFrame));
         if (Btn_select) {
             show(Select);
