@@ -40,9 +40,9 @@ while played < seconds do
   print(("%s %d"):format(game, level))
   start(game, level)
   local began = now()
-  local function left_game() return game ~= "menus" and scene() == "MainMenu" end
+  local function left_game() return game ~= "menus" and (scene() == "MainMenu" or scene() == "Mode") end
   player.play(math.min(seconds - played, math.random(ROUND_SECONDS)), left_game, tally)
   played = played + now() - began
   if not quit_requested() then player.go_home() end
 end
-for place, time in pairs(tally) do print(("played %s %.0f"):format(place, time)) end
+player.print_tally(tally)

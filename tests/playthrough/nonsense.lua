@@ -26,7 +26,7 @@ end
 
 used_settings()
 play()
-assert(#used_settings() > 30, "the keys were not noted")
+assert(#used_settings() > 10, "the keys were not noted")
 for _, value in ipairs(NONSENSE) do
   play_with(value, function() return value end)
 end

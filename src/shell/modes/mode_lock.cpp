@@ -31,7 +31,7 @@ void myLockSystem::check() {
     showLock(!unlocked);
     if (unlocked && modelevel) {
         chk_LA();
-        if (settings::getInt(m2n_SetName) == 0) Btn_M2N();
+        if (settings::getInt(m2n_SetName) != 1) Btn_M2N();
     }
 
     unLock_number = settings::getInt(kExtraUnlock);

@@ -28,12 +28,11 @@ end
 
 local function is_way_out(path) return path:find "Pause$" or path:find "Home$" end
 
--- The ways out of a level get a second draw, or no level would be played for long.
+-- The ways out of a level are mostly passed over, or no level would be played for long.
 local function any_control()
-  local all = controls()
-  local control = pick(all)
-  if control and is_way_out(control) then control = pick(all) end
-  return control or any_pixel()
+  local control = pick(controls())
+  if not control or (is_way_out(control) and math.random(4) > 1) then return any_pixel() end
+  return control
 end
 
 -- Holding starts by lifting fingers that have lost their control, which takes time and may change the screen.
@@ -100,6 +99,11 @@ function player.play(seconds, stop, tally)
   end
 end
 
+--- Prints the lines that tools/soak adds up.
+function player.print_tally(tally)
+  for place, seconds in pairs(tally) do print(("played %s %.0f"):format(place, seconds)) end
+end
+
 --- Lifts every finger and key.
 function player.let_go()
   release()
@@ -135,7 +139,7 @@ function player.find_way(names, arrived, what)
     if now() > give_up then
       error(("no way to %s; the controls are: %s"):format(what, table.concat(controls(), ", ")), 2)
     end
-    if menus.close_advert() or tap_first(names) then
+    if tap_first { "AdvertClose" } or tap_first(names) then
       idle = 0
     elseif idle < PATIENCE then
       idle = idle + 1
