@@ -4,6 +4,7 @@
 
 #include "platform/services/settings.h"
 #include "progress/coins.h"
+#include "progress/keys.h"
 
 namespace diamonds {
 namespace {
@@ -21,6 +22,8 @@ void add(std::int64_t amount) { set(balance() + amount); }
 }  // namespace diamonds
 
 namespace fight {
+
+int reachedLevel() { return std::clamp(settings::getInt(keys::kFightLevel), 0, kLastLevel); }
 
 void showNumber(const Ref<ui::Text>& text, int number) {
     if (text) text->setText(std::to_string(number));

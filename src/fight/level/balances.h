@@ -15,6 +15,11 @@ void add(std::int64_t amount);
 
 namespace fight {
 
+inline constexpr int kLastLevel = 29;
+
+/// The stored level, from 0; the nearest one if there is no such level.
+int reachedLevel();
+
 /// Writes a plain number; does nothing for an absent text.
 void showNumber(const Ref<ui::Text>& text, int number);
 void showNumber(const List<Ref<ui::Text>>& texts, int number);

@@ -16,7 +16,6 @@
 #include "platform/services/settings.h"
 #include "platform/ui/canvas.h"
 #include "progress/coins.h"
-#include "progress/keys.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ COMPONENT(FightMode_GameManager, Component) {
 }
 
 void FightMode_GameManager::onCreate() {
-    if (!isTestMode) fightmode_levelController::FightLevel = settings::getInt(keys::kFightLevel);
+    if (!isTestMode) fightmode_levelController::FightLevel = fight::reachedLevel();
     Env->setPosition(LevelPos[chosenLevel()]->position());
     show(Env);
     playBackground();

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kLastLevel = 29;
 constexpr int kBaseCoins = 200;
 constexpr int kMostCoinsPerLevel = 4;
 constexpr int kBaseDiamonds = 3;
@@ -71,9 +70,9 @@ void FightMode_GameManager::DiamondReward() {
 void FightMode_GameManager::next() {
     report("_Win");
     int& level = fightmode_levelController::FightLevel;
-    const int reached = settings::getInt(keys::kFightLevel);
-    settings::setInt(keys::kFightLevel, std::min(level == reached ? reached + 1 : reached, kLastLevel));
-    level = std::min(level + 1, kLastLevel);
+    const int reached = fight::reachedLevel();
+    settings::setInt(keys::kFightLevel, std::min(level == reached ? reached + 1 : reached, fight::kLastLevel));
+    level = std::min(level + 1, fight::kLastLevel);
     scenes::reload();
     fight::click(&SoundManagerVq::Next);
 }

@@ -1,8 +1,7 @@
 #include "fight/level/level_grid.h"
 
-#include "platform/services/settings.h"
+#include "fight/level/balances.h"
 #include "platform/ui/button.h"
-#include "progress/keys.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ COMPONENT(fightmode_levelController, Component) {
 }
 
 void fightmode_levelController::onCreate() {
-    const int passed = settings::getInt(keys::kFightLevel);
+    const int passed = fight::reachedLevel();
     for (int i = 0; i < passed; ++i) {
         hide(levels[i]->child(kLockChild));
         levels[i]->get<ui::Button>()->interactable = true;
