@@ -22,6 +22,7 @@ local function is_saved(name, value)
   if not has_setting(name) or not value then return not has_setting(name) and not value end
   local saved = setting(name)
   if type(saved) == "string" then return saved == value end
+  if math.type(saved) == "integer" and not value:find "[.e]" then return saved == tonumber(value) end
   return tonumber(value) and string.pack("f", saved) == string.pack("f", tonumber(value))
 end
 

@@ -31,7 +31,7 @@ local function is_way_out(path) return path:find "Pause$" or path:find "Home$" e
 -- The ways out of a level are mostly passed over, or no level would be played for long.
 local function any_control()
   local control = pick(controls())
-  if not control or (is_way_out(control) and math.random(4) > 1) then return any_pixel() end
+  if not control or (is_way_out(control) and math.random(12) > 1) then return any_pixel() end
   return control
 end
 
