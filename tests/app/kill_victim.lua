@@ -28,10 +28,13 @@ if math.random(2) == 1 then
   shop(player.pick(SHOP_GAMES))
 else
   player.enter(player.pick(math.random(2) == 1 and SHOP_GAMES or OTHER_GAMES))
-  player.play(math.random() * 30)
+  player.play(math.random() ^ 2 * 30)
 end
+step(math.random(0, 70))
 cue()
+-- At full speed a kill can fall inside a write; at the window's pace it falls soon after the last purchase or change.
+local paced = math.random(3) > 1
 while true do
-  player.play(1)
+  if paced then os.execute "sleep 0.016" else player.play(1) end
   step(1)
 end

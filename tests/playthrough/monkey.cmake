@@ -7,5 +7,5 @@ foreach(game IN ITEMS menus shoot transform fight city_rescue animal_rescue stun
   endif()
 endforeach()
 
-add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/app/kill_test.sh ${CMAKE_BINARY_DIR} 8)
+add_test(NAME kills COMMAND ${CMAKE_SOURCE_DIR}/tests/app/kill_test.sh ${CMAKE_BINARY_DIR} 12)
 set_tests_properties(kills PROPERTIES LABELS script TIMEOUT 300)
