@@ -19,12 +19,13 @@ local function units(set)
   }
 end
 
+-- A slim strip, which fits between the banner and the heading of a dialog.
 local reward_message = kit.panel {
-  name = "RewardMessage", shown = false, color = "reward", radius = 36, blocks = false, enter = "top",
-  at = "top", offset = { 0, -124 }, size = { 720, 76 },
+  name = "RewardMessage", shown = false, color = "reward", radius = 22, blocks = false, enter = "top",
+  at = "top", offset = { 0, -60 }, size = { 440, 44 },
   audio.Source { clip = sounds.reward },
-  kit.icon { icon = "gift", at = "left", offset = { 22, 0 }, outline = 2 },
-  kit.hud_text { name = "RewardText", wraps = true, inset = { 84, 4, 28, 4 } },
+  kit.icon { icon = "gift", at = "left", offset = { 14, 0 }, size = 30, outline = 2 },
+  kit.hud_text { name = "RewardText", font = 22, wraps = true, inset = { 50, 2, 14, 2 } },
 }
 
 local app_open_notice = kit.toast { name = "AppOpenNotice", shown = false, text = "An advert is on its way" }

@@ -68,7 +68,8 @@ end
 local function driving_controls()
   return controls.driving {
     kit.action {
-      name = "Boost", slot = 4, icon = "flash", text = "BOOST", key = "LeftShift", button = "Boost", color = "power",
+      name = "Boost", icon = "flash", text = "BOOST", key = "LeftShift", button = "Boost", color = "power",
+      at = "bottom_right", offset = { -48, 244 },
     },
     side_button(1, { name = "LookBack", icon = "camera-switch", key = "C", on_click = act "ReverseCamera" }),
     side_button(2, { name = "Respawn", icon = "backup-restore", key = "R", color = "main", on_click = act "RespawnVehicle" }),

@@ -10,5 +10,6 @@ return widget.merge(
   (require "ui.buttons"),
   (require "ui.meters"),
   (require "ui.screens"),
+  (require "ui.halts"),
   (require "ui.controls")
 )

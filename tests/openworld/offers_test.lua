@@ -101,7 +101,7 @@ player.answer_phone()
 local pond = vec(table.unpack(module("openworld.town").places.water.position))
 player.run(function() return pond end, function() return find("FailPanel").active end, 40)
 picture "fail"
-menus.tap "FailPanel/Window/Buttons/Restart"
+menus.tap "FailPanel/Window/Buttons/Retry"
 
 step(2)
 player.drop()

@@ -28,7 +28,7 @@ local function a_pause_holds_the_clock_and_a_time_out_is_final()
   results:GameCompleted()
   assert(setting "TotalCoins" == balance and setting "LevelLock2" == 8, "a failed level cannot still be won")
 
-  menus.tap "Failed/Window/Buttons/Restart"
+  menus.tap "Failed/Window/Buttons/Retry"
   menus.wait_until(function() return not manager.exists end, 10, "the restart")
 end
 

@@ -113,7 +113,7 @@ local function hero()
       name = "FlightButtons", shown = false, OffOnObjects { objects = { ref "OnFoot", jump } },
       climb_buttons(HERO, 4, 2),
       round {
-        name = "Boost", slot = 5, icon = "speedometer", key = "LeftShift",
+        name = "Boost", slot = 5, icon = "speedometer", text = "BOOST", key = "LeftShift",
         on_press = call(HERO, "On_Fast"), on_release = call(HERO, "Off_Fast"),
       },
     },

@@ -40,7 +40,7 @@ local function health()
   }
   for index, form in ipairs(hud.FORMS) do group[index] = badge(form) end
   table.insert(group, kit.bar {
-    name = "Health", color = "danger", text = "100%", at = "bottom_left", offset = { 74, 4 }, size = { 210, 32 },
+    name = "Health", color = "danger", text = "100%", at = "bottom_left", offset = { 74, 4 }, size = { 196, 32 },
   })
   return kit.group(group)
 end

@@ -26,46 +26,28 @@ local function mission()
     stage[index] = kit.image { name = "Mission" .. index, picture = gallery.picture(form), shown = false }
   end
   return kit.dialog {
-    name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 430 },
+    name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 450 },
     buttons = {
       kit.main_button { name = "Play", text = "PLAY", icon = "play", on_click = call(GAME, "Btn_Mission_Play") },
     },
     kit.image(stage),
     kit.paragraph { name = "Goal", font = 32, color = "text", inset = { 254, 10, 0, 90 } },
-    kit.paragraph { text = "Robots, gunships, cars and hoops all count.", inset = { 254, 160, 0, 10 } },
+    kit.paragraph { text = "Robots, gunships, cars\nand hoops all count.", inset = { 254, 160, 0, 10 } },
   }
 end
 
-local function home(operation)
-  return kit.icon_button { name = "Home", icon = "home", size = 84, on_click = call(GAME, operation) }
-end
-
 local function pause()
-  return kit.dialog {
-    name = "PausePanel", shown = false, title = "PAUSED", size = { 620, 300 }, text = "The raiders will wait for you.",
-    components = { newAD_Call { Pause = true } },
-    buttons = {
-      home "home_PP",
-      kit.icon_button { name = "Restart", icon = "reload", size = 84, on_click = call(GAME, "restart_PP") },
-      kit.main_button {
-        name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" },
-        on_click = call(GAME, "ResumeGame"),
-      },
-    },
+  return kit.pause_dialog {
+    name = "PausePanel", text = "The raiders will wait for you.", components = { newAD_Call { Pause = true } },
+    on_home = call(GAME, "home_PP"), on_restart = call(GAME, "restart_PP"), on_resume = call(GAME, "ResumeGame"),
   }
 end
 
 local function failure()
-  return kit.dialog {
-    name = "FailPanel", shown = false, title = "MISSION FAILED", color = "danger", size = { 620, 300 },
-    text = "The city still needs its hero.",
+  return kit.fail_dialog {
+    name = "FailPanel", text = "The city still needs its hero.",
     components = { newAD_Call { Pause = true }, OffObjects { objects = { ref "Battle", ref "Offers" } } },
-    buttons = {
-      home "home_FP",
-      kit.main_button {
-        name = "Retry", text = "TRY AGAIN", icon = "reload", size = { 320, 84 }, on_click = loading.request "restart",
-      },
-    },
+    on_home = call(GAME, "home_FP"), on_retry = loading.request "restart",
   }
 end
 

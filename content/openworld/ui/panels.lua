@@ -45,35 +45,30 @@ end
 
 local function mission()
   return notice {
-    name = "MissionPanel", title = "YOUR MISSION", color = "main", icon = "phone-in-talk", height = 470, foot = 36,
+    name = "MissionPanel", title = "YOUR MISSION", color = "main", icon = "phone-in-talk", height = 470, foot = 48,
     sound = sounds.phone_voice,
     buttons = {
       kit.main_button { name = "Accept", text = "ON IT", icon = "check", on_click = hide(ref "MissionPanel") },
     },
-    kit.paragraph { text = "Targets drop coins once the first goal is met.", at = "bottom", size = { 560, 30 } },
+    kit.paragraph {
+      text = "Targets drop coins once the first goal is met.", at = "bottom", offset = { 0, 12 }, size = { 560, 30 },
+    },
   }
 end
 
 local function pause()
-  local resume = { scene("Btn_Pause_Check", false), health("Btn_Pause_Wala", false) }
-  return notice {
-    name = "PausePanel", title = "PAUSE", color = "select", icon = "pause-circle", on_close = resume,
-    text = "The town keeps moving while you wait.",
-    buttons = {
-      small_button("Home", "home", scene "Btn_Home_Pause"), small_button("Restart", "reload", scene "Btn_Reload_Pause"),
-      kit.main_button { name = "Resume", text = "RESUME", icon = "play", on_click = resume },
-    },
+  return kit.pause_dialog {
+    name = "PausePanel", text = "The town keeps moving while you wait.",
+    on_home = scene "Btn_Home_Pause", on_restart = scene "Btn_Reload_Pause",
+    on_resume = { scene("Btn_Pause_Check", false), health("Btn_Pause_Wala", false) },
   }
 end
 
 local function fail()
-  return notice {
-    name = "FailPanel", title = "MISSION FAILED", color = "danger", icon = "water", sound = sounds.fail,
-    text = "You fell into deep water.",
-    buttons = {
-      small_button("Home", "home", scene "Btn_Home_Health"),
-      kit.main_button { name = "Restart", text = "RETRY", icon = "reload", on_click = scene "Btn_Reload_Health" },
-    },
+  return kit.fail_dialog {
+    name = "FailPanel", icon = "water", text = "You fell into deep water.",
+    components = audio.Source { clip = sounds.fail },
+    on_home = scene "Btn_Home_Health", on_retry = scene "Btn_Reload_Health",
   }
 end
 
@@ -97,7 +92,7 @@ local function health_offers()
       text = "Watch an advert to fight on, or start again.",
       buttons = {
         kit.button {
-          name = "Restart", text = "RESTART", icon = "reload", size = { 260, 84 },
+          name = "Restart", text = "RESTART", icon = "replay", size = { 260, 84 },
           on_click = { call(ref "Hero", "_Die"), health "Btn_0p_Skip" },
         },
         refill_button(health "Btn_0p_Get"),
@@ -158,7 +153,7 @@ local function ending()
     text = "Your balance",
     buttons = {
       small_button("Home", "home", scene "Btn_Home_Complete"),
-      small_button("Restart", "reload", scene "Btn_Reload_Complete"),
+      small_button("Restart", "replay", scene "Btn_Reload_Complete"),
       kit.reward_button { name = "Double", text = "x2", size = { 140, 84 }, on_click = scene "Btn_2X_LvL" },
       kit.main_button {
         name = "Next", text = "NEXT", icon = "play", size = { 220, 84 }, on_click = scene "Btn_Next_Mission",

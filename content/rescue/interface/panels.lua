@@ -6,17 +6,6 @@ local sounds = require "art.sounds"
 
 local panels = {}
 
-local function home_button()
-  return kit.icon_button { name = "Home", icon = "home", size = 84, on_click = loading.request "home" }
-end
-
-local function illustrated(icon, color, text)
-  return {
-    kit.icon { icon = icon, color = color, size = 96, at = "top", offset = { 0, -4 } },
-    kit.paragraph { name = "Message", text = text, font = 26, color = "text", inset = { 0, 104, 0, 0 } },
-  }
-end
-
 --- Gives the canvas and its panels by name. Starting a level shows the parts of the `hud` that belong to play.
 function panels.build(hud)
   local start = kit.main_button {
@@ -26,32 +15,20 @@ function panels.build(hud)
   local parts = {
     instruction = kit.dialog {
       name = "Instruction", shown = false, title = "EMERGENCY", color = "danger", size = { 660, 420 },
-      offset = { 0, -70 }, -- Clear of the message of the reward.
-      buttons = { start }, illustrated("ambulance", "select", ""),
+      buttons = { start },
+      kit.icon { icon = "ambulance", color = "select", size = 96, at = "top", offset = { 0, -4 } },
+      kit.paragraph { name = "Message", font = 26, color = "text", inset = { 0, 104, 0, 0 } },
     },
-    pause = kit.dialog {
-      name = "Paused", shown = false, title = "PAUSED", color = "select", size = { 620, 380 },
-      components = { newAD_Call { Pause = true } },
-      illustrated("pause-circle", "select", "Take a breath."),
-      buttons = {
-        home_button(),
-        kit.icon_button { name = "Restart", icon = "replay", size = 84, on_click = loading.request "restart" },
-        kit.main_button {
-          name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" },
-          on_click = loading.request "resume",
-        },
-      },
+    pause = kit.pause_dialog {
+      name = "Paused", text = "Take a breath.", components = { newAD_Call { Pause = true } },
+      on_home = loading.request "home", on_restart = loading.request "restart", on_resume = loading.request "resume",
     },
-    fail = kit.dialog {
-      name = "Failed", shown = false, title = "LEVEL FAILED", color = "danger", size = { 620, 380 },
+    fail = kit.fail_dialog {
+      name = "Failed", title = "LEVEL FAILED", text = "Not this time. Give it another go!",
       components = {
         newAD_Call { Fail = true }, audio.Source { clip = sounds.fail }, OffObjects { objects = { ref "Siren" } },
       },
-      illustrated("emoticon-sad", "danger", "Not this time. Give it another go!"),
-      buttons = {
-        home_button(),
-        kit.main_button { name = "Restart", text = "RESTART", icon = "replay", on_click = loading.request "restart" },
-      },
+      on_home = loading.request "home", on_retry = loading.request "restart",
     },
   }
   parts.canvas = kit.canvas {

@@ -22,15 +22,20 @@ local function gate(node)
   return physics.BoxCollider { size = { node.width + 8, 14, 2 }, center = { 0, 6, 0 }, isTrigger = true }
 end
 
---- A gantry over the road, whose words face the oncoming car.
+--- A gantry over the road, with its words on both sides.
 function features.arch(width, words, color)
+  local function sign(z, yaw)
+    return lettering {
+      text = words, height = 1.1, at = { 0, ARCH_HEIGHT, z }, turn = { 0, yaw, 0 }, color = palette.white,
+    }
+  end
   return render.MeshRenderer { mesh = shapes.group {
     shapes.box {
       size = { 0.9, ARCH_HEIGHT + 1, 0.9 }, at = { width / 2 + 0.9, ARCH_HEIGHT / 2 - 0.5, 0 }, bevel = 0.12,
       mirror = "x", color = palette.white,
     },
     shapes.box { size = { width + 3.4, 2.1, 1.1 }, at = { 0, ARCH_HEIGHT, 0 }, bevel = 0.2, color = color },
-    lettering { text = words, height = 1.1, at = { 0, ARCH_HEIGHT, -0.6 }, turn = { 0, 180, 0 }, color = palette.white },
+    sign(-0.6, 180), sign(0.6, 0),
   } }
 end
 
