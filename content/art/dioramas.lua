@@ -72,11 +72,11 @@ dioramas.shoot = diorama {
 }
 
 dioramas.fight = diorama {
-  pose = clips.kick, poseTime = 0.28,
+  pose = clips.guard,
   ground(palette.brick),
-  hero("spider_4", { 0.6, 0, 0.7 }, -60, 2),
-  prop("crate", { -1.1, 0, -0.7 }, 1.1, 25),
-  prop("barrel", { 1.2, 0, -1.1 }, 1.2),
+  hero("sword_hero", { 1.35, 0, 0 }, 20, 1.7),
+  hero("strong_hero", { -1.1, 0, -0.5 }, -15, 1.7),
+  hero("spider_1", { 0.1, 0, 1.3 }, -10, 1.7),
 }
 
 dioramas.transform = diorama {

@@ -78,6 +78,17 @@ local LOOKS = {
     soles = p.black, gloves = p.cream, trims = { stripe = p.white, braces = p.white },
   },
 
+  sword_hero = {
+    person, angry = true, muscle = 1.15, hair = "quiff", hair_color = p.white, mask = p.navy, top = p.purple,
+    sleeves = "long", bottom = p.navy, belt = p.gold, gloves = p.silver, cuffs = p.cyan, boots = true,
+    shoes = p.silver, trims = { hood = p.navy, stripe = p.cyan },
+  },
+  strong_hero = {
+    person, angry = true, skin = "#8E9BB5", size = 1.2, girth = 1.3, muscle = 1.7, head_size = 0.9, hair = "mohawk",
+    hair_color = p.orange, top = p.orange, sleeves = "none", bottom = p.navy, belt = p.gold, cuffs = p.gold,
+    boots = true, shoes = p.slate, trims = { braces = p.navy },
+  },
+
   thug_1 = {
     person, angry = true, muscle = 1.12, hair = "mohawk", hair_color = p.red, top = p.black, sleeves = "none",
     bottom = DENIM, belt = p.bark, cuffs = p.black, boots = true, soles = p.black, trims = { open = p.red },

@@ -139,9 +139,9 @@ function heroes.fight(mode, on_next)
   return object {
     name = "FightPreview", shown = false,
     stage.turntable {
-      stage.figure("spider_1", clips.guard, { at = { -1.2, -0.6 }, yaw = -60 }),
-      stage.figure("thug_1", clips.guard, { at = { 0.9, -0.3 }, yaw = 65, scale = 1.9 }),
-      stage.figure("brute", clips.cheer, { at = { 2.7, 1.3 }, yaw = 30, scale = 1.7 }),
+      stage.figure("sword_hero", clips.guard, { at = { -1.9, 0.4 }, yaw = -20, scale = 1.9 }),
+      stage.figure("spider_1", clips.guard, { at = { 0, -0.9 } }),
+      stage.figure("strong_hero", clips.guard, { at = { 2.1, 0.6 }, yaw = 20, scale = 1.8 }),
     },
     briefing(mode, "GET READY", on_next),
   }
