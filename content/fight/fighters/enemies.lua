@@ -16,7 +16,7 @@ local sounds = require "art.sounds"
 
 local enemies = {}
 
-local HEALTH_PER_LEVEL, DAMAGE_PER_LEVEL = 0.03, 0.025 -- shares of the first level's
+local HEALTH_PER_LEVEL, DAMAGE_PER_LEVEL = 0.02, 0.03 -- shares of the first level's
 
 local pistol = shapes.group { color = palette.charcoal,
   shapes.box { size = { 0.05, 0.07, 0.3 }, at = { 0, 0.08, 0.1 } }, shapes.box { size = { 0.045, 0.14, 0.06 } },
@@ -42,26 +42,26 @@ local RANGED = { attackRangeDistance = 4.8, midRangeDistance = 5, farRangeDistan
 
 -- `attacks` are { trigger, damage, seconds [, knocks down] }, the ranged ones first.
 local KINDS = {
-  t = { name = "Thug", looks = { "thug_1", "thug_2" }, health = 26, attacks = { { "Jab", 4, 0.8 }, { "Punch", 5, 0.95 } } },
-  w = { name = "Kicker", looks = { "thug_4" }, health = 24, attacks = { { "Kick", 6, 1.2 }, { "Jab", 4, 0.8 } },
-    mind = { isFemale = true, walkSpeed = 2.4, attackInterval = 1.1 },
+  t = { name = "Thug", looks = { "thug_1", "thug_2" }, health = 40, attacks = { { "Jab", 4, 0.8 }, { "Punch", 5, 0.95 } } },
+  w = { name = "Kicker", looks = { "thug_4" }, health = 36, attacks = { { "Kick", 6, 1.2 }, { "Jab", 4, 0.8 } },
+    mind = { isFemale = true, walkSpeed = 2.4, attackInterval = 0.8 },
   },
-  b = { name = "Bouncer", looks = { "thug_3" }, health = 40, attacks = { { "Punch", 6, 0.95 }, { "Kick", 7, 1.2 } },
+  b = { name = "Bouncer", looks = { "thug_3" }, health = 58, attacks = { { "Punch", 6, 0.95 }, { "Kick", 7, 1.2 } },
     mind = { defendChance = 25 },
   },
-  g = { name = "Gunner", looks = { "thug_2", "thug_1" }, health = 22, gun = pistol,
+  g = { name = "Gunner", looks = { "thug_2", "thug_1" }, health = 32, gun = pistol,
     attacks = { { "Shoot", 6, 1.5 }, { "Kick", 5, 1.2 } }, mind = lists.with(RANGED, { GunEnemy = true }),
   },
-  q = { name = "Quaker", looks = { "brute" }, health = 60, radius = 0.45, quakes = true,
+  q = { name = "Quaker", looks = { "brute" }, health = 85, radius = 0.45, quakes = true,
     attacks = { { "Quake", 9, 1.4 }, { "Punch", 7, 0.95 }, { "Smash", 10, 1.1, true } },
     mind = lists.with(RANGED, { BE_DistancePower = true, DisPowerTotal = 1, defendChance = 15 }),
   },
   B = { name = "Boss", looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
-    health = 150, radius = 0.5, quakes = true, gun = minigun,
+    health = 210, radius = 0.5, quakes = true, gun = minigun,
     attacks = { { "Quake", 10, 1.4 }, { "Burst", 5, 1.6 }, { "Grenade", 0, 1.2 }, { "Punch", 8, 0.95 }, { "Smash", 12, 1.1, true } },
     mind = lists.with(RANGED, {
       IsBoss = true, BE_DistancePower = true, DisPowerTotal = 3, defendChance = 30, canDefendDuringAttack = true,
-      KnockbackForce = 1.5, hitRecoveryTime = 0.3,
+      KnockbackForce = 1.5, KnockdownUpForce = 2.2, KnockdownTimeout = 0.2, hitRecoveryTime = 0.3,
     }),
   },
 }
@@ -116,8 +116,8 @@ function enemies.build(letter, level, variant, position)
   local mind = EnemyAI(lists.with({
     enableAI = true, rb = body, capsule = capsule, CollisionLayer = parts.GROUND, currentDirection = "Left",
     AttackList = attacks, HpCanvas = bar_holder, DummyRotation = upright, net = web, MeshRender = ref "Chest",
-    enemyName = kind.name, sightDistance = 30, zSpreadMultiplier = 0.4, hitZRange = 1.6, attackInterval = 1.4,
-    KnockbackForce = 2.6, KnockdownUpForce = 4, KnockdownTimeout = 0.6, standUpTime = 0.8, hitRecoveryTime = 0.5,
+    enemyName = kind.name, sightDistance = 30, zSpreadMultiplier = 0.4, hitZRange = 1.6, attackInterval = 1,
+    KnockbackForce = 2.6, KnockdownUpForce = 3.3, KnockdownTimeout = 0.6, standUpTime = 0.8, hitRecoveryTime = 0.5,
   }, kind.mind))
 
   local gun = kind.gun and model.part { name = "Gun", mesh = kind.gun }

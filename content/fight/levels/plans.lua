@@ -2,7 +2,7 @@
 -- In a wave each letter is an enemy: t thug, w kicker, b bouncer, g gunner, q quaker, B boss. Those after a "+" come
 -- when the ones before it are beaten.
 return {
-  { "shops", "day", "tt" },
+  { "shops", "day", "t", "tt" },
   { "shops", "clear", "tt", "tw" },
   { "suburb", "day", "tw", "tt+w" },
   { "park", "clear", "ttw", "bt" },

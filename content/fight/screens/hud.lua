@@ -110,7 +110,7 @@ function hud.hits()
   for index = 1, DAMAGE_NUMBERS do
     numbers[index] = kit.title { name = "Damage", shown = false, font = 32, color = "coin", size = { 110, 44 }, enter = "pop" }
     table.insert(numbers[index], HitsHandler { MyText = numbers[index] })
-    ends[index] = kit.group { name = "DamageEnd", size = 1, offset = { (index - DAMAGE_NUMBERS / 2) * 60, 420 } }
+    ends[index] = kit.group { name = "DamageEnd", size = 1, offset = { (index - DAMAGE_NUMBERS / 2) * 60, 220 } }
   end
   local thump = clip.new { name = "Hit", { 0, { ["Count:scale"] = 1.6 } }, { 0.18, { ["Count:scale"] = 1 }, "out" } }
   local animator, voice = common.animator(thump), audio.Source { playOnEnable = false }

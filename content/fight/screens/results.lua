@@ -50,7 +50,7 @@ end
 function results.success()
   local function heading(words, x) return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } } end
   return kit.group { name = "LevelSuccess", shown = false,
-    audio.Source { clip = sounds.win }, newAD_Call { Complete = true },
+    audio.Source { clip = sounds.win }, BannerShow {},
     kit.backdrop {},
     kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 530 },
       heading("WON", -130), heading("TOTAL", 130),

@@ -1,0 +1,93 @@
+-- The fight game's screens and rewards, used as a player uses them.
+
+local city = require "lib.city"
+local fighter = require "lib.fighter"
+local menus = require "lib.menus"
+
+local function coins() return setting "TotalCoins" end
+
+--- Taps an offer and gives what it paid.
+local function earn(control)
+  local before = coins()
+  menus.tap(control)
+  menus.wait_until(function() return coins() ~= before end, 20, "the grant of " .. control)
+  return coins() - before
+end
+
+local function a_hero_who_does_nothing_loses_and_can_retry()
+  fighter.start { level = 1 }
+  local game = component "FightMode_GameManager"
+  menus.tap("Retry", 200)
+  menus.wait_until(function() return not game.exists end, 10, "the reload")
+  assert(table.concat(events(), " "):find("M_FightNew:_1_Fail", 1, true))
+end
+
+local function a_pause_sends_the_enemies_away_and_the_gift_pays()
+  fighter.begin()
+  wait(1)
+  key "Escape"
+  assert(not fighter.nearest_enemy())
+  menus.tap "Resume"
+  fighter.fight(function() return component("EnemyWaveSystem").currentWave == 1 end)
+  menus.wait_until(function() return can_tap "Gift" end, 40, "the gift")
+  assert(earn "Gift" == 500)
+end
+
+local function a_win_and_an_advert_unlock_a_hero()
+  fighter.fight()
+  menus.tap("Claim", 15)
+  menus.tap "Watch"
+  menus.tap("Hire", 20)
+  assert(setting "PlayerFight1" == 1 and fighter.hero().name == "IronMan")
+end
+
+local function each_bonus_pays()
+  menus.tap "OpenCards"
+  assert(earn "Free1" >= 50 and earn "Watch2" >= 50)
+  menus.tap "Collect"
+
+  menus.tap "OpenMultiplier"
+  wait(0.45)
+  assert(earn "Stop" == 5 * 200, "the needle was stopped on the middle")
+  menus.tap "Multiplier/Window/Close"
+
+  menus.tap "OpenDoubling"
+  local before = coins()
+  assert(earn "DoubleAll" == before and setting "Diamonds" == 6)
+  menus.tap "Doubling/Window/Close"
+
+  menus.tap "OpenPowerOffer"
+  assert(earn "Buy" == -400, "with no power yet, the shop opens in the offer's place")
+  menus.tap "PlayerAbilities/Window/Close"
+end
+
+local function a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
+  menus.tap "Next"
+  menus.tap "OpenLevels"
+  wait(0.5)
+  assert(can_tap "Levels/Window/Body/Level2" and not can_tap "Levels/Window/Body/Level3")
+  tap "Levels/Window/Body/Level1"
+  key "Escape"
+  fighter.begin()
+  assert(has_text "Level No :1")
+  fighter.fight()
+  fighter.reach_results()
+  menus.tap "OpenPowerOffer"
+  assert(earn "BuyOffer1" == -1000 and setting "SwordPower1" == 1)
+  menus.tap "PowerOffer/Window/Close"
+end
+
+local function the_city_game_takes_over()
+  menus.tap "City"
+  menus.wait_for_scene "GamePlay"
+  assert(setting "ModeCityBattle" == 1)
+  city.win(city.begin())
+  menus.leave_results "Next"
+end
+
+a_hero_who_does_nothing_loses_and_can_retry()
+a_pause_sends_the_enemies_away_and_the_gift_pays()
+a_win_and_an_advert_unlock_a_hero()
+each_bonus_pays()
+a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
+the_city_game_takes_over()
