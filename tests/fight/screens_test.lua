@@ -14,6 +14,11 @@ local function earn(control)
   return coins() - before
 end
 
+--- Closes a dialog. The second network pays before its advert opens, so the first tap may land on the advert.
+local function close(dialog)
+  repeat menus.tap(dialog .. "/Window/Close") until not find(dialog).shown
+end
+
 local function a_hero_who_does_nothing_loses_and_can_retry()
   fighter.start { level = 1 }
   local game = component "FightMode_GameManager"
@@ -49,16 +54,16 @@ local function each_bonus_pays()
   menus.tap "OpenMultiplier"
   wait(0.45)
   assert(earn "Stop" == 5 * 200, "the needle was stopped on the middle")
-  menus.tap "Multiplier/Window/Close"
+  close "Multiplier"
 
   menus.tap "OpenDoubling"
   local before = coins()
   assert(earn "DoubleAll" == before and setting "Diamonds" == 6)
-  menus.tap "Doubling/Window/Close"
+  close "Doubling"
 
   menus.tap "OpenPowerOffer"
   assert(earn "Buy" == -400, "with no power yet, the shop opens in the offer's place")
-  menus.tap "PlayerAbilities/Window/Close"
+  close "PlayerAbilities"
 end
 
 local function a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
@@ -74,14 +79,17 @@ local function a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
   fighter.reach_results()
   menus.tap "OpenPowerOffer"
   assert(earn "BuyOffer1" == -1000 and setting "SwordPower1" == 1)
-  menus.tap "PowerOffer/Window/Close"
+  close "PowerOffer"
 end
 
 local function the_city_game_takes_over()
   menus.tap "City"
   menus.wait_for_scene "GamePlay"
   assert(setting "ModeCityBattle" == 1)
-  city.win(city.begin())
+  local game = city.begin()
+  city.take_lesson()
+  city.win()
+  repeat menus.tap "Continue" until not game.BG_Compelete.shown
   menus.leave_results "Next"
 end
 
