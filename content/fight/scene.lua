@@ -1,6 +1,7 @@
 -- The scene "Fight": the hero selection, and all thirty levels, of which it builds the one that is played.
 
 local bonuses = require "fight.screens.bonuses"
+local camera_rig = require "fight.camera"
 local enemies = require "fight.fighters.enemies"
 local heroes = require "fight.fighters.heroes"
 local hud = require "fight.screens.hud"
@@ -13,6 +14,7 @@ local results = require "fight.screens.results"
 local selection = require "fight.screens.selection"
 local shell = require "shell.common"
 local shops = require "fight.screens.shops"
+local sound = require "fight.sound"
 
 local GRENADES = 3
 local LENGTH, HALF_DEPTH, BACK_WALL = 200, 2.5, 4
@@ -24,19 +26,6 @@ local function arena()
     wall({ LENGTH, 14, 1 }, { 0, 6, HALF_DEPTH + 0.5 }), wall({ LENGTH, 14, 1 }, { 0, 6, -HALF_DEPTH - 0.5 }),
     wall({ 1, 14, 12 }, { BACK_WALL + 0.5, 6, 0 }),
     object { name = "Floor", layer = "Environment", physics.BoxCollider { size = { LENGTH, 1, 14 }, center = { 0, -0.5, 0 } } },
-  }
-end
-
-local function camera_rig()
-  local function shake(first) return { { 0, 0 }, { 0.08, first }, { 0.2, -first }, { 0.35, first / 2 }, { 0.5, 0 } } end
-  return object { name = "CameraRig", shown = false,
-    CameraFollowVq {
-      distanceToTarget = 9, heightOffset = -3.2, viewAngle = -21, DampX = 5, DampY = 1,
-      MinLeft = 0, MaxRight = -LENGTH / 2, AreaColliderViewOffset = 4,
-    },
-    object { name = "Camera", tag = "MainCamera", render.Camera { fieldOfView = 42 }, CamSlowMotionDelay {},
-      CamShake { camShakeX = shake(0.6), camShakeY = shake(-0.8), camShakeZ = shake(0.2), randomize = true },
-    },
   }
 end
 
@@ -57,7 +46,7 @@ for number, hero in ipairs(heroes) do
   bodies[number], punch_effects[number] = heroes.build(hero), parts.burst("hit", { color = hero.color })
 end
 
-local env, rig, controls, game_over = arena(), camera_rig(), hud.controls(), results.game_over()
+local env, rig, controls, game_over = arena(), camera_rig { shown = false }, hud.controls(), results.game_over()
 local hits, hit_fields = hud.hits()
 local stage, figures = selection.stage()
 local choice = selection.screen(stage, figures)
@@ -91,7 +80,7 @@ controller.CompleteEvent = call(controller, "UpdateCoins")
 
 return scene {
   shell.objects { music = music.fight, adverts = { Fight = true } },
-  require "fight.sound"(),
+  sound.object(),
   object { name = "Input", InputManager {}, LevelInit { playMusic = false } },
   object { name = "Controller", controller },
   env, origin, rig, bodies, levels, grenades, blasts, stage,

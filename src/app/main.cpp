@@ -9,6 +9,7 @@
 #include "platform/content/content.h"
 #include "platform/core/app.h"
 #include "platform/core/component.h"
+#include "platform/core/pacing.h"
 #include "platform/core/screen.h"
 #include "platform/render/frame.h"
 #include "platform/services/device.h"
@@ -44,8 +45,10 @@ void openContent(const std::string& folder) {
 
 void loop(App& game, window::Window& window) {
     WallClock::time_point nextStep = WallClock::now();
+    WallClock::time_point lastPicture = nextStep;
     while (!app::quitRequested()) {
-        std::this_thread::sleep_until(nextStep);
+        const int steps = std::min(pacing::stepsPerPicture(), kMostStepsPerPicture);
+        std::this_thread::sleep_until(nextStep + (steps - 1) * kFrameTime);
         window.pollEvents();
         const WallClock::time_point now = WallClock::now();
         if (window.minimised()) {
@@ -56,6 +59,7 @@ void loop(App& game, window::Window& window) {
         for (; nextStep <= now; nextStep += kFrameTime) game.step();
         render::drawFrame();
         window.present();
+        pacing::notePicture(std::chrono::duration<double>(now - std::exchange(lastPicture, now)).count());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fight/fighters/unit_animator.h"
 #include "fight/hero/movement.h"
 #include "fight/level/waves.h"
+#include "fight/powers/spider_powers.h"
 #include "fight/powers/sword_powers.h"
 #include "platform/ui/image.h"
 
@@ -73,6 +74,16 @@ TEST_F(Arena, APowerGivesTheHeroBackToTheEnemiesWhateverItsState) {
     hero->Ready();
     stepSeconds(1.2f);
     EXPECT_EQ(hero->object().layer(), layers::index("Player"));
+}
+
+TEST_F(Arena, AWebShotEndsWithTheHeroInReachAndLeavesAnotherStateAlone) {
+    const auto powers = buildWith<SpiderPower_Fight>(R"(object { shown = false, SpiderPower_Fight {} })");
+    powers->State = hero;
+    hero->animator->LayerChange(UnitAnimator::kOutOfReach);
+    hero->playerState->SetState(PUNCH);
+    powers->IdleNow();
+    EXPECT_EQ(hero->object().layer(), layers::index("Player"));
+    EXPECT_EQ(hero->state(), PUNCH);
 }
 
 TEST_F(Arena, ACorpseIsCountedOnceAndBlinksAway) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/math/vector.h"
+
 enum class BUTTONSTATE { PRESS = 0, RELEASE = 5, HOLD = 10 };
 
 /// The names of the actions that the buttons send.
@@ -16,5 +20,11 @@ inline constexpr auto kUp = "Up";
 inline constexpr auto kDown = "Down";
 inline constexpr auto kLeft = "Left";
 inline constexpr auto kRight = "Right";
+
+/// The way that an action points on the screen; zero for one that is no direction.
+inline Vec2 directionOf(std::string_view action) {
+    const auto axis = [&](const char* plus, const char* minus) { return (action == plus) - (action == minus); };
+    return {axis(kRight, kLeft), axis(kUp, kDown)};
+}
 
 }  // namespace actions

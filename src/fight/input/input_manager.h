@@ -7,11 +7,12 @@
 enum class INPUTTYPE { KEYBOARD = 0, JOYPAD = 5, TOUCHSCREEN = 10 };
 enum class DodgeDirection { Forward, Backward, Up, Down };
 
-/// A key that stands for an action.
+/// A key or a joypad button that stands for an action.
 struct InputControl {
     std::string Action;
     INPUTTYPE inputType = INPUTTYPE::KEYBOARD;
     input::Key key = input::Key::None;
+    int padButton = 0;  ///< In place of `key`, for a joypad.
 
     DESCRIBED_DATA(InputControl);
 };
@@ -25,15 +26,15 @@ public:
     static inline ClassWide<fight::Event<Vec2, bool>> onDirectionInputEvent;
     static inline ClassWide<bool> defendKeyDown;
 
-    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;  ///< Always touch once started; keys press the on-screen controls.
+    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;  ///< Its start sets touch; keys then press the on-screen controls.
     DodgeDirection DodgeDir = DodgeDirection::Forward;
     Vec2 CheckingDir;  ///< The last vector of the stick, as it came.
 
-    // These have no effect under touch input.
+    // Used under the other two input types.
     List<InputControl> keyBoardControls;
     List<InputControl> joypadControls;
-    float doubleTapSpeed = 0.3f;
-    float doubleTapTime = 0;
+    float doubleTapSpeed = 0.3f;  ///< Seconds within which a second press is a double tap.
+    float doubleTapTime = 0;  ///< Has no effect.
     float lastInputTime = 0;
     std::string lastInputAction;
 
@@ -45,6 +46,10 @@ public:
 private:
     void onCreate() override { instance = this; }
     void onStart() override { inputType = INPUTTYPE::TOUCHSCREEN; }
+    void onFrame() override;
+    /// Sends the control's press or release, and tells whether it was tapped twice.
+    bool sendChange(const InputControl& control);
+    void sendDirection(Vec2 direction, bool doubleTap);
 
     DESCRIBED(InputManager);
 };

@@ -80,9 +80,11 @@ void FightMode_GameManager::OnPlayerInGame(int hero) {
     if (heroes.has(hero)) {
         defaultPlayerPrefab = heroes[hero];
         AtPlayerLook = AtplayerLookPoints[fight::slotOf(hero)];
+    }
+    if (defaultPlayerPrefab) {
         PlayerCam->targets = {defaultPlayerPrefab};
         show(defaultPlayerPrefab);
-        const auto kind = valueAs<std::string>(toValue(*CurrentPlayer));
+        const auto kind = heroes.has(hero) ? valueAs<std::string>(toValue(*CurrentPlayer)) : std::to_string(hero);
         logging::info("In Select Player {} default prefab {}", kind, defaultPlayerPrefab->name());
     }
     show(PlayerCam->object());

@@ -4,6 +4,7 @@
 #include "fight/input/input_manager.h"
 #include "fight/screens/screen_manager.h"
 #include "fight/sound/audio_player.h"
+#include "platform/core/pacing.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -35,7 +36,10 @@ COMPONENT(LevelInit, Component) {
 
 void LevelInit::onCreate() {
     settings = GameSettings::load();
-    if (settings) timing::setScale(settings->timeScale);
+    if (settings) {
+        timing::setScale(settings->timeScale);
+        pacing::setTargetRate(settings->framerate);
+    }
     audioplayer = createIfLacking<AudioPlayer>(createAudioPlayer, "AudioPlayer");
     createIfLacking<InputManager>(createInputManager, "InputManager");
     createIfLacking<UIManager>(createUI, "UI");

@@ -13,7 +13,7 @@ public:
     static Ref<GameSettings> load();
 
     float timeScale = 1;
-    int framerate = 60;  ///< Has no effect: the game always steps 60 times a second.
+    int framerate = 60;  ///< The most pictures a second.
     bool showFPSCounter = false;
     float MusicVolume = 0.7f;
     float SFXVolume = 0.9f;

@@ -2,6 +2,7 @@
 
 #include "fight/fighters/easing.h"
 #include "fight/level/game_settings.h"
+#include "platform/core/pacing.h"
 #include "fight/sound/audio_player.h"
 #include "platform/ui/rect.h"
 
@@ -70,10 +71,11 @@ void FPSCounter::onStart() {
 
 Routine FPSCounter::measure(Ref<ui::Text> label) const {
     while (true) {
-        const std::int64_t firstFrame = timing::frameCount();
-        const float start = timing::realNow();
+        const pacing::Tally before = pacing::tally();
         co_await until::seconds(frequency);
-        const auto frames = static_cast<float>(timing::frameCount() - firstFrame);
-        label->setText("FPS:" + text::fixed(frames / (timing::realNow() - start)));
+        const pacing::Tally after = pacing::tally();
+        if (after.seconds <= before.seconds) continue;
+        const double rate = static_cast<double>(after.pictures - before.pictures) / (after.seconds - before.seconds);
+        label->setText("FPS:" + text::fixed(static_cast<float>(rate)));
     }
 }

@@ -20,12 +20,6 @@ Color colorAt(const List<Color>& stops, float fraction) {
     return math::lerp(stops[before], stops[std::min(before + 1, stops.count() - 1)], place - std::floor(place));
 }
 
-/// Zero for an action that is no direction.
-Vec3 directionOf(const std::string& action) {
-    const auto axis = [&](const char* plus, const char* minus) { return (action == plus) - (action == minus); };
-    return {axis(actions::kRight, actions::kLeft), axis(actions::kUp, actions::kDown), 0};
-}
-
 }  // namespace
 
 COMPONENT(UISceneLoader, ActionListener) {
@@ -100,7 +94,7 @@ void UIButtonEvents::onPointerDown(const ui::PointerEvent& /*event*/) { GlobalAu
 
 void UIButtonEvents::onAction(const std::string& action) {
     if (selected.get() != this || selectedInFrame_ == timing::frameCount()) return;
-    if (const Ref<UIButtonEvents> next = neighbour(directionOf(action))) next->OnSelect();
+    if (const Ref<UIButtonEvents> next = neighbour(Vec3(actions::directionOf(action), 0))) next->OnSelect();
 }
 
 // The button that lies nearest and most nearly in that direction.
@@ -161,7 +155,7 @@ void UICharSelection::select(const UICharSelectionPortrait& portrait) {
 }
 
 void UICharSelection::onAction(const std::string& action) {
-    const auto step = static_cast<int>(directionOf(action).x);
+    const auto step = static_cast<int>(actions::directionOf(action).x);
     const auto chosen = std::ranges::find_if(portraits, [](const auto& portrait) { return portrait->Selected; });
     const long next = chosen == portraits.end() ? 0 : chosen - portraits.begin() + step;
     if (step != 0 && portraits.has(next)) portraits[next]->OnClick();

@@ -64,6 +64,8 @@ void PowerUnlockLComplete::fillSlot(int slot, const PlayerPowers& hero, int powe
 void PowerUnlockLComplete::BuyClick(const VideoShow& offer) {
     logging::info("BuyClicked  Price {}", offer.Price);
     BtnClick();
+    // A panel that is shown again can offer one power in both of its slots.
+    if (settings::getInt(offer.PowerPref) == 1) return;
     if (coins::balance() < offer.Price) return FightMode_GameManager::instance->ShopOn();
     coins::add(-offer.Price);
     settings::setInt(offer.PowerPref, 1);

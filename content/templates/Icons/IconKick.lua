@@ -1,0 +1,1 @@
+return require "fight.action_icon" "run"
