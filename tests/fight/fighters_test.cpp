@@ -5,6 +5,7 @@
 #include "fight/level/waves.h"
 #include "fight/powers/spider_powers.h"
 #include "fight/powers/sword_powers.h"
+#include "platform/input/events.h"
 #include "platform/ui/image.h"
 
 using enum UNITSTATE;
@@ -48,6 +49,27 @@ TEST_F(Arena, ALongWalkGathersNoFallingSpeed) {
     EXPECT_GT(hero->PlayerMov->vel.y, -1);
     EXPECT_NEAR(hero->object().position().y, 0, 0.05f);
     EXPECT_LT(hero->object().position().x, -150);
+}
+
+TEST_F(Arena, KeysSteerOnlyUnderKeyboardInputWhereADoubleTapRuns) {
+    const auto holdRight = [this](bool down, float seconds) {
+        input::postKey(input::Key::D, down);
+        stepSeconds(seconds);
+    };
+    InputManager::instance->keyBoardControls = {{"Right", INPUTTYPE::KEYBOARD, input::Key::D}};
+    holdRight(true, 0.5f);
+    holdRight(false, 0.1f);
+    EXPECT_NEAR(hero->object().position().x, 0, 0.01f);
+
+    InputManager::instance->inputType = INPUTTYPE::KEYBOARD;
+    holdRight(true, 0.5f);
+    EXPECT_LT(hero->object().position().x, -1);
+    holdRight(false, 0.1f);
+    holdRight(true, 0.1f);
+    EXPECT_EQ(hero->state(), IDLE);
+    holdRight(false, 0.1f);
+    holdRight(true, 0.1f);
+    EXPECT_EQ(hero->state(), RUN);
 }
 
 TEST_F(Arena, HealingRefillsTheBar) {

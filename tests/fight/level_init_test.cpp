@@ -16,24 +16,10 @@ protected:
     void SetUp() override {
         build(kInit);
         stepFrames(2);
-        InputManager::onDirectionInputEvent->add(*listener, &Listener::hear);
     }
-
-    void tap(input::Key key) {
-        for (const bool down : {true, false}) {
-            input::postKey(key, down);
-            stepFrames();
-        }
-    }
-
-    struct Listener : Component {
-        void hear(Vec2 /*direction*/, bool doubleTap) { doubleTaps += doubleTap; }
-        int doubleTaps = 0;
-    };
 
     static constexpr auto kInit = R"(object { LevelInit {
         createAudioPlayer = true, createInputManager = true, createUI = true, createGameCamera = true } })";
-    Ref<Listener> listener = Object::create("Listener")->add<Listener>();
 };
 
 TEST_F(BareLevel, GetsEachMissingPartOnceAndItsMusic) {
@@ -46,24 +32,6 @@ TEST_F(BareLevel, GetsEachMissingPartOnceAndItsMusic) {
     ASSERT_EQ(scenes::findAll<UIManager>().count(), 1);
     scenes::findFirst<UIManager>()->ShowMenu("GameOver");
     EXPECT_EQ(named("Advice")->get<ui::Text>()->text, "Press any key to restart");
-}
-
-TEST_F(BareLevel, KeysAreReadOnlyUnderKeyboardInputAndADirectionCanBeTappedTwice) {
-    input::postKey(input::Key::E, true);
-    stepFrames();
-    EXPECT_FALSE(*InputManager::defendKeyDown);
-    input::postKey(input::Key::E, false);
-    stepFrames();
-
-    InputManager::instance->inputType = INPUTTYPE::KEYBOARD;
-    input::postKey(input::Key::E, true);
-    tap(input::Key::D);
-    EXPECT_TRUE(*InputManager::defendKeyDown);
-    stepSeconds(0.4f);
-    tap(input::Key::D);
-    EXPECT_EQ(listener->doubleTaps, 0);
-    tap(input::Key::D);
-    EXPECT_EQ(listener->doubleTaps, 1);
 }
 
 TEST_F(BareLevel, AJoypadSteersAndPresses) {
