@@ -45,7 +45,7 @@ TEST_F(BareLevel, AJoypadSteersAndPresses) {
     EXPECT_TRUE(*InputManager::defendKeyDown);
 }
 
-TEST_F(BareLevel, TheInputListKeepsTheNewestIcons) {
+TEST_F(BareLevel, TheInputListShowsNoMoreThanItsIcons) {
     const Ref<Object> list = build("object { ui.Rect {}, UIInputList { maxIconCount = 2 } }");
     for (const char* action : {"Punch", "Kick", "Unknown", "Jump"}) {
         InputManager::instance->OnTouchScreenInputEvent(action, BUTTONSTATE::PRESS);

@@ -34,7 +34,7 @@ public:
     List<InputControl> keyBoardControls;
     List<InputControl> joypadControls;
     float doubleTapSpeed = 0.3f;  ///< Seconds within which a second press is a double tap.
-    float doubleTapTime = 0;  ///< Has no effect.
+    float doubleTapTime = 0;      ///< Has no effect.
     float lastInputTime = 0;
     std::string lastInputAction;
 

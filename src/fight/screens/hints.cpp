@@ -2,8 +2,8 @@
 
 #include "fight/fighters/easing.h"
 #include "fight/level/game_settings.h"
-#include "platform/core/pacing.h"
 #include "fight/sound/audio_player.h"
+#include "platform/core/pacing.h"
 #include "platform/ui/rect.h"
 
 COMPONENT(HandPointer, Component) {
