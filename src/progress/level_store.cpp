@@ -1,5 +1,7 @@
 #include "progress/level_store.h"
 
+#include <algorithm>
+
 #include "platform/services/settings.h"
 #include "progress/keys.h"
 #include "progress/modes.h"
@@ -29,7 +31,7 @@ void write(int Data::*field, const char* key, int level) {
 }  // namespace
 
 int LevelStore::unlocked() const {
-    return std::max(0, unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField);
+    return std::clamp(unlockedKey ? settings::getInt(unlockedKey) : Data::get().*unlockedField, 0, kCityLevels - 1);
 }
 
 void LevelStore::select(int level) const {

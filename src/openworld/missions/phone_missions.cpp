@@ -54,7 +54,7 @@ Game_Mission::Goal Game_Mission::goalOf(int kind) {
 
 void Game_Mission::onEnable() {
     hideAll({_Call_Ring, _Call_Mission, Bg_Level});
-    _Current_Level = (_Test ? _Number : settings::getInt(keys::kPhoneMission)) + 1;
+    _Current_Level = (_Test ? _Number : storedMission(keys::kPhoneMission)) + 1;
     _Level->setText("Level:_ " + std::to_string(_Current_Level));
     xXx = _Current_Level == 0 ? kGoalAtLevelZero : _Current_Level + 1;
     _Need_Human = _Need_Traffic = _Need_Coins = xXx;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/services/settings.h"
 
 /// The settings keys that only the open world uses.
@@ -12,6 +14,12 @@ inline constexpr auto kPhoneMission = "Game_Mission_Level";
 inline constexpr auto kOpenWorldSkin = "Spider_Mat_Number";
 
 }  // namespace keys
+
+/// The stored number of a story or phone mission, kept within what play can reach.
+inline int storedMission(const char* key) {
+    constexpr int kMostMissions = 1'000'000;
+    return std::clamp(settings::getInt(key), 0, kMostMissions);
+}
 
 /// A stored index into a list of `count` entries. Other games write some of these keys, so one out of range counts as
 /// 0.

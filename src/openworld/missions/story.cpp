@@ -40,7 +40,7 @@ COMPONENT(Code_Mission_Wise, Component) {
 void Code_Mission_Wise::onEnable() {
     _rb = Player->get<physics::Body>();
     if (_Test_Active) settings::setInt(keys::kStoryMission, _Test_Number);
-    _Level_Number = settings::getInt(keys::kStoryMission);
+    _Level_Number = storedMission(keys::kStoryMission);
     if (_Level_Number != kLaserTask && _Level_Number != kBabyTask) return;
 
     _Mission = true;

@@ -79,7 +79,7 @@ void VN_Pannel::_Ref() {
         _FBE_Lvl = Code_Mission_Wise::cmw_Inst->_Level_Number + 1;
     } else {
         Restart_SameAs = true;
-        _FBE_Lvl = settings::getInt(keys::kPhoneMission) + 1;
+        _FBE_Lvl = storedMission(keys::kPhoneMission) + 1;
         if (!*_FB_Chk) analytics::report("M_Zelka_Mission_Clear");
         _FB_Chk = true;
     }
@@ -198,7 +198,7 @@ void VN_Pannel::Btn_Next_Mission() {
     hide(GM_Code);
     show(Reward_AD_Yes);
     const char* key = _M_Ow_Check ? keys::kStoryMission : keys::kPhoneMission;
-    settings::setInt(key, settings::getInt(key) + 1);
+    settings::setInt(key, storedMission(key) + 1);
     callAfter(GM_Timer, &VN_Pannel::Mission_Reset);
 }
 

@@ -28,7 +28,7 @@ COMPONENT(TPC_Chair_LR, Component) {
 }
 
 void TPC_Chair_LR::onEnable() {
-    Level = settings::getInt(keys::kPhoneMission);
+    Level = storedMission(keys::kPhoneMission);
     Lt_Total = _Left.count();
     Rt_Total = _Right.count();
     Lt_Current = seat(_Left, Girl_Left);
