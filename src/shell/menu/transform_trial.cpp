@@ -46,7 +46,7 @@ void Code_TryThis::Btn_TryThis_Now() {
     if (Fly) {
         Data::LoadData();
         chooseCityMode(GameMode::Transform);
-        Level = settings::getInt(keys::kTransformUnlocked);
+        Level = math::clamp(settings::getInt(keys::kTransformUnlocked), 0, progress::kCityLevels - 1);
         Data::get().selectedLevel = Level;
         Data::SaveData();
     }
