@@ -1,1 +1,1 @@
-add_playthrough(open_world LEVELS 5)
+add_playthrough(open_world LEVELS 12 CHECK 1 2 3 4 5)

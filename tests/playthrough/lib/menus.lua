@@ -141,7 +141,7 @@ function menus.leave_results(button)
   local control = "RewardPanel/Window/Buttons/" .. button
   local function rating() return has_text "RATE US" end
   menus.wait_until(function() return rating() or can_tap(control) end, 40, "the level's results")
-  if rating() then key "Escape" end
+  if rating() then menus.tap "Later" end
   menus.tap(control, 40)
 end
 

@@ -199,7 +199,7 @@ function player.take_next_mission()
   local deadline = now() + 30
   while not can_tap(next_button) do
     assert(now() < deadline, "the level panel does not open")
-    if rating.active and not advert_showing() then key "Escape" end
+    if rating.active and can_tap "Later" then tap "Later" end
     player.pass()
   end
   tap(next_button)

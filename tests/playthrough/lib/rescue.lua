@@ -1,4 +1,5 @@
 -- Plays a rescue level with the on-screen controls, reading only what a player sees: arrows, markers and buttons.
+local holder = require "lib.holder"
 local menus = require "lib.menus"
 
 local rescue = {}
@@ -20,16 +21,6 @@ local function game() return component "GameManager" end
 local function site()
   local sites, row = module "rescue.sites", game().LevelCount
   return sites[row] or sites[tostring(row)]
-end
-
---- Holds or lets go of a control, if it is not so already.
-local function holder()
-  local down = {}
-  return function(control, wanted)
-    if wanted == (down[control] or false) or (wanted and not can_tap(control)) then return end
-    down[control] = wanted
-    if wanted then press(control) else release(control) end
-  end
 end
 
 -- On foot.

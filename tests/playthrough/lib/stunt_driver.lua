@@ -8,15 +8,10 @@ local GRIP = 9.5 -- The sideways acceleration that it dares, in m/s^2.
 local SLALOM_SPEED, FULL_SPEED = 17, 33
 local BRAKING = 9
 
-local held = {}
-
-local function hold(control, down)
-  if (held[control] or false) ~= down then key(control, down) end
-  held[control] = down
-end
+local hold = require("lib.holder")()
 
 function driver.let_go()
-  for _, control in ipairs { "W", "A", "S", "D" } do hold(control, false) end
+  for _, control in ipairs { "Gas", "Left", "Brake", "Right" } do hold(control, false) end
 end
 
 local function clear_way(node)
@@ -71,10 +66,10 @@ function driver.drive(level, done, index)
     local aim = clear_way(line[math.min(#line, index + 2 + math.floor(speed / 12))])
     local drift = (aim - car.position):flat():normalized():dot(car.right) - 0.12 * body.angularVelocity.y
     local safe = safe_speed(line, index)
-    hold("A", drift < -0.02)
-    hold("D", drift > 0.02)
-    hold("W", speed < safe)
-    hold("S", speed > safe + 2)
+    hold("Left", drift < -0.02)
+    hold("Right", drift > 0.02)
+    hold("Gas", speed < safe)
+    hold("Brake", speed > safe + 2)
     return done(line[index])
   end, 200, "the end of the drive")
   driver.let_go()
