@@ -1,7 +1,6 @@
--- The police, who answer an alert from the nearest of every second junction.
+-- The police, who answer an alert.
 local driving = require "openworld.vehicles"
 local signs = require "openworld.signs"
-local town = require "openworld.town"
 local townsfolk = require "openworld.people"
 
 local STOPPING_DISTANCE = 19
@@ -9,12 +8,7 @@ local STOPPING_DISTANCE = 19
 local crime_scene = template { name = "CrimeScene", kits.MapMarker { icon = signs.map_badge("alert", "danger") } }
 
 return function()
-  local points = {}
-  for row = 1, town.rows + 1 do
-    for column = 1 + row % 2, town.columns + 1, 2 do
-      table.insert(points, driving.police_point(town.junction(column, row).position))
-    end
-  end
+  local points = { driving.police_point() }
   return object {
     name = "Police",
     KRV_Ai_Police {

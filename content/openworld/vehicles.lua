@@ -78,11 +78,15 @@ function driving.rig()
   }
 end
 
---- Where a police car sets out, on the street at `position`.
-function driving.police_point(position)
+--- Where a police car sets out: a point that moves along the roads, and stays nearer than vehicles are cleared away.
+function driving.police_point()
   return object {
-    name = "PolicePoint", position = { position[1], position[2] + fleet.ROOT_HEIGHT, position[3] },
+    name = "PolicePoint", position = places.on_street(0, 0, fleet.ROOT_HEIGHT),
     Node { previousNode = ref "PolicePoint", nextNode = ref "PolicePoint", widthDistance = 3 },
+    PolicePost {
+      view = ref "HeroLens", nodes = { "Node" }, obstacles = { "Building", "Vehicle", "Default" },
+      nearest = 30, farthest = 60,
+    },
   }
 end
 

@@ -8,6 +8,14 @@ local function picture(name)
   if pictures then screenshot(("%s/driving_%s.png"):format(pictures, name)) end
 end
 
+-- A vehicle of the traffic, in the avenue's northbound lane.
+local function traffic(fleet_index, z)
+  return spawn(([[
+    local model = require("openworld.vehicles.fleet").traffic[%d]
+    return object(table.move(model, 1, #model, 1, require("art.lists").with(model, { position = { 31, 0, %f } })))
+  ]]):format(fleet_index, z))
+end
+
 -- In an empty town, one vehicle of the traffic comes up the avenue behind him.
 local function meet(fleet_index)
   restart()
@@ -16,10 +24,7 @@ local function meet(fleet_index)
   component("CreateAI").enabled = false
   component("VN_Health")._H30s_Done = true
   player.drop()
-  local vehicle = spawn(([[
-    local model = require("openworld.vehicles.fleet").traffic[%d]
-    return object(table.move(model, 1, #model, 1, require("art.lists").with(model, { position = { 31, 0, -95 } })))
-  ]]):format(fleet_index))
+  local vehicle = traffic(fleet_index, -95)
   local gauges = component("AIVehicle", vehicle)
   wait(2)
   assert(gauges.vehicleSpeed > 5, "traffic does not drive")
@@ -38,6 +43,17 @@ local function round_the_block(name)
     driver.drive_to(corner, 60)
   end
   assert(driver.vehicle.up.y > 0.95, "it has tipped over")
+end
+
+local function runs_into_traffic()
+  driver.drive_to(vec(29, 0, -40), 30)
+  local other = traffic(2, driver.vehicle.position.z + 25)
+  local victim = component("KRV_AI_Enemy", other)
+  local deadline = now() + 15
+  while other.exists and victim._Health_Now == victim._Health_Max do
+    assert(now() < deadline, "running into traffic does it no harm")
+    driver.head_for(other.position, 70)
+  end
 end
 
 local function walks_on()
@@ -61,6 +77,7 @@ tap "View"
 wait(0.5)
 picture "view"
 assert((find("HeroLens").position - car:find("FrontView").position):length() < 0.5, "the view does not change")
+runs_into_traffic()
 walks_on()
 picture "out"
 

@@ -18,6 +18,7 @@ void mark(const Ref<Object>& candidate, bool marked) {
 COMPONENT(TargetFinder, Component) {
     FIELDS(AC_Half, AC_Full, AC_Cam, _tpc_obj, _This, _Player, _Player_SC, _Player_MC, min_Distance, max_Distance);
     FIELDS(clos_Distance, find_Distance, my_Distance, _Aim_Player, _txt, nearestEnemy, _AI_List);
+    FIELDS(kRV, Can_Drive_Traffic, _Ai_Human, _Ai_Vehicle, _Ai_TrafficCar, _Ai_Traffic, _Ai_Layer, xXx);
     OPERATIONS(Btn_Add, Btn_Remove, Btn_Remove_Now, Btn_Null);
 }
 

@@ -35,6 +35,16 @@ public:
     Ref<Object> nearestEnemy;
     List<Ref<Object>> _AI_List;  ///< May hold an object more than once.
 
+    // Notes for the scene's author. They have no effect.
+    bool kRV = false;
+    bool Can_Drive_Traffic = false;
+    bool _Ai_Human = false;
+    bool _Ai_Vehicle = false;
+    bool _Ai_TrafficCar = false;
+    bool _Ai_Traffic = false;
+    LayerMask _Ai_Layer;
+    int xXx = 0;
+
     void Btn_Add(Ref<Object> candidate);
     void Btn_Remove(Ref<Object> candidate);
     /// Takes it off the list and leaves the markers alone.

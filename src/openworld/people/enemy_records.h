@@ -72,6 +72,7 @@ struct AI_Pkg_Fight : MeleeSet {
 };
 struct AI_Pkg_Sword : MeleeSet {
     bool _Pkg_Ctrl_Sword = false;
+    Ref<Component> m_vSimpleHolder;  ///< Has no effect.
 };
 struct AI_Pkg_Pistol : ShooterSet {
     bool _Pkg_Ctrl_Pistol = false;

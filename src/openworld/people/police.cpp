@@ -1,6 +1,7 @@
 #include "openworld/people/police.h"
 
 #include "openworld/people/enemy.h"
+#include "openworld/people/police_post.h"
 #include "openworld/traffic/driver.h"
 #include "openworld/vehicles/controls.h"
 #include "platform/render/mesh_renderer.h"
@@ -25,6 +26,9 @@ COMPONENT(KRV_Ai_Police, Component) {
 }
 
 void KRV_Ai_Police::Btn_Police_Create(bool send) {
+    for (const Ref<Object>& point : _Points) {
+        if (const Ref<PolicePost> post = point->get<PolicePost>()) post->moveNear(_Player->position(), DisTance_xXx);
+    }
     chooseNearestPoint();
     if (!send || _Already_Police) return;
     _Already_Police = true;
