@@ -46,7 +46,6 @@ local function round_the_block(name)
 end
 
 local function runs_into_traffic()
-  driver.drive_to(vec(29, 0, -40), 30)
   local other = traffic(2, driver.vehicle.position.z + 25)
   local victim = component("KRV_AI_Enemy", other)
   local deadline = now() + 15
@@ -77,9 +76,12 @@ tap "View"
 wait(0.5)
 picture "view"
 assert((find("HeroLens").position - car:find("FrontView").position):length() < 0.5, "the view does not change")
-runs_into_traffic()
 walks_on()
 picture "out"
+
+assert(driver.board(meet(1)))
+runs_into_traffic()
+driver.let_go()
 
 local bike = meet(5)
 assert(driver.board(bike), "he does not get onto the motorbike")

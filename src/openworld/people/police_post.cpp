@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kCarReach = 3;    ///< From a car's middle to beyond its corners.
+constexpr float kCarReach = 3;  ///< From a car's middle to beyond its corners.
 constexpr float kRunRadius = 1.5f;
 constexpr float kRunLift = 1.1f;  ///< Takes the swept sphere over the kerbs.
 
