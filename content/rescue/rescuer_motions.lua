@@ -19,7 +19,7 @@ local tucked = pose(stances.airborne, {
   at = { 0, 1.3, 0 }, torso = { 30, 0, 0 }, leg_l = 110, leg_r = 110, knee_l = 130, knee_r = 130,
 })
 
-local actions = motion.library {
+local actions = motion.collect {
   pull = { length = 0.9, loop = true, { 0, gripping }, { 0.3, heaving, "out" } },
   take = { { 0, stand }, { 0.6, reaching }, { 1.4, pose(reaching, { head = { 10, 15, 0 } }) }, { 2, stand } },
   scoop = { { 0, stand }, { 0.4, scooping }, { 1.2, pose(stand, { hands = { 0.28, 1.1, 0.4 } }) } },

@@ -2,4 +2,4 @@
 local lists = require "art.lists"
 local motion = require "art.people.motion"
 
-return motion.library(lists.with(require "traversal.clips.climbing", require "traversal.clips.ropes"))
+return motion.collect(lists.with(require "traversal.clips.climbing", require "traversal.clips.ropes"))

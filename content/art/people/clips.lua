@@ -5,4 +5,4 @@ local fighting = require "art.people.clips.fighting"
 local motion = require "art.people.motion"
 local moving = require "art.people.clips.moving"
 
-return motion.library(clip.with(moving, fighting, everyday))
+return motion.collect(clip.with(moving, fighting, everyday))

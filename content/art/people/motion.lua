@@ -70,7 +70,7 @@ end
 
 --- A table of clips from a table of descriptions. Each is built when first asked for and named after its key.
 --- `library.variant(name, changes)` builds one with other fields: its name, events, move, mirror, over or loop.
-function motion.library(descriptions)
+function motion.collect(descriptions)
   local library = { names = clip.sorted_keys(descriptions) }
   function library.variant(name, changes)
     local description = assert(descriptions[name], "no clip named '" .. tostring(name) .. "'")

@@ -30,7 +30,7 @@ local function diving(height, bow)
   })
 end
 
-return motion.library {
+return motion.collect {
   slam = {
     { 0, guard }, { 0.12, crouch }, { 0.38, aloft(0.9, fists_up), "out" }, { 0.52, both_down, "in" },
     { 0.85, both_down }, { 1.1, stand },

@@ -68,7 +68,7 @@ local function blow(wind_up, strike, lands_at)
     { lands_at + 0.36, guard } }
 end
 
-return motion.library {
+return motion.collect {
   uppercut = blow(sunk, uppercut, 0.24),
   swing = blow(wound_back, followed, 0.26),
   stamp = blow(knee_up, stamped, 0.28),

@@ -38,7 +38,7 @@ local thrust = pose(guard, {
 })
 local drawn_back = pose(thrust, { at = { 0, -0.16, 0 }, hands = { 0.14, 1.2, 0.4 } })
 
-local attacks = motion.library {
+local attacks = motion.collect {
   foot_force = {
     { 0, guard }, { 0.22, knee_up }, { 0.34, stamped, "in" }, { 0.46, stamped }, { 0.8, guard },
     events = { { 0.3, "Btn_HB_FootForce" }, { 0.6, "_HbAD" } },

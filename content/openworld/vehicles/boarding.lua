@@ -18,7 +18,7 @@ local leg_over = pose(stand, {
   hips = { 30, 0, 15 }, foot_r = { 0.55, 0.85, -0.4 }, hands = { 0.25, 1.05, 0.5 },
 })
 
-local steps = motion.library {
+local steps = motion.collect {
   open_door = { { 0, stand }, { 0.3, reaching }, { 0.55, pulling } },
   get_in = { { 0, pulling }, { 0.3, ducking }, { 0.8, drive } },
   pull_door = { { 0, drive }, { 0.2, leaning_out }, { 0.45, drive } },

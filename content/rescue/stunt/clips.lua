@@ -14,7 +14,7 @@ local flexing = pose(stances.stand, { torso = -6, arms = { 0, 95, 90 }, elbows =
 
 local function falling_by(depth, ahead) return pose(spread, { at = { 0, -depth, ahead } }) end
 
-local clips = motion.library {
+local clips = motion.collect {
   dive = {
     { 0, stances.stand }, { 0.45, stances.crouch }, { 0.9, falling_by(-0.7, 1.8), "out" }, { 2, falling_by(7, 5), "in" },
   },

@@ -21,7 +21,7 @@ local stooping = pose(stand, {
 })
 local sprawled = pose(stances.drive, { leg_l = { 70, 12, 0 }, arms = { -35, 20, 0 }, torso = { 0, 0, 0 } })
 
-local own = motion.library {
+local own = motion.collect {
   worry = looping(stand, 2, function(sway)
     return { hands = { 0.17, 1.68, 0.08, 60 }, head = { 8, 14 * sway, 0 }, torso = { 0, 8 * sway, 0 } }
   end),
