@@ -139,6 +139,15 @@ local function web_grabs_an_enemy()
   player.check_in_control(0, "after the grab")
 end
 
+local function a_punch_in_the_air_does_not_leave_him_there()
+  player.start("vFreeClimb", vec(-20, 0, 0))
+  player.hero.position = vec(-20, 6, 0)
+  wait(0.3)
+  component("MyRobeHandler"):Power_AcTive()
+  wait(2)
+  player.check_in_control(0, "after a punch in the air")
+end
+
 throw_pulls_to_the_wall()
 short_pull_leaves_him_solid()
 from_wall_to_wall_and_onto_the_roof()
@@ -149,3 +158,4 @@ web_zips()
 sky_swings("vFreeClimb_SA", 2)
 sky_swings("vFreeClimb", 8)
 web_grabs_an_enemy()
+a_punch_in_the_air_does_not_leave_him_there()

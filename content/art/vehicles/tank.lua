@@ -1,12 +1,30 @@
 -- The tank. Takes { color =, trim = }.
 local fittings = require "art.vehicles.fittings"
 local model = require "art.model"
+local paint = require "art.paint"
 local palette = require "art.palette"
 local shapes = require "art.shapes"
 
 local TRACK_X, TRACK_WIDTH, WHEEL_RADIUS = 1.2, 0.62, 0.36
 local WHEEL_PLACES = { 1.3, 0.43, -0.43, -1.3 }
 local BARREL_LENGTH = 2.5
+local LINK_LENGTH = 0.4
+
+local links = paint.picture { size = { 32, 32 }, tiled = true,
+  paint.rectangle { at = { 16, 16 }, size = { 40, 40 }, color = palette.tyre },
+  paint.rectangle { at = { 16, 16 }, size = { 40, 12 }, color = palette.slate },
+}
+local belt = render.Belt {
+  width = TRACK_WIDTH + 0.04, pitch = LINK_LENGTH,
+  outline = { { -2.12, 0.92 }, { 2.12, 0.92 }, { 2.23, 0.49 }, { 1.62, -0.01 }, { -1.62, -0.01 }, { -2.23, 0.49 } },
+}
+
+--- The running surface of one track; the offset of its material moves the links.
+local function tread(side, material)
+  return model.part {
+    name = "Tread", mesh = belt, material = material, position = { side * TRACK_X, 0, 0 }, shadow = false,
+  }
+end
 
 local function hull(color, trim)
   local track = { { -1.6, 0 }, { 1.6, 0 }, { 2.2, 0.5 }, { 2.1, 0.9 }, { -2.1, 0.9 }, { -2.2, 0.5 } }
@@ -18,10 +36,6 @@ local function hull(color, trim)
     shapes.group {
       at = { TRACK_X, 0, 0 }, mirror = "x",
       shapes.profile { outline = track, width = TRACK_WIDTH, color = palette.tyre },
-      shapes.box {
-        size = { TRACK_WIDTH, 0.07, 0.09 }, at = { 0, 0.1, 1.75 }, copies = 4, step = { 0, 0.125, 0.15 }, mirror = "z",
-        color = palette.slate,
-      },
       shapes.profile { outline = guard, width = TRACK_WIDTH + 0.2, bevel = 0.06, color = palette.darker(color, 0.15) },
       shapes.box { size = { 0.3, 0.16, 0.24 }, at = { 0, 1.16, 1.8 }, color = palette.lamp, glow = 1 },
       shapes.block { size = { 0.44, 0.24, 1 }, at = { 0.05, 1.1, -1.2 }, bevel = 0.04, color = trim },
@@ -64,7 +78,9 @@ return function(options)
   local muzzle = object { name = "Muzzle", position = { 0, 0, BARREL_LENGTH } }
   local gun = model.part { name = "Barrel", mesh = barrel(color), position = { 0, 0.42, 0.65 }, muzzle }
   local top = model.part { name = "Turret", mesh = turret(color, trim), position = { 0, 1.38, 0 }, gun }
-  local body = model.part { name = "Body", mesh = hull(color, trim), top }
+  local running = render.Material { texture = links }
+  local treads = { tread(-1, running), tread(1, running) }
+  local body = model.part { name = "Body", mesh = hull(color, trim), top, treads[1], treads[2] }
 
   local wheels, root = {}, { name = "Model", body }
   for index, z in ipairs(WHEEL_PLACES) do
@@ -81,6 +97,7 @@ return function(options)
   end
   return {
     object = object(root), body = body, turret = top, barrel = gun, muzzle = muzzle, wheels = wheels,
+    treads = treads, link_length = LINK_LENGTH,
     size = { 3.2, 2.3, 4.7 }, hull = { center = { 0, 1.2, 0 }, size = { 3.1, 1.7, 4.5 } },
   }
 end

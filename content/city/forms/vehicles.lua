@@ -50,6 +50,7 @@ function vehicles.tank()
     TankMiniController {
       Hull = tank.turret, HullRotationSpeed = { 0, 80, 0 }, hullCamera = periscope, Tank_Camera = ref "TankCameraLens",
       iLeft = ref "TurretLeft/Icon", iRight = ref "TurretRight/Icon", Temp = ref "Controller",
+      tankTreadMesh = tank.treads[1], tankTreadMesh2 = tank.treads[2], treadSpeed = 1 / tank.link_length,
     },
     form.weapon("Cannon", {
       weaponTypes = "TankCanon", CanonFirePoint = tank.muzzle, CanonFireDirection = tank.muzzle, Bullet = shots.shell,

@@ -15,6 +15,7 @@ constexpr float kChoicePeriod = 0.1f;
 constexpr float kZoomRate = 5;
 constexpr float kSnapTime = 0.1f;  ///< Seconds after being shown in which it does not ease.
 
+constexpr float kOpeningTime = 1;  ///< Nor does it in these first seconds of the game.
 constexpr float kFocusTime = 5;
 constexpr float kDistancePerExtent = 2.75f;
 constexpr float kHeightPerExtent = 0.6f;
@@ -44,7 +45,7 @@ void DragOrbit::orbit() {
 COMPONENT(CustomCamera, DragOrbit) {
     FIELDS(Temp, isMainMenuCamera, orbitSpeed, orbitDirection, isRendering, useInput, isDragOn, thisCam, pivot,
            direction, TPSDistance, TPSHeight, TPSRotationDamping, TPSTiltMaximum, TPSTiltAngle, TPSYawAngle,
-           TPSPitchAngle, TPSOffsetX, TPSOffsetY, TPSAutoFocus, currentRotation);
+           TPSPitchAngle, TPSOffsetX, TPSOffsetY, TPSAutoFocus, currentRotation, wantedRotation, targetPosition);
     OPERATIONS(GetTarget, ResetCamera, RemoveTarget, ToggleCamera, ResetOrbitValues, AutoFocus);
 }
 
@@ -83,15 +84,16 @@ void CustomCamera::onLateFrame() {
 }
 
 void CustomCamera::chase() {
-    const Quat wanted = playerCar->rotation() * math::euler(0, direction == 1 ? kFullTurn / 2 : 0, 0);
-    const bool snaps = timing::now() - shownAt_ < kSnapTime;
+    wantedRotation = playerCar->rotation() * math::euler(0, direction == 1 ? kFullTurn / 2 : 0, 0);
+    const bool snaps = timing::now() < kOpeningTime || timing::now() - shownAt_ < kSnapTime;
     currentRotation =
-        math::slerp(currentRotation, wanted, snaps ? 1 : 1 - std::exp(-TPSRotationDamping * timing::delta()));
+        math::slerp(currentRotation, wantedRotation, snaps ? 1 : 1 - std::exp(-TPSRotationDamping * timing::delta()));
 
     Object& rig = object();
-    const Vec3 focus = playerCar->position();
-    rig.setPosition(focus - currentRotation * orbitRotation * math::kForward * TPSDistance + math::kUp * TPSHeight);
-    rig.lookAt(focus);
+    targetPosition = playerCar->position();
+    rig.setPosition(targetPosition - currentRotation * orbitRotation * math::kForward * TPSDistance +
+                    math::kUp * TPSHeight);
+    rig.lookAt(targetPosition);
     rig.translate({TPSOffsetX, TPSOffsetY, 0});
     rig.rotate({TPSPitchAngle, 0, TPSYawAngle + math::clamp(-TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum)});
 }

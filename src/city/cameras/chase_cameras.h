@@ -50,6 +50,8 @@ public:
     float TPSOffsetX = 0, TPSOffsetY = 0.5f;
     bool TPSAutoFocus = true;
     Quat currentRotation;
+    Quat wantedRotation;  ///< What `currentRotation` eases towards.
+    Vec3 targetPosition;
 
     void GetTarget();
     void ResetCamera();

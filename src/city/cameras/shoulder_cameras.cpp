@@ -9,13 +9,15 @@ COMPONENT(ThirdPersonOrbitCamBasicnew, OrbitCamera) {
 
 COMPONENT(ThirdPersonOrbitCamCustom, ThirdPersonOrbitCamBasicnew) {
     FIELDS(BasicBehaviournew, LookOffset, MaximumDragValue, ResetSpeed, MovmentResetSpeed, FlyingResetSpeed,
-           CameraResetTime, isDragging, isPlayerRotated, haveCollider, aimRotation);
+           CameraResetTime, isDragging, isPlayerRotated, haveCollider, camYRotation, aimRotation, newAngH,
+           RotationHolder);
     OPERATIONS(ResetRotation);
 }
 
 void ThirdPersonOrbitCamCustom::onCreate() {
     OrbitCamera::onCreate();
     angleV = LookOffset.x;
+    camYRotation = math::euler(0, angleH, 0);
     aimRotation = aimedRotation();
 }
 
@@ -27,6 +29,7 @@ void ThirdPersonOrbitCamCustom::onLateFrame() {
     } else if (isPlayerRotated) {
         ResetRotation();
     }
+    camYRotation = math::euler(0, angleH, 0);
     place(targetPivotOffset, targetCamOffset, aimRotation);
     haveCollider = !seesPlayerFrom(object().position());
 }

@@ -29,7 +29,10 @@ public:
     bool isDragging = false;       ///< A drag counts only until the next physics step.
     bool isPlayerRotated = false;  ///< It swings in behind the walking hero.
     bool haveCollider = false;     ///< Something solid hides the hero.
+    Quat camYRotation;             ///< The yaw alone.
     Quat aimRotation;
+    float newAngH = 0;  ///< Has no effect, like `RotationHolder`.
+    Quat RotationHolder;
 
     /// Looks the way the hero does.
     void ResetRotation();

@@ -16,31 +16,32 @@ constexpr float kWatchPeriod = 1;
 constexpr int kGuns = 2;
 }  // namespace
 
-void city::returnToTraffic(const Ref<kits::Traffic>& traffic, const Object& car) {
-    const auto record = car.getInParents<kits::TrafficCar>();
-    if (traffic && record) traffic->RemoveVehicle(record->index);
-}
-
 COMPONENT(Enemy, Component) {
     FIELDS(isTraffic, isEnemyCar, isRobot, isHelicopter, Car, isShootingEnemy, itsMissile, TTrl, Gray, Helping,
            DestroyOnDead, DestroyOnMissileTarget, Player, trafficManager);
     FIELDS(allowDistance, DisT, StaRT, max_Distance, my_Distance, myTime, myTime_OnOff, maxDistanceLimit);
-    FIELDS(Health, isDead, DeadObject, DestroyParticles, MissileTarget, DestroySound);
+    FIELDS(gpmNew, espa, aICharacter, flyingEnemy, Vehiclecomponent);
+    FIELDS(Health, my_health, isDead, DeadObject, DestroyParticles, MissileTarget, DestroySound);
     FIELDS(GunObject, Bullet, FirePoints, FireDirection, MuzzleParticles, BulletDisperse, FireDelay, FireForce,
            AutoDestroyTime, Damage, AIVehicleShootingDistance, COBSTC, isShootingTrafficCar, delayTime);
-    FIELDS(TargetCanvas, doLookAtCamera, meshRenderer, inCameraView);
+    FIELDS(TargetCanvas, doLookAtCamera, activeCamera, meshRenderer, inCameraView);
     OPERATIONS(TakeHealth, AddScore, score, TargetIcon, ShootAtPlayer);
 }
 
 void Enemy::onCreate() {
     if (isInTraffic() && !trafficManager) trafficManager = object().getInParents<kits::Traffic>();
     if (isInTraffic() && !trafficManager) trafficManager = scenes::findFirst<kits::Traffic>();
+    aICharacter = sibling<AICharacterControlnew>();
+    flyingEnemy = sibling<FlyingEnemyAI>();
     if (!isEnemyCar) hide(GunObject);
 }
 
 void Enemy::onEnable() {
-    if (Car) Player = city::game().Spidy;
-    if (isHelicopter) Player = EnemiesSpawner::Instance->Player;
+    gpmNew = GamePlayUIManagernew::gpuim_new;
+    espa = EnemiesSpawner::Instance;
+    if (!Vehiclecomponent) Vehiclecomponent = object().getInParents<kits::TrafficCar>();
+    if (Car) Player = gpmNew->Spidy;
+    if (isHelicopter) Player = espa->Player;
     delayTime = timing::now() + FireDelay;
     if (isEnemyCar) {
         isShootingTrafficCar = rng::value() < COBSTC;
@@ -61,11 +62,11 @@ void Enemy::onDisable() {
 
 void Enemy::onFrame() {
     if (!Player || timing::now() <= delayTime) return;
-    if (isShootingEnemy && sibling<AICharacterControlnew>()->PlayerInRange) {
+    if (isShootingEnemy && aICharacter->PlayerInRange) {
         fireBullets();
-    } else if (itsMissile && sibling<FlyingEnemyAI>()->reachedTarget) {
+    } else if (itsMissile && flyingEnemy->reachedTarget) {
         fireMissile();
-    } else if (isShootingTrafficCar && city::game().isGroundForm() && distanceToTarget() <= AIVehicleShootingDistance) {
+    } else if (isShootingTrafficCar && gpmNew->isGroundForm() && distanceToTarget() <= AIVehicleShootingDistance) {
         ShootAtPlayer();
         fireBullets();
     }
@@ -116,7 +117,9 @@ void Enemy::leaveTraffic() {
     callAfter(static_cast<float>(myTime_OnOff), &Enemy::On_This);
 }
 
-void Enemy::On_This() { city::returnToTraffic(trafficManager, object()); }
+void Enemy::On_This() {
+    if (trafficManager && Vehiclecomponent) trafficManager->RemoveVehicle(Vehiclecomponent->index);
+}
 
 void Enemy::TakeHealth(float damage) {
     if (damage < Health) {
@@ -129,10 +132,10 @@ void Enemy::TakeHealth(float damage) {
 void Enemy::die() {
     score();
     isDead = true;
-    if (EnemiesSpawner::Instance) EnemiesSpawner::Instance->ResetSpawnTime();
+    if (espa) espa->ResetSpawnTime();
     city::spawnAt(DeadObject, object());
     city::spawnAt(DestroyParticles, DestroyOnMissileTarget || !MissileTarget ? object() : *MissileTarget);
-    city::game().PlayAudioClip(DestroySound);
+    gpmNew->PlayAudioClip(DestroySound);
     if (DestroyOnDead) return destroy(object());
     if (!Gray) {
         hide(object());
@@ -150,8 +153,8 @@ void Enemy::AddScore() {
     if (isDead) return;
     // In the order of `Kill`; with none of them set the kind is one that pays nothing.
     const List<bool> kinds{isTraffic, isEnemyCar, isRobot, isHelicopter};
-    city::game().Update_Score(kinds.indexOf(true));
-    city::game().UpdateScore();
+    gpmNew->Update_Score(kinds.indexOf(true));
+    gpmNew->UpdateScore();
 }
 
 void Enemy::On_T() {
@@ -167,6 +170,7 @@ void Enemy::TargetIcon(bool shown) {
     if (!TargetCanvas) return;
     setShown(TargetCanvas, shown);
     doLookAtCamera = shown;
+    if (shown) activeCamera = render::Camera::main();
 }
 
 COMPONENT(EnemyDamage, Component) {

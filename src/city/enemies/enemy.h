@@ -2,15 +2,22 @@
 
 #include "platform/core/component.h"
 
+class AICharacterControlnew;
+class EnemiesSpawner;
+class FlyingEnemyAI;
+class GamePlayUIManagernew;
+
 namespace audio {
 class Sound;
 }
 namespace kits {
 class Traffic;
-}
+class TrafficCar;
+}  // namespace kits
 namespace render {
+class Camera;
 class Renderer;
-}
+}  // namespace render
 
 /// Anything that the player can destroy for points. It may shoot back, and leaves when the player is far away.
 class Enemy : public Component {
@@ -26,7 +33,14 @@ public:
     bool DestroyOnDead = true;            ///< Otherwise it is hidden, to be used again.
     bool DestroyOnMissileTarget = false;  ///< It explodes at its origin instead of at `MissileTarget`.
     Ref<Object> Player;                   ///< Its target.
+
+    // What it works with; found when it is created or shown.
+    Ref<GamePlayUIManagernew> gpmNew;
+    Ref<EnemiesSpawner> espa;
+    Ref<AICharacterControlnew> aICharacter;
+    Ref<FlyingEnemyAI> flyingEnemy;
     Ref<kits::Traffic> trafficManager;
+    Ref<kits::TrafficCar> Vehiclecomponent;
 
     // Leaving.
     bool allowDistance = false;  ///< It goes back to the traffic at `max_Distance`.
@@ -39,7 +53,8 @@ public:
     float maxDistanceLimit = 80;  ///< Beyond this a robot or a helicopter hides.
 
     // Dying.
-    float Health = 0;  ///< A lethal hit leaves it as it was.
+    float Health = 0;     ///< A lethal hit leaves it as it was.
+    float my_health = 0;  ///< Has no effect.
     bool isDead = false;
     Ref<Object> DeadObject, DestroyParticles;
     Ref<Object> MissileTarget;
@@ -62,6 +77,7 @@ public:
     // The target icon.
     Ref<Object> TargetCanvas;
     bool doLookAtCamera = false;
+    Ref<render::Camera> activeCamera;  ///< The main camera when the icon was last shown.
     Ref<render::Renderer> meshRenderer;
     bool inCameraView = false;
 
@@ -107,10 +123,3 @@ public:
 
     DESCRIBED(EnemyDamage);
 };
-
-namespace city {
-
-/// Gives the traffic back the car on or above an object.
-void returnToTraffic(const Ref<kits::Traffic>& traffic, const Object& car);
-
-}  // namespace city

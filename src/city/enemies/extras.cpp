@@ -52,7 +52,10 @@ void RemoveTraffic::onTriggerEnter(physics::Collider& other) {
     if (!Robot && other.hasTag("Car")) my_WebCall();
 }
 
-void RemoveTraffic::my_WebCall() { city::returnToTraffic(trafficManager, object()); }
+void RemoveTraffic::my_WebCall() {
+    const auto record = object().getInParents<kits::TrafficCar>();
+    if (trafficManager && record) trafficManager->RemoveVehicle(record->index);
+}
 
 COMPONENT(SpawnerPositions, Component) { FIELDS(Robot, Vehicle); }
 

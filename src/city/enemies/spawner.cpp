@@ -9,12 +9,17 @@ constexpr float kFarthestSpawn = 1000;
 }
 
 COMPONENT(EnemiesSpawner, Component) {
-    FIELDS(isGameOver, Player, Chk_fly, Fly_Obj_Allow, Fly_Obj_Ring, RobotEnemies, FlyingEnemies, VehicleEnemies,
-           AllEnemies, EnemiesSpawnPoints, Active_Time);
+    FIELDS(gpuim_new, isGameOver, Player, Chk_fly, Fly_Obj_Allow, Fly_Obj_Ring, RobotEnemies, FlyingEnemies,
+           VehicleEnemies, AllEnemies, EnemiesSpawnPoints, Active_Time);
     FIELDS(Min_Robot_Spawn_Time, Max_Robot_Spawn_Time, Max_Robot_Distance, Min_Helicpter_Spawn_Time,
            Max_Helicpter_Spawn_Time, Min_Helicpter_Height, Max_Helicpter_Height, Max_Helicpter_Distance);
     FIELDS(resetTimeTrack, inactiveTimeTrack, lastclosest, secondLastClosest, readyToSpawn, inActiveCheck);
     OPERATIONS(GameModeChanged, On_Fly, Off_Fly, ResetSpawnTime, DisableAllEnemies, DisableTargetIcons);
+}
+
+void EnemiesSpawner::onCreate() {
+    Instance = this;
+    gpuim_new = GamePlayUIManagernew::gpuim_new;
 }
 
 void EnemiesSpawner::onStart() {
@@ -24,7 +29,7 @@ void EnemiesSpawner::onStart() {
 
 void EnemiesSpawner::onFrame() {
     if (isGameOver) return;
-    const bool flying = city::game().isAirborneForm();
+    const bool flying = gpuim_new->isAirborneForm();
     if (readyToSpawn && timing::now() > resetTimeTrack) {
         spawnPool(flying);
         ResetSpawnTime();
@@ -59,15 +64,14 @@ Vec3 EnemiesSpawner::nextSpawnPosition(float leastDistance) {
 }
 
 void EnemiesSpawner::ResetSpawnTime() {
-    const float interval = city::game().isAirborneForm()
-                               ? rng::range(Min_Helicpter_Spawn_Time, Max_Helicpter_Spawn_Time)
-                               : rng::range(Min_Robot_Spawn_Time, Max_Robot_Spawn_Time);
+    const float interval = gpuim_new->isAirborneForm() ? rng::range(Min_Helicpter_Spawn_Time, Max_Helicpter_Spawn_Time)
+                                                       : rng::range(Min_Robot_Spawn_Time, Max_Robot_Spawn_Time);
     resetTimeTrack = timing::now() + interval;
 }
 
 void EnemiesSpawner::GameModeChanged() {
     const int mode = Data::get().selectedGameMode;
-    if (mode == Data::kShootMode || mode == Data::kTransformMode) setFlying(city::game().isAirborneForm());
+    if (mode == Data::kShootMode || mode == Data::kTransformMode) setFlying(gpuim_new->isAirborneForm());
     ResetSpawnTime();
     inactiveTimeTrack = timing::now() + Active_Time;
     inActiveCheck = true;

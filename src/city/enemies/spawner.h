@@ -3,12 +3,14 @@
 #include "platform/core/component.h"
 
 class Enemy;
+class GamePlayUIManagernew;
 
 /// Brings pooled enemies back near the player now and then: robots, or helicopters while he flies.
 class EnemiesSpawner : public Component {
 public:
     static inline Ref<EnemiesSpawner> Instance;
 
+    Ref<GamePlayUIManagernew> gpuim_new;
     bool isGameOver = false;  ///< It spawns no more.
     Ref<Object> Player;
     bool Chk_fly = false;
@@ -42,7 +44,7 @@ public:
     void DisableTargetIcons();
 
 private:
-    void onCreate() override { Instance = this; }
+    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void setFlying(bool flying);

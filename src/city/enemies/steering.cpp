@@ -1,5 +1,6 @@
 #include "city/enemies/steering.h"
 
+#include "city/enemies/enemy.h"
 #include "city/forms/player_form.h"
 #include "city/level/city_controller.h"
 #include "movement/walking/hero_character.h"
@@ -7,7 +8,7 @@
 #include "platform/physics/body.h"
 
 COMPONENT(AICharacterControlnew, Component) {
-    FIELDS(target, PlayerInRange);
+    FIELDS(target, PlayerInRange, enemy);
     OPERATIONS(SetTarget);
 }
 
@@ -15,6 +16,7 @@ void AICharacterControlnew::onStart() {
     agent = object().getInChildren<nav::Agent>();
     agent->turnsObject = false;
     character = sibling<ThirdPersonCharacternew>();
+    enemy = sibling<Enemy>();
 }
 
 void AICharacterControlnew::onFrame() {

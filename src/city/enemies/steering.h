@@ -5,6 +5,7 @@
 namespace nav {
 class Agent;
 }
+class Enemy;
 class ThirdPersonCharacternew;
 
 /// Walks a robot up to the player, and turns it to face him.
@@ -12,6 +13,7 @@ class AICharacterControlnew : public Component {
 public:
     Ref<Object> target;
     bool PlayerInRange = false;
+    Ref<Enemy> enemy;
 
     void SetTarget(Ref<Object> newTarget) { target = newTarget; }
 

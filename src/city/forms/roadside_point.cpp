@@ -39,12 +39,13 @@ std::optional<Form> RoadsideKind::destination() const {
 }
 
 COMPONENT(RoadAddmanager, RewardedOffer) {
-    FIELDS(spidy, makkdi, dino, car, flyC, tank, heli, All_transform, AD_Wala_Pannel, _Player, _Distance);
+    FIELDS(spidy, makkdi, dino, car, flyC, tank, heli, All_transform, AD_Wala_Pannel, _Player, _Distance, gpuim_new);
     OPERATIONS(AD_Watching, AD_Skip, Trasform);
 }
 
 void RoadAddmanager::onEnable() {
     RewardedOffer::onEnable();
+    gpuim_new = GamePlayUIManagernew::gpuim_new;
     showAll(All_transform);
     hide(AD_Wala_Pannel);
     rearm(kTick, &RoadAddmanager::showWhatIsNear);
@@ -70,9 +71,9 @@ void RoadAddmanager::AD_Skip() {
 void RoadAddmanager::Trasform() {
     if (!ads::online()) return;
     hideAll(All_transform);
-    GamePlayUIManagernew& game = city::game();
-    const std::optional<Form> from = formNamed(game.Main_Player->name(), &FormNames::object);
-    if (const std::optional<Form> to = destination(); from && to) game.transform(*from, *to);
+
+    const std::optional<Form> from = formNamed(gpuim_new->Main_Player->name(), &FormNames::object);
+    if (const std::optional<Form> to = destination(); from && to) gpuim_new->transform(*from, *to);
     AD_LS();
 }
 
@@ -81,10 +82,11 @@ void RoadAddmanager::Chk_Coins() {
     hide(Reward);
 }
 
-COMPONENT(RoadTimer, Component) { FIELDS(Chk, TimeR, Time_Text, ram); }
+COMPONENT(RoadTimer, Component) { FIELDS(Chk, TimeR, Time_Text, ram, gpuim_new); }
 
 void RoadTimer::onEnable() {
-    city::game().Btn_Road_Ui(false);
+    gpuim_new = GamePlayUIManagernew::gpuim_new;
+    gpuim_new->Btn_Road_Ui(false);
     TimeR = kCountdownStart;
     tick();
 }
@@ -93,7 +95,7 @@ void RoadTimer::onDisable() {
     Chk = false;
     TimeR = kCountdownStart;
     cancelAllCalls();
-    if (const auto game = GamePlayUIManagernew::gpuim_new) game->Btn_Road_Ui(true);
+    if (gpuim_new) gpuim_new->Btn_Road_Ui(true);
 }
 
 void RoadTimer::tick() {

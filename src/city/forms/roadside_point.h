@@ -6,6 +6,8 @@
 #include "city/forms/form_switch.h"
 #include "platform/physics/listeners.h"
 
+class GamePlayUIManagernew;
+
 namespace ui {
 class Text;
 }
@@ -30,6 +32,7 @@ public:
     Ref<Object> AD_Wala_Pannel;       ///< The countdown.
     Ref<Object> _Player;
     float _Distance = 69;
+    Ref<GamePlayUIManagernew> gpuim_new;
 
     /// The countdown has run out.
     void AD_Watching();
@@ -51,6 +54,7 @@ public:
     int TimeR = 0;
     Ref<ui::Text> Time_Text;
     Ref<RoadAddmanager> ram;
+    Ref<GamePlayUIManagernew> gpuim_new;
 
 private:
     void onEnable() override;

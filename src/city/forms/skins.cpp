@@ -5,8 +5,9 @@
 #include "progress/keys.h"
 
 namespace {
+constexpr int kBodies = 3;
 constexpr int kJointedBody = 1;
-}
+}  // namespace
 
 void city::wearSkin(const Renderers& renderers, const Skins& skins, int index) {
     if (!skins.has(index)) return;
@@ -32,6 +33,7 @@ COMPONENT(z_Spdy_Chg, Component) { FIELDS(Spider_Number, Spider_Texture, SMR_Sin
 void z_Spdy_Chg::onEnable() {
     Spider_Number = settings::getInt(keys::kCityHeroBody);
     Spider_Texture = settings::getInt(keys::kCityHeroSuit);
+    if (Spider_Number < 0 || Spider_Number >= kBodies) return;
     const bool inOnePiece = SMR_Single && Spider_Number != kJointedBody;
     city::wearSkin(inOnePiece ? city::Renderers{SMR_Single} : SMR_Muti, mat, Spider_Texture);
 }

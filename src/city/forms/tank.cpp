@@ -12,13 +12,14 @@ constexpr float kBlindFarClip = 0.5f;
 
 COMPONENT(TankMiniController, Component) {
     FIELDS(iLeft, iRight, Temp, ExtraWheels, ReferenceWheel, tankTreadMesh, tankTreadMesh2, treadSpeed, treadOffset,
-           Hull, HullRotationSpeed, hullCamera, Tank_Camera, isHullCamera, farview);
+           Hull, HullRotationSpeed, hullCamera, Tank_Camera, isHullCamera, farview, player);
     OPERATIONS(switchCamera);
 }
 
-bool TankMiniController::isInMenu() const { return sibling<Player>()->isPlayerInMainMenu; }
+bool TankMiniController::isInMenu() const { return player->isPlayerInMainMenu; }
 
 void TankMiniController::onCreate() {
+    player = sibling<Player>();
     if (!isInMenu()) farview = Tank_Camera->farClip;
 }
 

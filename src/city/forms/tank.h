@@ -4,6 +4,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/graphic.h"
 
+class Player;
+
 /// What a tank has beyond a car: treads, a turret that two buttons turn, and a camera on that turret.
 class TankMiniController : public Component {
 public:
@@ -20,6 +22,7 @@ public:
     Vec3 HullRotationSpeed{0, 50, 0};
     Ref<render::Camera> hullCamera;
     Ref<render::Camera> Tank_Camera;
+    Ref<Player> player;
     bool isHullCamera = false;
     float farview = 0;  ///< The authored far clip of `Tank_Camera`.
 

@@ -9,7 +9,7 @@ constexpr float kCounterPeriod = 1;
 }
 
 COMPONENT(GPUIMN_HealthSystem, RewardedOffer) {
-    FIELDS(Health, PH_Image, PH_Text, Death, dnt, _Current, _Down, _Mini, _Max, _Cong, _cTime);
+    FIELDS(gpuim_new, Health, PH_Image, PH_Text, Death, dnt, _Current, _Down, _Mini, _Max, _Cong, _cTime);
     FIELDS(pasue, _H30s_Skip, _H30s_Done, _H30s_Active, _H30s_Start, _H30s_Endt, _H30s_Pannel);
     FIELDS(_H20p_Active, _H20p_Button, _H20p_Start, _H20p_End, _H0p_Active, _H0p_Equal, _H0p_Pannel);
     OPERATIONS(Health_Down, _S_Hp, ReSet, TimeR, Btn_Pause_Wala, AD_Timer, _End, Btn_20p_Get, Btn_20p_Skip,
@@ -22,8 +22,13 @@ void GPUIMN_HealthSystem::onEnable() {
     if (!_H30s_Skip) rearm(kCounterPeriod, &GPUIMN_HealthSystem::T_H30s);
 }
 
+void GPUIMN_HealthSystem::onStart() {
+    gpuim_new = GamePlayUIManagernew::gpuim_new;
+    _S_Hp();
+}
+
 void GPUIMN_HealthSystem::onFrame() {
-    if (Death && Health->fillAmount() <= 0) city::game().EnableGameOverUI();
+    if (Death && Health->fillAmount() <= 0) gpuim_new->EnableGameOverUI();
 }
 
 void GPUIMN_HealthSystem::ReSet() {
@@ -65,17 +70,17 @@ void GPUIMN_HealthSystem::T_H30s() {
     _H30s_Done = true;
 }
 
-void GPUIMN_HealthSystem::AD_Timer(bool running) { city::game().TAD_Enable(running); }
+void GPUIMN_HealthSystem::AD_Timer(bool running) { gpuim_new->TAD_Enable(running); }
 
 void GPUIMN_HealthSystem::freeze() {
     dnt = true;
-    city::game().Layer_D();
+    gpuim_new->Layer_D();
 }
 
 void GPUIMN_HealthSystem::resumePlay() {
     AD_Timer(true);
     dnt = false;
-    city::game().Layer_P();
+    gpuim_new->Layer_P();
 }
 
 void GPUIMN_HealthSystem::Done_30sStart() {
@@ -118,7 +123,7 @@ void GPUIMN_HealthSystem::Btn_0p_Get() {
     Call_100();
 }
 
-void GPUIMN_HealthSystem::Btn_0p_Skip() { city::game().S_This(); }
+void GPUIMN_HealthSystem::Btn_0p_Skip() { gpuim_new->S_This(); }
 
 void GPUIMN_HealthSystem::waitAD_now() {
     RewardedOffer::waitAD_now();

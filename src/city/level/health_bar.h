@@ -3,11 +3,14 @@
 #include "ads/offers/countdown_offer.h"
 #include "platform/ui/image.h"
 
+class GamePlayUIManagernew;
+
 /// The health of all the forms, with its alarm and its offers of a refill. The bar's fill is the health.
 class GPUIMN_HealthSystem : public RewardedOffer, public FreezableHealth {
 public:
     static inline Ref<GPUIMN_HealthSystem> gpuimnew_hs;
 
+    Ref<GamePlayUIManagernew> gpuim_new;
     Ref<ui::Image> Health;
     List<Ref<ui::Image>> PH_Image;  ///< Show the same fill.
     List<Ref<ui::Text>> PH_Text;    ///< Show it as a percentage.
@@ -64,7 +67,7 @@ public:
 private:
     void onCreate() override { gpuimnew_hs = this; }
     void onEnable() override;
-    void onStart() override { _S_Hp(); }
+    void onStart() override;
     void onFrame() override;
 
     void Health_Chk();

@@ -7,11 +7,13 @@ constexpr int kLastLesson = 6;
 }
 
 COMPONENT(GPM_LW, Component) {
-    FIELDS(Level, Skip, Test, TimeR, TimeT, T_Car, T_Tank, T_Dino, T_Makkdi, T_CarFly);
+    FIELDS(Level, Skip, Test, TimeR, TimeT, T_Car, T_Tank, T_Dino, T_Makkdi, T_CarFly, thIs, gpuim_new);
     OPERATIONS(Btn_Sg2Sf_Now, Btn_S2C, Btn_C2T, Btn_T2D, Btn_D2M, Btn_M2Cf, Btn_Cf2S, off_this);
 }
 
 void GPM_LW::onEnable() {
+    thIs = object();
+    gpuim_new = GamePlayUIManagernew::gpuim_new;
     if (Test) openButtons(kLastLesson);
 }
 
@@ -20,9 +22,9 @@ void GPM_LW::onStart() {
     openButtons(Level);
     if (Level > kLastLesson || (Level == 0 && Skip)) return off_this();
     if (Level == 0) {
-        city::game().Btn_Sg2Sf_Off();
+        gpuim_new->Btn_Sg2Sf_Off();
     } else {
-        city::game().Btn_Road_Ui(false);
+        gpuim_new->Btn_Road_Ui(false);
     }
     callAfter(TimeR, &GPM_LW::_Stop);
 }
@@ -45,11 +47,11 @@ void GPM_LW::answer(void (FormSwitch::*action)()) {
     if (isCallPending(&GPM_LW::off_this)) return;
     cancelCalls(&GPM_LW::_Stop);
     timing::setScale(1);
-    (city::game().*action)();
+    ((*gpuim_new).*action)();
     callAfter(TimeT, &GPM_LW::off_this);
 }
 
 void GPM_LW::off_this() {
-    show(city::game().Net);
-    hide(object());
+    show(gpuim_new->Net);
+    hide(thIs);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 
 class FormSwitch;
+class GamePlayUIManagernew;
 
 /// A level's one-button lesson: it opens the cycle buttons learnt so far, and stops time until its own is pressed.
 class GPM_LW : public Component {
@@ -13,6 +14,8 @@ public:
     float TimeR = 2;     ///< Seconds until time stops.
     float TimeT = 0.1f;  ///< Seconds from the press to the lesson's end.
     Ref<Object> T_Car, T_Tank, T_Dino, T_Makkdi, T_CarFly;
+    Ref<Object> thIs;  ///< Its own object.
+    Ref<GamePlayUIManagernew> gpuim_new;
 
     void Btn_Sg2Sf_Now();
     void Btn_S2C();

@@ -15,12 +15,13 @@ void mark(const Ref<Object>& icon, const Ref<Object>& subject, float height) {
 }  // namespace
 
 COMPONENT(MiniMapSystem, Component) {
-    FIELDS(MiniMapCamera, PlayerIcon, PlayerObjects, EnemyIcon, PlayerIconY, MiniMapCameraHeight, EnemiesIcons,
-           AllEnemies, enemieslength);
+    FIELDS(MiniMapCamera, PlayerIcon, PlayerObjects, EnemyIcon, PlayerIconY, MiniMapCameraHeight, enemiesSpawner,
+           EnemiesIcons, AllEnemies, enemieslength);
 }
 
 void MiniMapSystem::onStart() {
-    const EnemiesSpawner& spawner = *EnemiesSpawner::Instance;
+    enemiesSpawner = EnemiesSpawner::Instance;
+    const EnemiesSpawner& spawner = *enemiesSpawner;
     for (const auto* pool : {&spawner.RobotEnemies, &spawner.VehicleEnemies, &spawner.FlyingEnemies}) {
         AllEnemies.insert(AllEnemies.end(), pool->begin(), pool->end());
     }

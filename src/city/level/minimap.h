@@ -2,6 +2,8 @@
 
 #include "platform/core/component.h"
 
+class EnemiesSpawner;
+
 /// Keeps a top-down camera over the form in play, and icons under it and under every enemy.
 class MiniMapSystem : public Component {
 public:
@@ -11,6 +13,7 @@ public:
     Ref<Object> EnemyIcon;            ///< A template.
     float PlayerIconY = -20;
     float MiniMapCameraHeight = 900;
+    Ref<EnemiesSpawner> enemiesSpawner;
     List<Ref<Object>> EnemiesIcons;
     List<Ref<Object>> AllEnemies;
     int enemieslength = 0;

@@ -8,12 +8,16 @@ namespace {
 constexpr float kStandingAxis = 0.05f;
 }
 
-COMPONENT(BasicBehaviournew, BehaviourManager) { FIELDS(standingTurnSmoothing, movingTurnSmoothness, verticalSpeed); }
-
-bool BasicBehaviournew::isInMenu() const {
-    const Ref<Player> player = sibling<Player>();
-    return player && player->isPlayerInMainMenu;
+COMPONENT(BasicBehaviournew, BehaviourManager) {
+    FIELDS(standingTurnSmoothing, movingTurnSmoothness, verticalSpeed, player);
 }
+
+void BasicBehaviournew::onCreate() {
+    BehaviourManager::onCreate();
+    player = sibling<Player>();
+}
+
+bool BasicBehaviournew::isInMenu() const { return player && player->isPlayerInMainMenu; }
 
 void BasicBehaviournew::readInput() {
     v = isInMenu() ? 0 : input::axis("Vertical");

@@ -22,8 +22,8 @@ constexpr float kRunningPush = 5;
 }  // namespace
 
 COMPONENT(MoveBehaviournew, MoveBehaviour) {
-    FIELDS(HorizantalMovmentSpeed, VerticalMovementSpeed, RotationSpeed, stopingDampTime, CI_RoLLer, TapTap_Spidy,
-           TapTap_Dino, Dino_Active, Dino);
+    FIELDS(HorizantalMovmentSpeed, VerticalMovementSpeed, RotationSpeed, stopingDampTime, oldspeed, CI_RoLLer,
+           TapTap_Spidy, TapTap_Dino, Dino_Active, Dino);
     FIELDS(IgnoreLayer, EffectRadius, PowerParticles, thunderBoltHit, flyHit, JumpBlast, normalizedTransitionDuration,
            normalizedTimeOffset, normalizedTransitionTime, isPowerJump, currentSuperPowerID);
     FIELDS(laserBeamStart, laserBeamLoop, laserBeamEnd, laserBeamStartPoint, laserBeamLength, isLaserBeam);
@@ -37,7 +37,7 @@ bool MoveBehaviournew::isInMenu() const {
     return manager && manager->isInMenu();
 }
 
-bool MoveBehaviournew::isUnderWay() const { return animator()->getFloat("Speed") > kStandingSpeed; }
+bool MoveBehaviournew::isUnderWay() const { return animator()->getFloat(speedFloat) > kStandingSpeed; }
 
 void MoveBehaviournew::onFrame() { sweepBeam(IgnoreLayer, kPowerDamage); }
 
@@ -53,8 +53,10 @@ void MoveBehaviournew::steer() {
         showGait(stick.y != 0);
         if (stick.y != 0) face(stick.y > 0 ? viewForward() * stick.y + sideways : -sideways);
     }
-    speed = math::lerp(wantedSpeed(stick), speed, kSpeedMemory * timing::delta());
-    animator()->dampFloat("Speed", speed, behaviourManager->v != 0 ? speedDampTime : stopingDampTime, timing::delta());
+    speed = math::lerp(wantedSpeed(stick), oldspeed, kSpeedMemory * timing::delta());
+    oldspeed = speed;
+    animator()->dampFloat(speedFloat, speed, behaviourManager->v != 0 ? speedDampTime : stopingDampTime,
+                          timing::delta());
 }
 
 void MoveBehaviournew::showGait(bool walking) {

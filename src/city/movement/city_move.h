@@ -15,6 +15,7 @@ public:
     float VerticalMovementSpeed = 0.5f;
     float RotationSpeed = 1;     ///< Multiplies the sideways axis in a turn.
     float stopingDampTime = 1;   ///< Damps "Speed" once the stick is let go.
+    float oldspeed = 0;          ///< The last step's `speed`.
     Ref<CustomInput> CI_RoLLer;  ///< The jump button, which hears of each landing.
     Ref<Object> TapTap_Spidy;    ///< The sound of footsteps.
     Ref<Object> TapTap_Dino;

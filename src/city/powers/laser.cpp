@@ -13,6 +13,7 @@ void Laser::startBeam() {
     _beamStart = spawn(laserBeamStart);
     _beamLoop = spawn(laserBeamLoop);
     _beamEnd = spawn(laserBeamEnd);
+    line = _beamLoop->get<render::Line>();
     stretch(physics::kDefaultLayers);
 }
 
@@ -31,7 +32,7 @@ Ref<Object> Laser::stretch(LayerMask mask) {
     const Vec3 end = hit ? hit.point : ray.at(laserBeamLength);
     _beamStart->setPose(ray.origin, math::lookRotation(ray.direction));
     _beamEnd->setPose(end, math::lookRotation(-ray.direction));
-    _beamLoop->get<render::Line>()->points = {ray.origin, end};
+    line->points = {ray.origin, end};
     return hit.object();
 }
 

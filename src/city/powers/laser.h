@@ -2,6 +2,10 @@
 
 #include "platform/core/component.h"
 
+namespace render {
+class Line;
+}
+
 namespace city {
 
 /// A beam between two flares that harms the enemy it meets in every frame.
@@ -19,6 +23,7 @@ struct Laser {
     Ref<Object> _beamStart;
     Ref<Object> _beamLoop;
     Ref<Object> _beamEnd;
+    Ref<render::Line> line;
 
     /// Does nothing without a start point, as a clip's event reaches every component that has a laser.
     void startBeam();

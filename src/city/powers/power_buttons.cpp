@@ -11,12 +11,15 @@ constexpr float kReloadTime = 1.1f;
 }
 
 COMPONENT(RagePowers, Component) {
-    FIELDS(rageID, MoveBehaviournew, Fly, Wing, Fly_Cam);
+    FIELDS(rageID, MoveBehaviournew, gameManager, Fly, Wing, Fly_Cam);
     OPERATIONS(RageDrive, FC_On, UnlockRageArt);
 }
 
 void RagePowers::RageDrive() {
-    if (MoveBehaviournew->isGrounded()) MoveBehaviournew->PowerJump(rageID);
+    if (MoveBehaviournew->isGrounded()) {
+        MoveBehaviournew->PowerJump(rageID);
+        if (gameManager) gameManager->PowerJump();
+    }
     if (rageID == 0 || !Fly) return;
     restart(Fly_Cam);
     if (Wing) MoveBehaviournew->sibling<Wing_Controller>()->on_Fly();

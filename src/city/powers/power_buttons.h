@@ -6,6 +6,7 @@ namespace ui {
 class Button;
 class Slider;
 }  // namespace ui
+class GamePlayUIManagernew;
 class MoveBehaviournew;
 
 /// The button of one rage art: a power jump of the ground behaviour, with or without a filmed flight.
@@ -13,6 +14,7 @@ class RagePowers : public Component {
 public:
     int rageID = 0;
     Ref<::MoveBehaviournew> MoveBehaviournew;
+    Ref<GamePlayUIManagernew> gameManager;
     bool Fly = false;   ///< The jump is filmed.
     bool Wing = false;  ///< With wings.
     Ref<Object> Fly_Cam;

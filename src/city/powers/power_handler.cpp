@@ -53,6 +53,7 @@ void myPowerHandler::onCreate() {
     mph_Inst = this;
     ClimbWatcher::current = this;
     CamCam = Cam_Sdy->object().child(0);
+    robe_swing = animator().layerIndex("SwingSpider");
     onGround_Yes();
     Hit_Yes();
 }

@@ -32,7 +32,7 @@ void myPowerHandler_Mkd::setAttacking(bool attacking) {
 }
 
 COMPONENT(Web_AIE_S, Component) {
-    FIELDS(AiE, AiE_Main, Robot, obJ, AiE_web, Web, HolD, DammAge);
+    FIELDS(AiE, AiE_Main, Robot, obJ, AiE_web, AiE_rb, Web, HolD, DammAge);
     OPERATIONS(trap);
 }
 
@@ -40,6 +40,7 @@ void Web_AIE_S::onEnable() {
     if (AiE) return;
     // A web from before it went back to its pool must not strike it now.
     cancelAllCalls();
+    AiE_rb = (Robot ? object() : *obJ).get<physics::Body>();
     Web = false;
     pin(false);
 }
@@ -53,7 +54,7 @@ void Web_AIE_S::onTriggerEnter(physics::Collider& other) {
 
 void Web_AIE_S::pin(bool pinned) {
     setShown(AiE_web, pinned);
-    (Robot ? object() : *obJ).get<physics::Body>()->setKinematic(pinned);
+    AiE_rb->setKinematic(pinned);
 }
 
 void Web_AIE_S::trap() {

@@ -33,11 +33,12 @@ private:
 /// A web: on a shot it traps the enemy that it meets, and on an enemy it holds and then harms it.
 class Web_AIE_S : public Component, public physics::ContactListener {
 public:
-    bool AiE = false;      ///< It is the shot.
-    Ref<Object> AiE_Main;  ///< The shot's object.
-    bool Robot = false;    ///< The body to pin is its own object's, not that of `obJ`.
-    Ref<Object> obJ;       ///< The enemy.
-    Ref<Object> AiE_web;   ///< Shown on a trapped enemy.
+    bool AiE = false;           ///< It is the shot.
+    Ref<Object> AiE_Main;       ///< The shot's object.
+    bool Robot = false;         ///< The body to pin is its own object's, not that of `obJ`.
+    Ref<Object> obJ;            ///< The enemy.
+    Ref<Object> AiE_web;        ///< Shown on a trapped enemy.
+    Ref<physics::Body> AiE_rb;  ///< The body that it pins.
     bool Web = false;
     float HolD = 0;  ///< Half the seconds that it holds.
     float DammAge = 0;

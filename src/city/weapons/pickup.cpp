@@ -5,8 +5,13 @@
 #include "city/weapons/weapon_system.h"
 
 COMPONENT(PickupGun, Component) {
-    FIELDS(isGunPickup, activeTime, rewardCoins, isEnabled, enableTimeTrack);
+    FIELDS(isGunPickup, activeTime, rewardCoins, isEnabled, enableTimeTrack, boxCollider, ParticleObject);
     OPERATIONS(EnableIt);
+}
+
+void PickupGun::onCreate() {
+    boxCollider = sibling<physics::BoxCollider>();
+    ParticleObject = object().child(0);
 }
 
 void PickupGun::onTriggerEnter(physics::Collider& other) {
@@ -44,6 +49,6 @@ void PickupGun::EnableIt() {
 
 void PickupGun::setAvailable(bool available) {
     isEnabled = available;
-    sibling<physics::BoxCollider>()->setEnabled(available);
-    setShown(object().child(0), available);
+    boxCollider->setEnabled(available);
+    setShown(ParticleObject, available);
 }

@@ -11,10 +11,13 @@ public:
     int rewardCoins = 10;
     bool isEnabled = true;  ///< It can be picked up.
     float enableTimeTrack = 0;
+    Ref<physics::BoxCollider> boxCollider;
+    Ref<Object> ParticleObject;  ///< Its first child.
 
     void EnableIt();
 
 private:
+    void onCreate() override;
     void onDisable() override { callAfter(activeTime, &PickupGun::EnableIt); }
     void onTriggerEnter(physics::Collider& other) override;
     void setAvailable(bool available);

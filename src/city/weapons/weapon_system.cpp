@@ -9,9 +9,9 @@
 #include "platform/physics/body.h"
 
 COMPONENT(WeaponSystem, Component) {
-    FIELDS(weaponTypes, player, Custom, FirePoints, Dino_FirePoint, FireDirection, FireDirection2, DoubleFire,
-           currentFirePointIndex, GuidedMissileFirePoint, CanonFirePoint, CanonFireDirection, C_FP_Dino, C_FD_Dino,
-           ShotgunFirePoint, ShotgunFireDirection);
+    FIELDS(weaponTypes, player, playerTrans, Custom, FirePoints, Dino_FirePoint, FireDirection, FireDirection2,
+           DoubleFire, currentFirePointIndex, GuidedMissileFirePoint, CanonFirePoint, CanonFireDirection, C_FP_Dino,
+           C_FD_Dino, ShotgunFirePoint, ShotgunFireDirection);
     FIELDS(Bullet, FireEffectParticles, HitExplosionParticles, FireDelay, FireForce, AutoDestroyTime, Damage, HitTag,
            ShotSoundClip, audioSource, timeTrack);
     FIELDS(enemies, SpawnEnemies, shootAngle, isMissileMode, MissileTarget);
@@ -20,7 +20,8 @@ COMPONENT(WeaponSystem, Component) {
 }
 
 void WeaponSystem::onCreate() {
-    if (!player) player = object().root()->get<Player>();
+    playerTrans = object().root();
+    if (!player) player = playerTrans->get<Player>();
     instance = this;
 }
 
@@ -108,7 +109,7 @@ void WeaponSystem::playShotSound() {
 
 void WeaponSystem::UpdateTarget() {
     MissileTarget = nullptr;
-    const Vec3 forward = object().root()->forward();
+    const Vec3 forward = playerTrans->forward();
     for (const Ref<Enemy>& enemy : enemies) {
         if (!enemy || !enemy->object().active()) continue;
         const bool ahead = math::dot(forward, enemy->object().position() - object().position()) > shootAngle;

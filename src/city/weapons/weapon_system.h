@@ -14,7 +14,8 @@ public:
 
     WeaponTypes weaponTypes = WeaponTypes::MachineGun;
     Ref<Player> player;
-    bool Custom = false;  ///< It fires from the dinosaur's points.
+    Ref<Object> playerTrans;  ///< The form's root; missiles look for targets ahead of it.
+    bool Custom = false;      ///< It fires from the dinosaur's points.
 
     // Where shots start, and which way they go.
     List<Ref<Object>> FirePoints, Dino_FirePoint;

@@ -25,7 +25,7 @@ void AimBehaviourBasic::setAiming(bool aiming) {
 }
 
 void AimBehaviourBasic::LocalFixedUpdate() {
-    animator()->setFloat("Speed", 0);
+    animator()->setFloat(speedFloat, 0);
     behaviourManager->SetLastDirection(behaviourManager->playerCamera->forward());
     behaviourManager->Repositioning();
 }

@@ -10,25 +10,27 @@ constexpr float kNoDirection = 1e-10f;
 }  // namespace
 
 COMPONENT(BehaviourManager, Component) {
-    FIELDS(playerCamera, h, v, sprint, currentBehaviour, defaultBehaviour, behaviourLocked, lastDirection);
+    FIELDS(playerCamera, h, v, sprint, currentBehaviour, defaultBehaviour, behaviourLocked, lastDirection, rBody, anim);
     OPERATIONS(IsGrounded, IsMoving, IsSprinting);
 }
 
 void BehaviourManager::onCreate() {
+    rBody = sibling<physics::Body>();
+    anim = sibling<::anim::Animator>();
     if (const auto collider = sibling<physics::Collider>()) colExtents = collider->bounds().extents();
 }
 
 void BehaviourManager::onFrame() {
     readInput();
-    const auto animator = GetAnim();
-    animator->dampFloat("H", h, kAxisDamping, timing::delta());
-    animator->dampFloat("V", v, kAxisDamping, timing::delta());
-    animator->setBool("Grounded", IsGrounded());
+
+    anim->dampFloat(hFloat, h, kAxisDamping, timing::delta());
+    anim->dampFloat(vFloat, v, kAxisDamping, timing::delta());
+    anim->setBool(groundedBool, IsGrounded());
 }
 
 void BehaviourManager::onPhysicsStep() {
     if (dispatch(&GenericBehaviour::LocalFixedUpdate) || IsOverriding()) return;
-    GetRigidBody()->useGravity = true;
+    rBody->useGravity = true;
     Repositioning();
 }
 

@@ -9,6 +9,11 @@ class GenericBehaviour;
 /// physics step to the movement behaviours beside it that are in control.
 class BehaviourManager : public Component {
 public:
+    // The animator's parameters.
+    static constexpr auto hFloat = "H";
+    static constexpr auto vFloat = "V";
+    static constexpr auto groundedBool = "Grounded";
+
     Ref<Object> playerCamera;  ///< Its facing steers the movement.
     float h = 0;               ///< The movement axes of this frame.
     float v = 0;
@@ -17,13 +22,15 @@ public:
     int defaultBehaviour = 0;
     int behaviourLocked = 0;  ///< The code of the behaviour that holds the temporary lock; 0 for none.
     Vec3 lastDirection;
+    Ref<physics::Body> rBody;
+    Ref<::anim::Animator> anim;
     List<Ref<GenericBehaviour>> behaviours;
     List<Ref<GenericBehaviour>> overridingBehaviours;
 
     float GetH() const { return h; }
     float GetV() const { return v; }
-    Ref<physics::Body> GetRigidBody() const { return sibling<physics::Body>(); }
-    Ref<anim::Animator> GetAnim() const { return sibling<anim::Animator>(); }
+    Ref<physics::Body> GetRigidBody() const { return rBody; }
+    Ref<::anim::Animator> GetAnim() const { return anim; }
     int GetDefaultBehaviour() const { return defaultBehaviour; }
 
     void SubscribeBehaviour(Ref<GenericBehaviour> behaviour) { behaviours.push_back(behaviour); }
@@ -59,13 +66,14 @@ public:
     void turnTowards(Vec3 direction);
 
 protected:
+    void onCreate() override;
+
     /// Sets `h`, `v` and `sprint`.
     virtual void readInput() = 0;
     /// The share of a turn that is made in one step.
     virtual float turnFactor() const = 0;
 
 private:
-    void onCreate() override;
     void onFrame() override;
     void onPhysicsStep() override;
     void onLateFrame() override;

@@ -15,6 +15,7 @@ COMPONENT(FlightBehaviour, GenericBehaviour) { FIELDS(flyButton, sprintFactor, f
 
 void FlightBehaviour::onCreate() {
     GenericBehaviour::onCreate();
+    col = capsule();
     behaviourManager->SubscribeBehaviour(this);
 }
 
@@ -42,7 +43,7 @@ bool FlightBehaviour::toggle() {
 
 void FlightBehaviour::OnOverride() { standUpright(); }
 
-void FlightBehaviour::standUpright() { capsule()->setAxis(physics::Axis::Y); }
+void FlightBehaviour::standUpright() { col->setAxis(physics::Axis::Y); }
 
 COMPONENT(FlyBehaviour, FlightBehaviour) {
     FIELDS(flySpeed, takeOffSpeed);
@@ -76,7 +77,7 @@ void FlyBehaviour::LocalFixedUpdate() {
     const Vec3 right = math::normalized(rightOf(forward));
     const Vec3 direction = math::clampLength(forward * behaviourManager->v + right * behaviourManager->h, 1);
     body()->addForce(direction * flySpeed * flightDrag * sprintBoost(), physics::ForceMode::Acceleration);
-    animator()->dampFloat("Speed", math::length(direction), kPoseDamping, timing::delta());
+    animator()->dampFloat(speedFloat, math::length(direction), kPoseDamping, timing::delta());
     if (behaviourManager->IsMoving()) behaviourManager->SetLastDirection(direction);
     behaviourManager->Repositioning();
 }

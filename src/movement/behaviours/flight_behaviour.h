@@ -23,6 +23,8 @@ private:
     void onFrame() override;
     void standUpright();
 
+    Ref<physics::CapsuleCollider> col;
+
     DESCRIBED(FlightBehaviour);
 };
 

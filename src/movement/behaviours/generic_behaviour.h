@@ -29,6 +29,8 @@ protected:
     /// The direction to the right of a view, level with the ground.
     static Vec3 rightOf(Vec3 forward) { return {forward.z, 0, -forward.x}; }
 
+    static constexpr auto speedFloat = "Speed";  ///< The animator's parameter.
+
     Ref<BehaviourManager> behaviourManager;
     int behaviourCode = 0;
     bool canSprint = true;

@@ -17,7 +17,7 @@ COMPONENT(MoveBehaviour, GenericBehaviour) {
 void MoveBehaviour::onCreate() {
     GenericBehaviour::onCreate();
     if (!behaviourManager) return;
-    animator()->setBool("Grounded", true);
+    animator()->setBool(BehaviourManager::groundedBool, true);
     behaviourManager->SubscribeBehaviour(this);
     behaviourManager->RegisterDefaultBehaviour(behaviourCode);
 }
@@ -28,7 +28,7 @@ void MoveBehaviour::onDisable() {
 
 void MoveBehaviour::LocalFixedUpdate() {
     const bool grounded = isGrounded();
-    const bool jumping = animator()->getBool("Jump");
+    const bool jumping = animator()->getBool(jumpBool);
     if (grounded) {
         body()->useGravity = true;
     } else if (!jumping && body()->velocity.y > 0) {
@@ -46,7 +46,7 @@ void MoveBehaviour::steer() {
     const Vec2 stick{behaviourManager->h, behaviourManager->v};
     face(viewForward() * stick.y + rightOf(viewForward()) * stick.x);
     speed = wantedSpeed(stick);
-    animator()->dampFloat("Speed", speed, speedDampTime, timing::delta());
+    animator()->dampFloat(speedFloat, speed, speedDampTime, timing::delta());
 }
 
 Vec3 MoveBehaviour::viewForward() const {
@@ -67,7 +67,7 @@ bool MoveBehaviour::wantsJump() const { return input::buttonHeld("Jump"); }
 
 void MoveBehaviour::takeOff() {
     behaviourManager->LockTempBehaviour(behaviourCode);
-    animator()->setBool("Jump", true);
+    animator()->setBool(jumpBool, true);
     onTakeOff();
     capsule()->friction = 0;
     body()->velocity.y = std::sqrt(2 * std::abs(physics::kGravity.y) * jumpHeight);
@@ -83,8 +83,8 @@ void MoveBehaviour::followJump(bool grounded) {
 }
 
 void MoveBehaviour::land() {
-    animator()->setBool("Grounded", true);
-    animator()->setBool("Jump", false);
+    animator()->setBool(BehaviourManager::groundedBool, true);
+    animator()->setBool(jumpBool, false);
     capsule()->friction = kGrip;
     behaviourManager->UnlockTempBehaviour(behaviourCode);
     onLanding();

@@ -34,6 +34,8 @@ protected:
     float wantedSpeed(Vec2 stick) const;
 
 private:
+    static constexpr auto jumpBool = "Jump";  ///< The animator's parameter.
+
     void onDisable() override;
     void onRootMotion() override;
     void onCollisionStay(const physics::Collision& collision) override;

@@ -8,6 +8,7 @@
 #include "platform/services/settings.h"
 #include "progress/keys.h"
 #include "rescue/level/choices.h"
+#include "rescue/markers/skins.h"
 #include "rescue/results/ui_handler.h"
 #include "rescue/stunt/stunt_manager.h"
 #include "shell/helpers/markers.h"
@@ -32,13 +33,6 @@ void startDance(HeroStunt& stunt) {
     const Ref<anim::Animator> animator = stunt.hero->get<anim::Animator>();
     animator->setInt("Random", rng::range(1, kDances + 1));
     animator->applyRootMotion = true;
-}
-
-void dress(render::Material& material, const Shared<render::Texture>& skin) {
-    constexpr const char* kDetailSlot = "_DetailAlbedoMap";
-    material.enableKeyword(kDetailSlot);
-    material.texture = skin;
-    material.setTexture(kDetailSlot, skin);
 }
 
 }  // namespace
@@ -119,6 +113,8 @@ COMPONENT(StuntRoboTextures, Component) { FIELDS(bodyMat, headMat, bodyTextures,
 
 void StuntRoboTextures::onStart() {
     const int level = rescue::checkedIndex(settings::getInt(keys::kStuntLevel), textureIndex.count(), "stunt level");
-    dress(*bodyMat, bodyTextures[textureIndex[level]]);
-    dress(*headMat, headTextures[textureIndex[level]]);
+    bodyMat->enableKeyword(rescue::kDetailSlot);
+    headMat->enableKeyword(rescue::kDetailSlot);
+    rescue::dress(bodyMat, bodyTextures, textureIndex[level]);
+    rescue::dress(headMat, headTextures, textureIndex[level]);
 }

@@ -45,6 +45,7 @@ COMPONENT(StuntGameManager, Component) {
     FIELDS(diving, landing, blockCollider, pickCarText, roboControlles, carControlles, otherBts, carPos);
     FIELDS(sounds, music, car2Pos, car3Pos, respawnPosition, TouCHPaD, time, lvl, Coin);
     OPERATIONS(Check, StartGame, TransformIntoCar, RespawnVehicle, ReverseCamera, ShuffleSound);
+    OPERATIONS(HideControlles, ShowControlles, OnRoboControlles, OnCarControlles, T_Arrow);
 }
 
 COMPONENT(Stunt_CS, Component) {}

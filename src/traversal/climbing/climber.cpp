@@ -13,6 +13,7 @@ COMPONENT(Climber, Component) {
     FIELDS(animatorStateHierarchy, debugRays, debugClimbMovement, debugClimbUp, debugClimbJump, debugBaseRotation);
     FIELDS(debugHandIK, onEnterClimb, onExitClimb);
     FIELDS(dragInfo, canMoveClimb, inClimbUp, inClimbJump, inAlingClimb, inClimbEnter, upPoint, input, ikWeight);
+    FIELDS(lHandPos, rHandPos, jumpPoint, rotationTransition, lastRotation);
     OPERATIONS(EnterClimb, ExitClimb, IsValidPoint, IsInLayerMask, CheckClimbCondictions, StaminaConsumption);
 }
 
@@ -69,13 +70,18 @@ bool Climber::IsValidPoint(Vec3 normal, const std::string& tag) const {
 
 bool Climber::IsInLayerMask(int layer, LayerMask mask) const { return mask.has(layer & (layers::kCount - 1)); }
 
-bool Climber::isClimbable(const physics::Hit& hit) const { return hit && draggableTags.contains(hit.object()->tag()); }
+bool Climber::isClimbable(const physics::Hit& found) const {
+    return found && draggableTags.contains(found.object()->tag());
+}
 
-bool Climber::isValidHit(const physics::Hit& hit) const { return hit && IsValidPoint(hit.normal, hit.object()->tag()); }
+bool Climber::isValidHit(const physics::Hit& found) const {
+    return found && IsValidPoint(found.normal, found.object()->tag());
+}
 
 physics::Hit Climber::probe(const vLine_KRV& line, LayerMask mask, bool topic) const {
     line.Draw(0, debugRays && topic);
-    return physics::linecast(line.p1, line.p2, {mask, physics::Triggers::Skip, &object()});
+    hit = physics::linecast(line.p1, line.p2, {mask, physics::Triggers::Skip, &object()});
+    return hit;
 }
 
 physics::Hit Climber::rayFrom(Vec3 origin, Vec3 direction, float length, LayerMask mask, bool topic) const {

@@ -77,6 +77,13 @@ public:
     float posTransition = 0;  ///< Eases the movement in, 0..1.
     Vec3 targetPositionL;     ///< Where the hands touch the wall, in body space.
     Vec3 targetPositionR;
+    Vec3 lHandPos;  ///< The hands' corrections of this frame, in world space.
+    Vec3 rHandPos;
+    mutable physics::Hit hit;  ///< The last probe's result.
+    // These have no effect.
+    Vec3 jumpPoint;
+    float rotationTransition = 0;
+    Quat lastRotation;
 
     /// Takes hold of the wall ahead; does nothing when none is in reach.
     void EnterClimb();
@@ -198,8 +205,8 @@ private:
 
     void placeHand(Vec3& target, Vec3 hand, Vec3 otherHand) const;
 
-    bool isClimbable(const physics::Hit& hit) const;
-    bool isValidHit(const physics::Hit& hit) const;
+    bool isClimbable(const physics::Hit& found) const;
+    bool isValidHit(const physics::Hit& found) const;
     /// The first of the lines to meet a wall that `accepts` passes.
     physics::Hit firstWall(std::initializer_list<vLine_KRV> lines, bool (Climber::*accepts)(const physics::Hit&) const,
                            bool topic) const;

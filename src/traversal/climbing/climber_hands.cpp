@@ -25,11 +25,13 @@ void Climber::onIk() {
     placeHand(targetPositionR, right, left);
 
     const auto aim = [&](anim::HandGoal& goal, Vec3 target, float level, Vec3 offset) {
-        goal.position = body.position() + body.directionToWorld(Vec3{target.x, level, target.z} + offset);
+        goal.position = body.position() + body.directionToWorld(Vec3{target.x, level, target.z}) + offset;
         goal.positionWeight = ikWeight;
     };
-    aim(animator.ik().leftHand, targetPositionL, left.y, offsetHandPositionL);
-    aim(animator.ik().rightHand, targetPositionR, right.y, offsetHandPositionR);
+    lHandPos = body.directionToWorld(offsetHandPositionL);
+    rHandPos = body.directionToWorld(offsetHandPositionR);
+    aim(animator.ik().leftHand, targetPositionL, left.y, lHandPos);
+    aim(animator.ik().rightHand, targetPositionR, right.y, rHandPos);
 }
 
 /// All three points are in body space.

@@ -54,8 +54,8 @@ bool Climber::isJumpBlocked(Vec3 side) const {
         const Vec3 middle = body.position() + body.up() * (height() * static_cast<float>(row) / kSweepRows);
         for (int column = 0; column < kSweepColumns; ++column) {
             const Vec3 start = middle + side * (radius() * (kSweepColumnGap * static_cast<float>(column) - 1));
-            const physics::Hit hit = rayFrom(start, way, climbJumpDistance * reach(), obstacle, debugClimbJump);
-            if (hit && !(draggableWall.has(hit.object()->layer()) && isClimbable(hit))) return true;
+            const physics::Hit met = rayFrom(start, way, climbJumpDistance * reach(), obstacle, debugClimbJump);
+            if (met && !(draggableWall.has(met.object()->layer()) && isClimbable(met))) return true;
         }
     }
     return false;

@@ -4,13 +4,16 @@
 
 enum class InputDevice_KRV { MouseKeyboard, Joystick, Mobile };
 
+/// Listeners that are run with the new kind of input.
+using OnChangeInputType_KRV = Bindings;
+
 /// The kind of input in use. It follows what the player touches, but never goes back to the keyboard.
 class vInput_KRV : public Component {
 public:
     /// Makes the object "vInputType" when the scene has none.
     static Ref<vInput_KRV> instance();
 
-    Bindings onChangeInputType;  ///< Run with the new type.
+    OnChangeInputType_KRV onChangeInputType;
 
     InputDevice_KRV inputDevice() const { return _inputType; }
     void setInputDevice(InputDevice_KRV device);

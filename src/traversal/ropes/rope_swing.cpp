@@ -55,8 +55,7 @@ void TPC_Rope::onFrame() {
         callAfter(kReentryTime, &TPC_Rope::falseJumpS);
     }
     applyPushes();
-    setLinePoint(0, OriginPos->position());
-    setLinePoint(1, startpoint->position());
+    my_LrR_SE();
     probeBuildings();
     if (input::buttonPressed("Rope") || input::keyPressed(input::Key::M)) throwRope();
     if (input::buttonPressed("SkySwing") || input::keyPressed(input::Key::N)) startSkySwing();
@@ -67,6 +66,11 @@ void TPC_Rope::onFrame() {
     if (animator().getBool("SkyswingSec")) callAfter(kHurdleTime, &TPC_Rope::Of1);
     if (movegrab && advanceGrab(totalTime)) endGrab(totalTime);
     Update_GB();
+}
+
+void TPC_Rope::my_LrR_SE() {
+    setLinePoint(0, OriginPos->position());
+    setLinePoint(1, startpoint->position());
 }
 
 void TPC_Rope::probeBuildings() {

@@ -30,7 +30,6 @@ public:
     LayerMask swingLayer;        ///< What ends the zip's pose.
     bool SwIng2B = false;        ///< A climb is entered again for as long as the climber's flag says it just began.
 
-    int robe_swing = 0;   ///< The index of the layer "SwingSpider".
     float totalTime = 0;  ///< Shared by the zip, the grab and the sky swing.
     bool allow_Hit = false;
     bool at_Climb = false;
@@ -88,6 +87,8 @@ private:
     void val_Smooth(float smoothing) override;
     void onSwingReleased() override { val_Smooth(g_Smooth); }
 
+    /// Places both ends of the line.
+    void my_LrR_SE();
     void probeBuildings();
     void throwRope();
     void startSkySwing();

@@ -63,9 +63,7 @@ void SwingMoves::noteThrow() {
     disrt = math::lookRotation(math::cross(object().right(), hit.normal), hit.normal);
 }
 
-void SwingMoves::setSwingLayer(bool playing) {
-    animator().setLayerWeight(animator().layerIndex("SwingSpider"), playing ? 1 : 0);
-}
+void SwingMoves::setSwingLayer(bool playing) { animator().setLayerWeight(robe_swing, playing ? 1 : 0); }
 
 void SwingMoves::setZipPose(bool zipping) {
     setSwingLayer(zipping);

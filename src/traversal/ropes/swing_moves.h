@@ -16,6 +16,7 @@ public:
     Ref<Object> Pkg_Sdy;  ///< The hero.
     LayerMask BuilWall;
     LayerMask IgnoreLayerR;
+    int robe_swing = 0;  ///< The index of the layer "SwingSpider".
     Ref<Object> forSkyRayOrigin;
     Ray ray;
     physics::Hit hit;

@@ -47,7 +47,7 @@ void MyRobeHandler::onEnable() {
     TP_inPut = Pkg_Sdy->get<kits::CharacterInput>();
     rbD = Pkg_Sdy->get<physics::Body>();
     aniM = Pkg_Sdy->get<anim::Animator>();
-    swingSpiderLayer = aniM->layerIndex("SwingSpider");
+    robe_swing = swingSpiderLayer = aniM->layerIndex("SwingSpider");
 }
 
 void MyRobeHandler::onStart() {
@@ -173,9 +173,8 @@ void MyRobeHandler::GrabEnemy() {
 }
 
 void MyRobeHandler::Power_AcTive() {
-    const bool grounded = aniM->getBool("IsGrounded");
-    sibling<physics::Body>()->setKinematic(!grounded);
-    if (!grounded) return;
+    if (!aniM->getBool("IsGrounded")) return;
+    sibling<physics::Body>()->setKinematic(false);
     aniM->play("PowerPunch");
     spawnHere(thunderBoltHit);
 }
