@@ -17,7 +17,11 @@ constexpr int kHashKey = 22;
 COMPONENT(fpsDisplay, Component) { FIELDS(deltaTime); }
 
 void fpsDisplay::onFrame() {
-    deltaTime += (timing::delta() - deltaTime) * kSmoothing;
+    if (const pacing::Tally now = pacing::tally(); now.pictures > seen_.pictures) {
+        const double seconds = (now.seconds - seen_.seconds) / static_cast<double>(now.pictures - seen_.pictures);
+        deltaTime += (static_cast<float>(seconds) * timing::scale() - deltaTime) * kSmoothing;
+        seen_ = now;
+    }
     const std::string milliseconds = text::fixed(deltaTime * kMillisecondsPerSecond, 1);
     const std::string rate = text::fixed(deltaTime > 0 ? 1 / deltaTime : 0);
     const int fontSize = screen::size().y / kLinesPerScreen;

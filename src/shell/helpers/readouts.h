@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/pacing.h"
 
 namespace ui {
 class Text;
@@ -13,6 +14,8 @@ public:
 
 private:
     void onFrame() override;
+
+    pacing::Tally seen_ = pacing::tally();  ///< When the frame time was last taken.
 
     DESCRIBED(fpsDisplay);
 };
