@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <lua.hpp>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/content/sandbox.h"
@@ -151,7 +152,8 @@ private:
     Document& document_;
     int assetCache_ = 0;  ///< Stack index.
     int waiting_ = 0;     ///< Stack index of the list of the entities' Lua tables.
-    std::unordered_map<const void*, Known> known_;
+    std::pmr::monotonic_buffer_resource knownMemory_;
+    std::pmr::unordered_map<const void*, Known> known_{&knownMemory_};
 };
 
 // Delegating makes the destructor run when the conversion fails.

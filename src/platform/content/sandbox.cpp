@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <lua.hpp>
 #include <sstream>
@@ -17,6 +16,7 @@ constexpr std::size_t kMostBytes = std::size_t{256} << 20;
 constexpr long kMostSteps = 200'000'000;
 constexpr int kStepsPerCheck = 100'000;
 constexpr int kMostCallers = 6;
+constexpr int kCollectAtPercent = 140;  // Of the memory that the last collection left.
 constexpr const char* kModules = "modules";
 
 /// Adds the lines that led to an error, which often lies in a builder that many files call.
@@ -49,6 +49,7 @@ bool liesWithin(const std::filesystem::path& file, const std::filesystem::path& 
 
 Sandbox::Sandbox(std::vector<std::filesystem::path> folders)
     : folders_(std::move(folders)), lua_(lua_newstate(&allocate, this)) {
+    lua_gc(lua_, LUA_GCINC, kCollectAtPercent, 0, 0);
     openVocabulary(lua_);
     lua_sethook(
         lua_,
@@ -61,15 +62,12 @@ Sandbox::Sandbox(std::vector<std::filesystem::path> folders)
 Sandbox::~Sandbox() { lua_close(lua_); }
 
 void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize) {
-    std::size_t& used = static_cast<Sandbox*>(sandbox)->usedBytes_;
-    const std::size_t usedAfter = used - (block ? oldSize : 0) + newSize;
-    if (newSize == 0) {
-        std::free(block);
-        used = usedAfter;
-        return nullptr;
-    }
-    void* moved = usedAfter <= kMostBytes ? std::realloc(block, newSize) : nullptr;
-    if (moved) used = usedAfter;
+    auto& self = *static_cast<Sandbox*>(sandbox);
+    if (!block) oldSize = 0;
+    const std::size_t usedAfter = self.usedBytes_ - oldSize + newSize;
+    if (newSize > oldSize && usedAfter > kMostBytes) return nullptr;
+    void* moved = self.blocks_.resize(block, oldSize, newSize);
+    if (moved || newSize == 0) self.usedBytes_ = usedAfter;
     return moved;
 }
 

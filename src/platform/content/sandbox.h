@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/content/block_pool.h"
 #include "platform/content/document.h"
 
 struct lua_State;
@@ -60,6 +61,7 @@ private:
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
 
     std::vector<std::filesystem::path> folders_;
+    BlockPool blocks_;
     std::size_t usedBytes_ = 0;
     long stepsLeft_ = 0;
     lua_State* lua_ = nullptr;
