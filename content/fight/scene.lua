@@ -76,7 +76,7 @@ local controller = FightMode_GameManager(lists.with(hit_fields, {
   LevelRewardTxt = ref "WonCoins/Value", LevelRewardTotalScore = ref "WonCoinsTotal/Value",
   LevelRewardDiamond = ref "WonDiamonds/Value", LevelRewardTotalDiamond = ref "WonDiamondsTotal/Value",
 }))
-controller.CompleteEvent = call(controller, "UpdateCoins")
+controller.CompleteEvent = { call(controller, "UpdateCoins"), hide(fade) } -- The results stand before the street.
 
 return scene {
   shell.objects { music = music.fight, adverts = { Fight = true } },

@@ -5,7 +5,6 @@ local model = require "art.model"
 local palette = require "art.palette"
 local parts = require "fight.fighters.parts"
 local people = require "art.people"
-local person = require "art.people.person"
 local powers = require "fight.fighters.powers"
 local shapes = require "art.shapes"
 
@@ -22,19 +21,10 @@ local sword = shapes.group {
 local heroes = {
   { kind = "spider", type = "Spider", title = "SPIDER", color = palette.teal, look = "spider_1", health = 120, strength = 1 },
   { kind = "sword", type = "IronMan", title = "DEADX", color = palette.purple, health = 110, strength = 1.15, adverts = 2,
-    held = sword,
-    look = person {
-      angry = true, muscle = 1.15, hair = "quiff", hair_color = palette.white, mask = palette.navy, top = palette.purple,
-      sleeves = "long", bottom = palette.navy, belt = palette.gold, gloves = palette.silver, cuffs = palette.cyan,
-      boots = true, shoes = palette.silver, trims = { hood = palette.navy, stripe = palette.cyan },
-    },
+    look = "sword_hero", held = sword,
   },
   { kind = "strong", type = "Hulk", title = "MONSTER", color = palette.orange, health = 150, strength = 1.3, adverts = 3,
-    look = person {
-      angry = true, skin = "#8E9BB5", size = 1.2, girth = 1.3, muscle = 1.7, head_size = 0.9, hair = "mohawk",
-      hair_color = palette.orange, top = palette.orange, sleeves = "none", bottom = palette.navy, belt = palette.gold,
-      cuffs = palette.gold, boots = true, shoes = palette.slate, trims = { braces = palette.navy },
-    },
+    look = "strong_hero",
   },
 }
 

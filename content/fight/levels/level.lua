@@ -9,6 +9,7 @@ local scenery = require "fight.levels.settings"
 local AREA = 20 -- metres from one gate to the next
 local LANES = { 0.3, -1.1, 1.2, -0.4, 0.8 }
 local SETTING, SKY, FIRST_WAVE = 1, 2, 3
+local MOONLIGHT = 2.2 -- bright enough to tell the fighters apart
 
 -- Enemies start out of sight, most ahead of the hero. From the second area on every third comes from behind.
 local function place(area, index)
@@ -50,7 +51,10 @@ return function(number)
     table.insert(placed[area], supplies(number, area))
   end
   return {
-    environment.outdoors { sky = plan[SKY], sun = { rotation = { 48, 205, 0 } }, shadow_distance = 30 },
+    environment.outdoors {
+      sky = plan[SKY], shadow_distance = 30,
+      sun = { rotation = { 48, 205, 0 }, intensity = plan[SKY] == "night" and MOONLIGHT or nil },
+    },
     scenery(plan[SETTING], #waves * AREA),
     object { name = "Waves", EnemyWaveSystem { EnemyWaves = waves, activateSlowMotionOnLastHit = true, effectDuration = 0.8 } },
     placed,

@@ -22,11 +22,11 @@ local SETTINGS = {
     buildings = { -14, 11, "house" },
     props = { { -4, 3, "picket_fence" }, { -6.5, 5.5, "blossom_tree", "bush", "flowers", "tree" }, { -26, 6, "pine", "tree" } },
   },
-  docks = { floor = palette.concrete, verge = palette.concrete, slabs = true,
+  docks = { floor = palette.darker(palette.concrete, 0.35), verge = palette.concrete, slabs = true,
     buildings = { -23, 31, "warehouse" },
     props = { { -4, 4.5, "barrier", "blue_barrel", "cone", "lamp", "skip" }, { -9, 8, "container", "blue_container", yaw = 90 } },
   },
-  park = { floor = palette.sand, verge = palette.grass,
+  park = { floor = palette.darker(palette.sand, 0.2), verge = palette.grass, slabs = true,
     buildings = { -75, 22, "flats", "office", "tower" },
     props = {
       { -3.9, 4, "bench", "flowers", "lamp", "bush" }, { -8, 6, "tree", "autumn_tree", "rock", "blossom_tree" },

@@ -47,7 +47,8 @@ function bonuses.cards()
     game.RewardBtns[index] = kit.card { name = "Watch" .. index, title = "OPEN", icon = "movie", color = "reward", size = size, shown = false }
     cards[index] = kit.group { name = "Card", size = size, game.ClaimedBtns[index], game.FreeClickBtns[index], game.RewardBtns[index] }
   end
-  return kit.dialog { name = "Cards", shown = false, title = "PICK A CARD", color = "main", size = { 660, 500 }, components = game,
+  return kit.dialog { name = "Cards", shown = false, title = "PICK A CARD", color = "main", size = { 660, 500 }, offset = { 0, -36 },
+    components = { game, common.in_place_of_results() },
     buttons = { exit },
     kit.text { text = "BEST PRIZE", color = "quiet", at = "top", offset = { -110, -4 }, size = { 180, 48 } },
     kit.chip { name = "Best", color = "coin", at = "top", offset = { 90, -4 }, size = { 190, 48 } },
@@ -82,7 +83,8 @@ function bonuses.multiplier()
     OnReward = hide(ref "Stop"),
   }
   local timer = SetRewardValue { cashM = game, AdBtn = ref "Stop", TimeText = seconds, FillerImage = ring }
-  return common.dialog { name = "Multiplier", title = "MULTIPLY", color = "power", size = { 660, 440 }, components = game,
+  return common.dialog { name = "Multiplier", title = "MULTIPLY", color = "power", size = { 660, 440 },
+    components = { game, common.in_place_of_results() },
     buttons = {
       kit.reward_button { name = "Stop", text = "2X", key = "Enter", on_click = { call(timer, "AdClick"), call(game, "Get_Coins") } },
     },
@@ -98,16 +100,18 @@ function bonuses.doubling()
     Reward = ref "RewardCover", NoInternetPanel = ref "NoInternet",
     Rewardtxt = ref "DoubledCoins/Value", RewardTextDiamond = ref "DoubledDiamonds/Value",
   }
-  return common.dialog { name = "Doubling", title = "DOUBLE IT ALL", color = "reward", size = { 640, 380 }, components = game,
+  return common.dialog { name = "Doubling", title = "DOUBLE IT ALL", color = "reward", size = { 640, 380 },
+    components = { game, common.in_place_of_results() },
     buttons = {
       kit.reward_button {
-        name = "DoubleAll", text = "x2", key = "Enter", on_click = { call(game, "Get_Coins"), call(game, "Btn_2x_Coin") },
+        name = "DoubleAll", text = "DOUBLE", key = "Enter",
+        on_click = { call(game, "Get_Coins"), call(game, "Btn_2x_Coin") },
       },
     },
     kit.paragraph { text = "Twice your coins and diamonds.", color = "text", at = "top", size = { 560, 70 } },
     kit.row { at = "bottom", offset = { 0, 30 },
-      kit.chip { name = "DoubledCoins", color = "coin", text = "..." },
-      kit.chip { name = "DoubledDiamonds", icon = "diamond", color = "select", text = "..." },
+      kit.chip { name = "DoubledCoins", color = "coin", text = "x2" },
+      kit.chip { name = "DoubledDiamonds", icon = "diamond", color = "select", text = "x2" },
     },
   }
 end

@@ -46,4 +46,7 @@ function common.dialog(options)
   return kit.dialog(options)
 end
 
+--- A component for a dialog that takes the place of the results while it is open.
+function common.in_place_of_results() return OffOnObjects { objects = { ref "Victory" } } end
+
 return common

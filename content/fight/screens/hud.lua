@@ -4,6 +4,7 @@ local clip = require "art.animation.clip"
 local common = require "fight.screens.common"
 local heroes = require "fight.fighters.heroes"
 local kit = require "ui.kit"
+local pictures = require "ui.pictures"
 local sounds = require "art.sounds"
 
 local hud = {}
@@ -93,13 +94,13 @@ function hud.controls()
     kit.chip { name = "CoinsInfo", font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 } },
     kit.pause_button { on_click = { common.act "pause", show(ref "Paused") } },
     gift_box(), way_on(), stick(),
-    action({ slot = 1, icon = "hand-pointing-right", text = "PUNCH", color = "danger", key = "J" }, "Punch"),
-    action({ slot = 2, icon = "run", text = "KICK", color = "main", key = "K" }, "Kick"),
+    action({ slot = 1, picture = pictures.fist, text = "PUNCH", color = "danger", key = "J" }, "Punch"),
+    action({ slot = 2, picture = pictures.boot, text = "KICK", color = "main", key = "K" }, "Kick"),
     action({ slot = 3, icon = "autorenew", text = "SPIN", color = "main", key = "L" }, "KickCumbo"),
     action({ slot = 4, icon = "arrow-up-bold", text = "JUMP", key = "Space" }, "Jump"),
     action({ slot = 5, icon = "shield", text = "BLOCK", key = "E" }, "Defend"),
     action({ slot = 6, icon = "undo", text = "DODGE", key = "Q" }, "Dodge"),
-    action({ icon = "fast-forward", text = "RUN", key = "LeftShift", size = 84, at = "bottom_left", offset = { 284, 36 } }, "Run"),
+    action({ icon = "run", text = "RUN", key = "LeftShift", size = 84, at = "bottom_left", offset = { 284, 36 } }, "Run"),
     powers,
   }
 end

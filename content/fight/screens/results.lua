@@ -10,26 +10,16 @@ local results = {}
 local function home() return kit.icon_button { name = "Home", icon = "home", size = 84, on_click = act "home" } end
 
 function results.pause()
-  return kit.dialog { name = "Paused", shown = false, title = "PAUSED", color = "select", size = { 620, 330 },
-    text = "Your foes will wait for you.",
-    buttons = {
-      home(),
-      kit.icon_button { name = "Restart", icon = "replay", size = 84, on_click = act "restart" },
-      kit.main_button {
-        name = "Resume", text = "RESUME", icon = "play", key = { "Enter", "Escape" },
-        on_click = { act "resume", hide(ref "Paused") },
-      },
-    },
+  return kit.pause_dialog {
+    name = "Paused", text = "Your foes will wait for you.",
+    on_home = act "home", on_restart = act "restart", on_resume = { act "resume", hide(ref "Paused") },
   }
 end
 
 function results.game_over()
-  return kit.dialog { name = "GameOver", shown = false, title = "KNOCKED OUT", color = "danger", size = { 620, 360 },
-    components = audio.Source { clip = sounds.fail },
-    text = "Block with your face to the foe, and break crates for first aid.",
-    buttons = {
-      home(), kit.main_button { name = "Retry", text = "RETRY", icon = "replay", on_click = { act "reload", act "restart" } },
-    },
+  return kit.fail_dialog {
+    name = "GameOver", title = "KNOCKED OUT", text = "Block with your face to the foe, and break crates for first aid.",
+    components = audio.Source { clip = sounds.fail }, on_home = act "home", on_retry = { act "reload", act "restart" },
   }
 end
 
@@ -51,11 +41,10 @@ function results.success()
   local function heading(words, x) return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } } end
   return kit.group { name = "LevelSuccess", shown = false,
     audio.Source { clip = sounds.win }, BannerShow {},
-    kit.backdrop {},
-    kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 530 },
+    kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 510 }, offset = { 0, -36 },
       heading("WON", -130), heading("TOTAL", 130),
       earned("WonCoins", "coin", "coin", -38), earned("WonDiamonds", "diamond", "select", -104),
-      kit.row { name = "Bonuses", at = "bottom", offset = { 0, 66 }, gap = 58,
+      kit.row { name = "Bonuses", at = "bottom", offset = { 0, 56 }, gap = 58,
         bonus("Cards", "cards", "main", "CARDS", true), bonus("Multiplier", "speedometer", "power", "MULTIPLY", true),
         bonus("Doubling", "movie", "reward", "DOUBLE"), bonus("PowerOffer", "flash", "power", "POWERS"),
       },

@@ -39,7 +39,8 @@ local function hero_button(hero, number)
   local chooser = SelectPlayer { CurrentPlayer = hero.type }
   local lock = hero.adverts and kit.touch_area {
     name = "Lock" .. hero.type, on_click = call(ref "SelectPlayerScreen", "PlayerVideoPanel", number - 1),
-    kit.lock { icon_size = 48 },
+    kit.image { color = "#060A1860", radius = 18, blocks = false },
+    kit.icon { icon = "lock", color = "coin", outline = 2, at = "bottom_right", offset = { -8, 8 }, size = 36 },
   }
   local button = kit.button {
     name = "Choose" .. hero.type, color = "text", size = { 250, 124 }, on_click = call(chooser, "OnPlayerBtnClick"),

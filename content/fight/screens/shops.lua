@@ -86,7 +86,7 @@ function shops.powers()
   local pages = {}
   for index, hero in ipairs(heroes) do pages[index] = power_shop(hero) end
   return common.dialog { name = "PlayerAbilities", title = "POWERS", color = "power", size = { 1100, 560 }, offset = { 0, -30 },
-    kit.chip { name = "ShopCoins", color = "coin", at = "bottom_left" },
+    kit.chip { name = "ShopCoins", color = "coin", at = "bottom", offset = { -100, 0 } },
     pages,
   }
 end
@@ -112,15 +112,16 @@ function shops.power_offer()
     Videos = {}, VPlayer = {}, PowerNameShow = {}, PriceShow = {}, BuyBtn = {},
   }
   for slot = 1, 2 do
-    local screen, player = common.video { size = { 330, 220 }, offset = { 0, 30 } }
-    local name = kit.title { font = 30, size = { 330, 44 }, offset = { 0, 166 } }
+    local screen, player = common.video { size = { 285, 190 }, offset = { 0, 24 } }
+    local name = kit.title { font = 30, size = { 285, 44 }, offset = { 0, 144 } }
     local price = kit.title { font = 32 }
-    local buy = kit.button { name = "BuyOffer" .. slot, color = "main", offset = { 0, -136 }, price, kit.coin { at = "left", offset = { 18, 0 } } }
+    local buy = kit.button { name = "BuyOffer" .. slot, color = "main", offset = { 0, -122 }, price, kit.coin { at = "left", offset = { 18, 0 } } }
     offer.VPlayer[slot], offer.PowerNameShow[slot], offer.PriceShow[slot], offer.BuyBtn[slot] = player, name, price, buy
-    offer.Videos[slot] = kit.group { name = "Offer", shown = false, size = { 340, 380 }, screen, name, buy }
+    offer.Videos[slot] = kit.group { name = "Offer", shown = false, size = { 285, 340 }, screen, name, buy }
   end
-  return common.dialog { name = "PowerOffer", title = "NEW POWERS", color = "power", size = { 820, 560 }, components = offer,
-    kit.row { offset = { 0, 36 }, gap = 40, offer.Videos },
+  return common.dialog { name = "PowerOffer", title = "NEW POWERS", color = "power", size = { 660, 510 },
+    offset = { 0, -36 }, components = { offer, common.in_place_of_results() },
+    kit.row { offset = { 0, 42 }, gap = 20, offer.Videos },
     kit.chip { name = "OfferCoins", color = "coin", at = "bottom" },
   }
 end

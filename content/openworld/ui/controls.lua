@@ -1,6 +1,6 @@
 -- The controls on foot: those of the sky fall, and those of the ground.
 local kit = require "ui.kit"
-local paint = require "art.paint"
+local pictures = require "ui.pictures"
 local places = require "openworld.places"
 local powers = require "openworld.hero.powers"
 local traversal = require "traversal.open_world"
@@ -8,22 +8,6 @@ local traversal = require "traversal.open_world"
 local controls = {}
 
 local LANDING_SHOT_SECONDS = 2.2
-
-local function finger(x) return paint.rectangle { at = { x, 34 }, size = { 15, 36 }, corner = 7 } end
-
-local fist = paint.picture {
-  size = { 96, 96 },
-  finger(22), finger(39), finger(56), finger(73),
-  paint.polygon { { 15, 56 }, { 81, 56 }, { 68, 86 }, { 28, 86 } },
-  paint.rectangle { at = { 34, 57 }, size = { 46, 22 }, corner = 11, erase = true },
-  paint.rectangle { at = { 33, 57 }, size = { 42, 16 }, corner = 8 },
-}
-
-local boot = paint.picture {
-  size = { 96, 96 },
-  paint.polygon { grow = 3, { 22, 12 }, { 50, 12 }, { 52, 46 }, { 82, 56 }, { 85, 68 }, { 19, 68 } },
-  paint.rectangle { at = { 52, 80 }, size = { 74, 11 }, corner = 4 },
-}
 
 local function altimeter()
   local height = kit.hud_text { name = "Height", font = 34, at = "right", offset = { -96, 0 }, size = { 220, 44 } }
@@ -61,9 +45,9 @@ end
 
 local function buttons()
   return {
-    power("Punch", "Btn_Punch", { slot = 1, picture = fist, color = "danger", key = "J" }),
+    power("Punch", "Btn_Punch", { slot = 1, picture = pictures.fist, color = "danger", key = "J" }),
     traversal.jump_button { slot = 2 },
-    power("Kick", "Btn_Kick", { slot = 3, picture = boot, color = "main", key = "K" }),
+    power("Kick", "Btn_Kick", { slot = 3, picture = pictures.boot, color = "main", key = "K" }),
     kit.action {
       name = "Laser", text = "LASER", slot = 4, icon = "flash", color = "power", key = "L",
       on_press = call(ref "Game", "Btn_Lazer", true), on_release = call(ref "Game", "Btn_Lazer", false),
