@@ -25,7 +25,9 @@ local function arena()
   return object { name = "Env", shown = false,
     wall({ LENGTH, 14, 1 }, { 0, 6, HALF_DEPTH + 0.5 }), wall({ LENGTH, 14, 1 }, { 0, 6, -HALF_DEPTH - 0.5 }),
     wall({ 1, 14, 12 }, { BACK_WALL + 0.5, 6, 0 }),
-    object { name = "Floor", layer = "Environment", physics.BoxCollider { size = { LENGTH, 1, 14 }, center = { 0, -0.5, 0 } } },
+    object { name = "Floor",
+      layer = "Environment", physics.BoxCollider { size = { LENGTH, 1, 14 }, center = { 0, -0.5, 0 } },
+    },
   }
 end
 
@@ -58,7 +60,8 @@ local panels = kit.canvas { name = "Panels", order = shell.order.results,
   UIManager { UI_fader = fade, UIMenus = { { UI_Name = "GameOver", UI_Gameobject = game_over } } },
   fade, results.pause(), game_over, results.success(), unlock_panel, results.congratulations(),
   bonuses.cards(), bonuses.multiplier(), bonuses.doubling(), shops.power_offer(), shops.powers(), shops.coins(),
-  bonuses.coin_burst(), results.no_internet(), results.loading("Reloading", "Fight"), results.loading("Leaving", "Mode"),
+  bonuses.coin_burst(), results.no_internet(), results.loading("Reloading", "Fight"),
+  results.loading("Leaving", "Mode"),
 }
 
 local controller = FightMode_GameManager(lists.with(hit_fields, {

@@ -5,7 +5,8 @@ local sounds = require "art.sounds"
 
 local NAMED = {
   FootStep = { sounds.footstep_1, sounds.footstep_2 }, Jump = { sounds.jump }, Swing = { sounds.swing },
-  Punch = { sounds.punch, sounds.hit_1, sounds.hit_2 }, Kick = { sounds.kick, sounds.hit_3 }, Heavy = { sounds.heavy_hit },
+  Punch = { sounds.punch, sounds.hit_1, sounds.hit_2 }, Kick = { sounds.kick, sounds.hit_3 },
+  Heavy = { sounds.heavy_hit },
   Slash = { sounds.slash }, Web = { sounds.web }, Smash = { sounds.smash }, DefendHit = { sounds.block },
   Drop = { sounds.body_fall }, EnemyGroundPunchHit = { sounds.hit_2 }, Grunt = { sounds.grunt },
   EnemyDeath = { sounds.death }, EnemyDeathFemale = { sounds.death_female },

@@ -72,7 +72,9 @@ local function driving_controls()
       at = "bottom_right", offset = { -48, 244 },
     },
     side_button(1, { name = "LookBack", icon = "camera-switch", key = "C", on_click = act "ReverseCamera" }),
-    side_button(2, { name = "Respawn", icon = "backup-restore", key = "R", color = "main", on_click = act "RespawnVehicle" }),
+    side_button(2, {
+      name = "Respawn", icon = "backup-restore", key = "R", color = "main", on_click = act "RespawnVehicle",
+    }),
   }
 end
 
@@ -82,7 +84,8 @@ return function()
   local camera = rescuer.camera { position = { deck.START[1], deck.START[2] + 2, deck.START[3] - 5 } }
   local function hero(kind) return rescuer.body(kind, { camera = camera, dive.impact() }) end
   local robot, spider = hero "Robot", hero "Spider"
-  local on_foot, look, driving = controls.on_foot({ robot, spider }, { grounded = true }), controls.look(), driving_controls()
+  local on_foot = controls.on_foot({ robot, spider }, { grounded = true })
+  local look, driving = controls.look(), driving_controls()
   local chase = car.camera { distance = 8.5, height = 4, lookHeight = 2.2, obstacles = {} }
   chase.shown = false
 

@@ -7,5 +7,7 @@ return template { name = "BladeWave", layer = "Projectile",
   physics.BoxCollider { size = { 0.6, 2, 1.6 }, isTrigger = true },
   Projectile { speed = 13, damage = parts.attack("", 12, 0, { hitSFX = "Slash" }) },
   TimeToLive { LifeTime = 0.7 },
-  object { name = "Crescent", rotation = { 0, 90, 0 }, render.MeshRenderer { mesh = powers.crescent, material = parts.GLOW } },
+  object { name = "Crescent",
+    rotation = { 0, 90, 0 }, render.MeshRenderer { mesh = powers.crescent, material = parts.GLOW },
+  },
 }

@@ -69,7 +69,8 @@ return function(crowd, view)
   local street, square = city.junction(3, 4).position, city.block(2, 5).center
   local shell = vehicles.helicopter {}
   local driven = car.drivable {
-    name = "Car", position = { square[1], 0, square[3] - 27 }, model = vehicles.sports {}, handling = car.handling.saloon,
+    name = "Car", position = { square[1], 0, square[3] - 27 }, model = vehicles.sports {},
+    handling = car.handling.saloon,
   }
   return scene {
     environment.outdoors { sky = "day" },

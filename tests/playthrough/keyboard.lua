@@ -1,5 +1,5 @@
--- keyboard.lua GAME LEVEL: the game's playthrough, with keys and a mouse in the place of its fingers. A control that has
--- a key is pressed by it, and a stick by W, A, S and D. The mouse does the rest, and can hold only one thing at a time.
+-- keyboard.lua GAME LEVEL: the game's playthrough, with keys and a mouse in the place of its fingers. A control that
+-- has a key is pressed by it, and a stick by W, A, S and D. The mouse does the rest, and holds one thing at a time.
 
 local STICK_THRESHOLD = 0.38 -- Of the stronger axis: it cuts the circle into eight directions.
 

@@ -23,7 +23,10 @@ local pistol = shapes.group { color = palette.charcoal,
 }
 local minigun = shapes.group {
   shapes.box { size = { 0.2, 0.2, 0.35 }, at = { 0, 0.05, 0.1 }, bevel = 0.03, color = palette.crimson },
-  shapes.rod { from = { 0.06, 0, 0.2 }, to = { 0.06, 0, 0.85 }, radius = 0.025, copies = 5, spin = { 0, 0, 72 }, color = palette.steel },
+  shapes.rod {
+    from = { 0.06, 0, 0.2 }, to = { 0.06, 0, 0.85 }, radius = 0.025, copies = 5, spin = { 0, 0, 72 },
+    color = palette.steel,
+  },
 }
 local grenade = shapes.sphere { radius = 0.14, sides = 6, rings = 4, color = palette.red, glow = 0.5 }
 local net = shapes.torus {
@@ -33,7 +36,9 @@ local net = shapes.torus {
 local beam = shapes.rod { from = { 0, 0, 0 }, to = { 0, 0, 7 }, radius = 0.012, color = palette.red, glow = 1 }
 
 local function war_machine(armour)
-  local look = robot { armour = armour, accent = palette.red, frame = palette.black, light = palette.yellow, crest = "horns" }
+  local look = robot {
+    armour = armour, accent = palette.red, frame = palette.black, light = palette.yellow, crest = "horns",
+  }
   look.size = 1.45
   return look
 end
@@ -42,7 +47,9 @@ local RANGED = { attackRangeDistance = 4.8, midRangeDistance = 5, farRangeDistan
 
 -- `attacks` are { trigger, damage, seconds [, knocks down] }, the ranged ones first.
 local KINDS = {
-  t = { name = "Thug", looks = { "thug_1", "thug_2" }, health = 40, attacks = { { "Jab", 4, 0.8 }, { "Punch", 5, 0.95 } } },
+  t = {
+    name = "Thug", looks = { "thug_1", "thug_2" }, health = 40, attacks = { { "Jab", 4, 0.8 }, { "Punch", 5, 0.95 } },
+  },
   w = { name = "Kicker", looks = { "thug_4" }, health = 36, attacks = { { "Kick", 6, 1.2 }, { "Jab", 4, 0.8 } },
     mind = { isFemale = true, walkSpeed = 2.4, attackInterval = 0.8 },
   },
@@ -56,9 +63,13 @@ local KINDS = {
     attacks = { { "Quake", 9, 1.4 }, { "Punch", 7, 0.95 }, { "Smash", 10, 1.1, true } },
     mind = lists.with(RANGED, { BE_DistancePower = true, DisPowerTotal = 1, defendChance = 15 }),
   },
-  B = { name = "Boss", looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
+  B = {
+    name = "Boss", looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
     health = 210, radius = 0.5, quakes = true, gun = minigun,
-    attacks = { { "Quake", 10, 1.4 }, { "Burst", 5, 1.6 }, { "Grenade", 0, 1.2 }, { "Punch", 8, 0.95 }, { "Smash", 12, 1.1, true } },
+    attacks = {
+      { "Quake", 10, 1.4 }, { "Burst", 5, 1.6 }, { "Grenade", 0, 1.2 }, { "Punch", 8, 0.95 },
+      { "Smash", 12, 1.1, true },
+    },
     mind = lists.with(RANGED, {
       IsBoss = true, BE_DistancePower = true, DisPowerTotal = 3, defendChance = 30, canDefendDuringAttack = true,
       KnockbackForce = 1.5, KnockdownUpForce = 2.2, KnockdownTimeout = 0.2, hitRecoveryTime = 0.3,
@@ -104,7 +115,9 @@ function enemies.build(letter, level, variant, position)
   local attacks = {}
   for index, entry in ipairs(kind.attacks) do
     local damage = math.floor(entry[2] * (1 + DAMAGE_PER_LEVEL * (level - 1)))
-    attacks[index] = parts.attack(entry[1], damage, entry[3], { knockDown = entry[4], collDistance = kind.radius and 1.3 })
+    attacks[index] = parts.attack(entry[1], damage, entry[3], {
+      knockDown = entry[4], collDistance = kind.radius and 1.3,
+    })
   end
 
   local body, capsule = table.unpack(parts.body(kind.radius or 0.36))
@@ -127,7 +140,9 @@ function enemies.build(letter, level, variant, position)
     Gun = gun, EnemyAi = mind, BulletSawnPoint = muzzle, DummyRotation = upright, LaserObj = laser,
     BulletDamage = attacks[kind.quakes and 2 or 1],
   }
-  local held = kind.quakes and model.part { name = "HeldGrenade", mesh = grenade, shown = false, HideObject { OffDelay = 1 } }
+  local held = kind.quakes and model.part { name = "HeldGrenade",
+    mesh = grenade, shown = false, HideObject { OffDelay = 1 },
+  }
   mind.animator = parts.unit_animator { EA = mind, EAI = mind, E_combat = gunner }
   mind.GFX = people.figure(look, { name = "Model", attach = { RightGrip = { gun or false, held or false } },
     anim.Animator { graph = graphs.enemy, applyRootMotion = false }, mind.animator, bar_holder, muzzle or false,
@@ -150,7 +165,8 @@ function enemies.grenade()
   local body = physics.Body { drag = 0.8, angularDrag = 8 }
   -- On this layer it bounces off the ground only.
   return model.part { name = "Grenade", layer = "UI", mesh = grenade, shown = false,
-    body, physics.SphereCollider { radius = 0.14 }, GrenadeSc { Rig = body, ForwardForce = 5, Effect = blast, BlastTime = 1.6 },
+    body, physics.SphereCollider { radius = 0.14 },
+    GrenadeSc { Rig = body, ForwardForce = 5, Effect = blast, BlastTime = 1.6 },
   }, blast
 end
 

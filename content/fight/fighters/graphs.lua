@@ -98,7 +98,8 @@ function POWERS.sword()
   return {
     triggered("SwordReach", moves, "cast", left_handed { 0.01, "StopNow" }),
     triggered("Attack", moves, "swing",
-      left_handed({ 0.12, "DamageProvider" }, { 0.12, "PlayEffect", 0 }, { 0.12, "PlaySFX", "Slash" }), { speed = 1.6 }),
+      left_handed({ 0.12, "DamageProvider" }, { 0.12, "PlayEffect", 0 }, { 0.12, "PlaySFX", "Slash" }),
+      { speed = 1.6 }),
     triggered("SwordHigh", moves, "rise_and_fall",
       left_handed({ 0.01, "StopNow" }, { 0.27, "DPSH", "Up" }, { 0.27, "PlayEffect", 0 }, { 0.8, "DPSH", "Down" })),
     triggered("WebShoot", moves, "swing",
@@ -154,8 +155,10 @@ local function enemy_attacks()
     triggered("Shoot", clips, "aim", shots(0.8, 1), slow(1.2)),
     triggered("Burst", clips, "aim", shots(0.8, 3), slow(1.2)),
     triggered("Quake", moves, "slam", events(
-      { 0.01, "MiniGunOnOff" }, { 0.01, "BodyEffecOn" }, { 0.6, "LandEffectShow" }, { 0.62, "ShowMountain" }), slow(0.75)),
-    triggered("Grenade", moves, "lob", events({ 0.01, "MiniGunOnOff" }, { 0.1, "HandGrenadeOn" }, { 0.7, "SpawnGrenade" })),
+      { 0.01, "MiniGunOnOff" }, { 0.01, "BodyEffecOn" }, { 0.6, "LandEffectShow" }, { 0.62, "ShowMountain" }
+    ), slow(0.75)),
+    triggered("Grenade", moves, "lob",
+      events({ 0.01, "MiniGunOnOff" }, { 0.1, "HandGrenadeOn" }, { 0.7, "SpawnGrenade" })),
   }
 end
 

@@ -19,11 +19,18 @@ local sword = shapes.group {
 }
 
 local heroes = {
-  { kind = "spider", type = "Spider", title = "SPIDER", color = palette.teal, look = "spider_1", health = 120, strength = 1 },
-  { kind = "sword", type = "IronMan", title = "DEADX", color = palette.purple, health = 110, strength = 1.15, adverts = 2,
+  {
+    kind = "spider", type = "Spider", title = "SPIDER", color = palette.teal, look = "spider_1", health = 120,
+    strength = 1,
+  },
+  {
+    kind = "sword", type = "IronMan", title = "DEADX", color = palette.purple, health = 110, strength = 1.15,
+    adverts = 2,
     look = "sword_hero", held = sword,
   },
-  { kind = "strong", type = "Hulk", title = "MONSTER", color = palette.orange, health = 150, strength = 1.3, adverts = 3,
+  {
+    kind = "strong", type = "Hulk", title = "MONSTER", color = palette.orange, health = 150, strength = 1.3,
+    adverts = 3,
     look = "strong_hero",
   },
 }

@@ -59,7 +59,9 @@ end
 
 local function struggle()
   local keys = { { 0, bound } }
-  for beat = 1, 8 do keys[beat + 1] = { beat * 0.35, pose(bound, { torso = { 4, beat % 2 == 0 and 22 or -22, 0 } }) } end
+  for beat = 1, 8 do
+    keys[beat + 1] = { beat * 0.35, pose(bound, { torso = { 4, beat % 2 == 0 and 22 or -22, 0 } }) }
+  end
   return keys
 end
 
@@ -86,7 +88,9 @@ return motion.collect {
   haul = { { 0, pointing }, { 0.25, hauled, "out" }, { 0.5, hauled }, { 0.7, guard } },
   volley = { { 0, guard }, { 0.2, poses.mirror(pointing), "in" }, { 0.32, guard }, { 0.45, pointing, "in" },
     { 0.6, pointing }, { 0.85, guard } },
-  hurl = { { 0, guard }, { 0.3, slammed }, { 0.65, overhead }, { 0.8, overhead }, { 0.92, clapped, "in" }, { 1.2, guard } },
+  hurl = {
+    { 0, guard }, { 0.3, slammed }, { 0.65, overhead }, { 0.8, overhead }, { 0.92, clapped, "in" }, { 1.2, guard },
+  },
   rise_and_fall = { { 0, guard }, { 0.15, sunk }, { 0.28, uppercut, "in" },
     { 0.6, pose(tucked, { at = { 0, 1.1, 0.2 }, arms = { 170, 10, 0 }, elbows = 20 }), "out" },
     { 0.8, slammed, "in" }, { 1.15, guard } },

@@ -73,7 +73,9 @@ powers.sword = {
 
 --- A crescent that bulges forward.
 powers.crescent = shapes.profile {
-  outline = { { 0, 0.9 }, { 0.45, 0.55 }, { 0.62, 0 }, { 0.45, -0.55 }, { 0, -0.9 }, { 0.3, -0.4 }, { 0.38, 0 }, { 0.3, 0.4 } },
+  outline = {
+    { 0, 0.9 }, { 0.45, 0.55 }, { 0.62, 0 }, { 0.45, -0.55 }, { 0, -0.9 }, { 0.3, -0.4 }, { 0.38, 0 }, { 0.3, 0.4 },
+  },
   width = 0.06, color = palette.cyan, glow = 1,
 }
 
@@ -82,7 +84,9 @@ function powers.sword.build(combat)
   local up = reach("Rising", 2.2, damage(14, { UpSky = true }))
   local down = reach("Falling", 3, damage(20, { isGroundAttack = true, knockDown = true }),
     effects.shock_wave { position = { 0, 0.1, 1 }, scale = 0.35 })
-  local trail = parts.flash("SwordTrail", 0.18, { render.MeshRenderer { mesh = powers.crescent, material = parts.GLOW } })
+  local trail = parts.flash("SwordTrail", 0.18, {
+    render.MeshRenderer { mesh = powers.crescent, material = parts.GLOW },
+  })
   local place, mark = point("TrailPlace", { 0, 1.3, 0.8 }), object { name = "DashEnd" }
   combat.SwordEffect, combat.EffectPos = { trail }, { place }
   local component = DeadXPowerHandler {
@@ -130,7 +134,8 @@ function powers.strong.build(combat)
   }
   local component = HulkPowerFighting {
     State = combat, PowersPref = powers.strong.prefix,
-    ThrowStoneBtn = ref "Boulder", PunchSingleBtn = ref "GroundPunch", ClapBtn = ref "ThunderClap", GThrowBtn = ref "Upheaval",
+    ThrowStoneBtn = ref "Boulder", PunchSingleBtn = ref "GroundPunch", ClapBtn = ref "ThunderClap",
+    GThrowBtn = ref "Upheaval",
     StoneToThrow = missile("Rock", parts.rock, { ForceMultiply = 35, damage = damage(28, { knockDown = true }) }),
     PunchDamageProvider = template { name = "QuakeReach", layer = "Trigger",
       parts.sensor({ 3, 2, 7 }, { 0, 1, 0 }), TimeToLive { LifeTime = 0.3 },

@@ -24,7 +24,9 @@ local pipe = shapes.group { color = palette.steel,
   shapes.cylinder { radius = 0.035, height = 1.1, at = { 0, 0.4, 0 }, sides = 6 },
   shapes.cylinder { radius = 0.06, height = 0.2, axis = "z", at = { 0, 0.95, 0.05 }, sides = 6, color = palette.red },
 }
-local halo = shapes.torus { radius = 0.55, thickness = 0.05, sides = 12, rings = 3, at = { 0, 0.05, 0 }, color = palette.yellow, glow = 1 }
+local halo = shapes.torus {
+  radius = 0.55, thickness = 0.05, sides = 12, rings = 3, at = { 0, 0.05, 0 }, color = palette.yellow, glow = 1,
+}
 
 local splinters = parts.burst("dust", { color = palette.wood })
 
@@ -46,13 +48,16 @@ local function weapon(name, mesh, damage, uses)
     weapon = {
       weaponName = name, timesToUse = uses, degenerateType = "DEGENERATEONUSE", breakSound = "Smash",
       playerHandPrefab = template { name = name, render.MeshRenderer { mesh = mesh } }, WeaponEndState = splinters,
-      damageObject = parts.attack("Weapon", damage, 0.5, { knockDown = true, hitSFX = "Heavy", CollSize = 2, collDistance = 1.2 }),
+      damageObject = parts.attack("Weapon", damage, 0.5, {
+        knockDown = true, hitSFX = "Heavy", CollSize = 2, collDistance = 1.2,
+      }),
     },
   })
 end
 
-items.health = loose("FirstAid", kit_mesh,
-  HealthPickup { RestoreHP = HEALING, pickupSFX = "Heal", pickupEffect = parts.burst("coin", { color = palette.mint }) })
+items.health = loose("FirstAid", kit_mesh, HealthPickup {
+  RestoreHP = HEALING, pickupSFX = "Heal", pickupEffect = parts.burst("coin", { color = palette.mint }),
+})
 items.weapons = { weapon("Bat", bat, 18, 4), weapon("Pipe", pipe, 22, 5) }
 
 --- A prop of art.props that breaks at a blow and leaves the item. Fighters walk through it.

@@ -56,7 +56,9 @@ return function(number)
       sun = { rotation = { 48, 205, 0 }, intensity = plan[SKY] == "night" and MOONLIGHT or nil },
     },
     scenery(plan[SETTING], #waves * AREA),
-    object { name = "Waves", EnemyWaveSystem { EnemyWaves = waves, activateSlowMotionOnLastHit = true, effectDuration = 0.8 } },
+    object { name = "Waves",
+      EnemyWaveSystem { EnemyWaves = waves, activateSlowMotionOnLastHit = true, effectDuration = 0.8 },
+    },
     placed,
   }
 end

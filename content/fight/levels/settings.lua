@@ -20,11 +20,15 @@ local SETTINGS = {
   },
   suburb = { floor = palette.asphalt, verge = palette.grass, lines = true,
     buildings = { -14, 11, "house" },
-    props = { { -4, 3, "picket_fence" }, { -6.5, 5.5, "blossom_tree", "bush", "flowers", "tree" }, { -26, 6, "pine", "tree" } },
+    props = {
+      { -4, 3, "picket_fence" }, { -6.5, 5.5, "blossom_tree", "bush", "flowers", "tree" }, { -26, 6, "pine", "tree" },
+    },
   },
   docks = { floor = palette.darker(palette.concrete, 0.35), verge = palette.concrete, slabs = true,
     buildings = { -23, 31, "warehouse" },
-    props = { { -4, 4.5, "barrier", "blue_barrel", "cone", "lamp", "skip" }, { -9, 8, "container", "blue_container", yaw = 90 } },
+    props = {
+      { -4, 4.5, "barrier", "blue_barrel", "cone", "lamp", "skip" }, { -9, 8, "container", "blue_container", yaw = 90 },
+    },
   },
   park = { floor = palette.darker(palette.sand, 0.2), verge = palette.grass, slabs = true,
     buildings = { -75, 22, "flats", "office", "tower" },
@@ -55,7 +59,9 @@ local function ground(setting, length)
     band(length, 9, KERB_Z, 0, setting.floor),
     shapes.box { size = { length, 0.3, 0.3 }, at = { FIRST_X - length / 2, 0, KERB_Z }, color = palette.silver },
     shapes.group { band(length + 400, KERB_Z, setting.sea or -300, 0.1, setting.verge), at = { 200, 0, 0 } },
-    setting.sea and shapes.group { band(length + 1200, setting.sea, -700, 0.1, palette.water), at = { 600, 0, 0 } } or false,
+    setting.sea and shapes.group {
+      band(length + 1200, setting.sea, -700, 0.1, palette.water), at = { 600, 0, 0 },
+    } or false,
     setting.lines and repeated({ 2, 0.14 }, 4, 0.4, palette.yellow) or false,
     setting.slabs and { repeated({ 0.06, 12 }, 2, 3, joint), band(length, 0.53, 0.47, 0.012, joint) } or false,
   }
@@ -70,7 +76,9 @@ end
 --- The scenery of a setting, for a ground that ends at x = -reach.
 return function(name, reach)
   local setting, length = SETTINGS[name], FIRST_X + reach + OVERRUN
-  local scenery = object { name = "Scenery", model.part { name = "Ground", mesh = ground(setting, length), shadow = false } }
+  local scenery = object { name = "Scenery",
+    model.part { name = "Ground", mesh = ground(setting, length), shadow = false },
+  }
   if setting.buildings then
     fill_row(scenery, setting.buildings, length, function(kind, position, index)
       return buildings.new { kind = kind, variant = index % 6, position = position }

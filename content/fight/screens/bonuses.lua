@@ -21,17 +21,22 @@ function bonuses.coin_burst()
     coins[index] = kit.coin { size = 56, scale = 0 }
     starts[index] = kit.group { name = "Start", size = 1, offset = { 260 * math.cos(angle), 170 * math.sin(angle) } }
   end
-  local pile, chime = kit.group { name = "Pile", size = 1, coins }, audio.Source { clip = sounds.coin, playOnEnable = false }
+  local pile = kit.group { name = "Pile", size = 1, coins }
+  local chime = audio.Source { clip = sounds.coin, playOnEnable = false }
   local counter = kit.text { name = "Counter", shown = false }
   return kit.group { name = "CoinBurst", shown = false,
     chime, HideObject { OffDelay = 3 },
-    CoinReward { pileOfCoins = pile, counter = counter, initialPos = starts, coinsAmount = BURST_COINS, CoinSound = chime },
+    CoinReward {
+      pileOfCoins = pile, counter = counter, initialPos = starts, coinsAmount = BURST_COINS, CoinSound = chime,
+    },
     pile, starts, counter,
   }
 end
 
 function bonuses.cards()
-  local exit = kit.main_button { name = "Collect", text = "COLLECT", icon = "check", shown = false, on_click = hide(ref "Cards") }
+  local exit = kit.main_button { name = "Collect",
+    text = "COLLECT", icon = "check", shown = false, on_click = hide(ref "Cards"),
+  }
   local game = RewardPuzzle {
     RewardBtns = {}, FreeClickBtns = {}, ClaimedBtns = {}, ShowCoinsRewarded = {}, ScoreArray = PRIZES, ExitBtn = exit,
     BestPrizeValue = ref "Best/Value", RewardPanel = ref "RewardCover", NoInternetPanel = ref "NoInternet",
@@ -40,14 +45,22 @@ function bonuses.cards()
   for index = 1, CARDS do
     local amount = kit.title { font = 38, size = { 160, 50 }, offset = { 0, -56 } }
     game.ShowCoinsRewarded[index] = amount
-    game.ClaimedBtns[index] = kit.panel { name = "Prize", shown = false, color = "well", kit.coin { size = 90, offset = { 0, 30 } }, amount }
-    game.FreeClickBtns[index] = kit.card {
-      name = "Free" .. index, title = "FREE", icon = "gift", color = "main", size = size, on_click = show(ref "CoinBurst"),
+    game.ClaimedBtns[index] = kit.panel { name = "Prize",
+      shown = false, color = "well", kit.coin { size = 90, offset = { 0, 30 } }, amount,
     }
-    game.RewardBtns[index] = kit.card { name = "Watch" .. index, title = "OPEN", icon = "movie", color = "reward", size = size, shown = false }
-    cards[index] = kit.group { name = "Card", size = size, game.ClaimedBtns[index], game.FreeClickBtns[index], game.RewardBtns[index] }
+    game.FreeClickBtns[index] = kit.card {
+      name = "Free" .. index, title = "FREE", icon = "gift", color = "main", size = size,
+      on_click = show(ref "CoinBurst"),
+    }
+    game.RewardBtns[index] = kit.card { name = "Watch" .. index,
+      title = "OPEN", icon = "movie", color = "reward", size = size, shown = false,
+    }
+    cards[index] = kit.group { name = "Card",
+      size = size, game.ClaimedBtns[index], game.FreeClickBtns[index], game.RewardBtns[index],
+    }
   end
-  return kit.dialog { name = "Cards", shown = false, title = "PICK A CARD", color = "main", size = { 660, 500 }, offset = { 0, -36 },
+  return kit.dialog { name = "Cards",
+    shown = false, title = "PICK A CARD", color = "main", size = { 660, 500 }, offset = { 0, -36 },
     components = { game, common.in_place_of_results() },
     buttons = { exit },
     kit.text { text = "BEST PRIZE", color = "quiet", at = "top", offset = { -110, -4 }, size = { 180, 48 } },
@@ -72,7 +85,8 @@ end
 function bonuses.multiplier()
   local segments = {}
   for index, multiple in ipairs(MULTIPLES) do
-    segments[index] = kit.image { color = multiple[2], radius = 12, size = { SEGMENT - 4, 76 }, offset = { (index - 3) * SEGMENT, 0 },
+    segments[index] = kit.image {
+      color = multiple[2], radius = 12, size = { SEGMENT - 4, 76 }, offset = { (index - 3) * SEGMENT, 0 },
       kit.title { text = "x" .. multiple[1], font = 36 },
     }
   end
@@ -86,7 +100,9 @@ function bonuses.multiplier()
   return common.dialog { name = "Multiplier", title = "MULTIPLY", color = "power", size = { 660, 440 },
     components = { game, common.in_place_of_results() },
     buttons = {
-      kit.reward_button { name = "Stop", text = "2X", key = "Enter", on_click = { call(timer, "AdClick"), call(game, "Get_Coins") } },
+      kit.reward_button { name = "Stop",
+        text = "2X", key = "Enter", on_click = { call(timer, "AdClick"), call(game, "Get_Coins") },
+      },
     },
     kit.group { name = "Dial", size = 1, offset = { 0, 20 }, needle, timer, segments,
       kit.icon { name = "Needle", icon = "arrow-down-bold", color = "coin", size = 64, outline = 3 },

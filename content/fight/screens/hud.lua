@@ -56,7 +56,9 @@ local function gift_box()
   }
   local animator = common.animator(still, shaking)
   local ring = kit.ring { size = 84, width = 6, color = "coin" }
-  local time = kit.hud_text { name = "Time", font = 20, at = "bottom", pivot = "top", offset = { -14, -8 }, size = { 124, 24 } }
+  local time = kit.hud_text { name = "Time",
+    font = 20, at = "bottom", pivot = "top", offset = { -14, -8 }, size = { 124, 24 },
+  }
   return kit.icon_button {
     name = "Gift", icon = "gift", color = "reward", round = true, key = "G", interactable = false,
     at = "top_right", offset = { -24, -124 }, on_click = call(ref "Gift", "GiftBoxClick"),
@@ -70,11 +72,14 @@ local function gift_box()
 end
 
 local function way_on()
-  local arrow = kit.image { name = "Arrow", picture = kit.icon_picture "hand-pointing-right", color = "coin", size = 120 }
+  local arrow = kit.image { name = "Arrow",
+    picture = kit.icon_picture "hand-pointing-right", color = "coin", size = 120,
+  }
   local word = kit.title { text = "GO!", size = { 140, 50 }, offset = { 0, -80 } }
   return kit.group { name = "WayOn", at = "right", offset = { -130, 70 }, size = 140,
     HandPointer {
-      sprite = arrow, _Text = word, sfx = "Go", delayBeforeStart = 0.8, alphaCurve = { { 0, 0.2 }, { 0.3, 1 }, { 1, 0.2 } },
+      sprite = arrow, _Text = word, sfx = "Go", delayBeforeStart = 0.8,
+      alphaCurve = { { 0, 0.2 }, { 0.3, 1 }, { 1, 0.2 } },
     },
     arrow, word,
   }
@@ -91,7 +96,9 @@ function hud.controls()
     kit.bar { name = "HeroHealth", icon = "heart", at = "top_left", offset = { 48, -30 }, size = { 380, 34 } },
     chip("LevelInfo", "flag", 24, -84, 220),
     chip("EnemyInfo", "emoticon-devil", 256, -84, 170),
-    kit.chip { name = "CoinsInfo", font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 } },
+    kit.chip { name = "CoinsInfo",
+      font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 },
+    },
     kit.pause_button { on_click = { common.act "pause", show(ref "Paused") } },
     gift_box(), way_on(), stick(),
     action({ slot = 1, picture = pictures.fist, text = "PUNCH", color = "danger", key = "J" }, "Punch"),
@@ -100,7 +107,9 @@ function hud.controls()
     action({ slot = 4, icon = "arrow-up-bold", text = "JUMP", key = "Space" }, "Jump"),
     action({ slot = 5, icon = "shield", text = "BLOCK", key = "E" }, "Defend"),
     action({ slot = 6, icon = "undo", text = "DODGE", key = "Q" }, "Dodge"),
-    action({ icon = "run", text = "RUN", key = "LeftShift", size = 84, at = "bottom_left", offset = { 284, 36 } }, "Run"),
+    action({
+      icon = "run", text = "RUN", key = "LeftShift", size = 84, at = "bottom_left", offset = { 284, 36 },
+    }, "Run"),
     powers,
   }
 end
@@ -109,13 +118,16 @@ end
 function hud.hits()
   local numbers, ends = {}, {}
   for index = 1, DAMAGE_NUMBERS do
-    numbers[index] = kit.title { name = "Damage", shown = false, font = 32, color = "coin", size = { 110, 44 }, enter = "pop" }
+    numbers[index] = kit.title { name = "Damage",
+      shown = false, font = 32, color = "coin", size = { 110, 44 }, enter = "pop",
+    }
     table.insert(numbers[index], HitsHandler { MyText = numbers[index] })
     ends[index] = kit.group { name = "DamageEnd", size = 1, offset = { (index - DAMAGE_NUMBERS / 2) * 60, 220 } }
   end
   local thump = clip.new { name = "Hit", { 0, { ["Count:scale"] = 1.6 } }, { 0.18, { ["Count:scale"] = 1 }, "out" } }
   local animator, voice = common.animator(thump), audio.Source { playOnEnable = false }
-  local counter = kit.group { name = "Combo", shown = false, at = "top_left", offset = { 24, -150 }, size = { 240, 120 },
+  local counter = kit.group { name = "Combo",
+    shown = false, at = "top_left", offset = { 24, -150 }, size = { 240, 120 },
     animator, voice,
     HitsCounter {
       Hits = ref "Count", Description = ref "Praise", HitAnimator = animator, HitSounds = voice,
@@ -126,7 +138,9 @@ function hud.hits()
   }
   local start = kit.group { name = "DamageStart", size = 1 }
   local canvas = kit.canvas { name = "Hits", order = -1, counter, start, ends, numbers }
-  return canvas, { EnemyHits = numbers, HitGoPos = ends, HitPointsRect = canvas, HitsCanvas = canvas, IdlePos = start, HitC = counter }
+  return canvas, {
+    EnemyHits = numbers, HitGoPos = ends, HitPointsRect = canvas, HitsCanvas = canvas, IdlePos = start, HitC = counter,
+  }
 end
 
 return hud

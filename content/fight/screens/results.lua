@@ -38,7 +38,9 @@ local function bonus(panel, icon, color, caption, once)
 end
 
 function results.success()
-  local function heading(words, x) return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } } end
+  local function heading(words, x)
+    return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } }
+  end
   return kit.group { name = "LevelSuccess", shown = false,
     audio.Source { clip = sounds.win }, BannerShow {},
     kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 510 }, offset = { 0, -36 },

@@ -17,7 +17,9 @@ local COLUMNS, CELL_STEP = 10, 96
 local BY_SLOT = { 1, 3, 2 } -- The screen's lists put the strong hero before the sword hero.
 
 local function plate(top, bottom)
-  return paint.picture { size = { 8, 64 }, paint.rectangle { at = { 4, 32 }, size = { 16, 68 }, colors = { top, bottom } } }
+  return paint.picture {
+    size = { 8, 64 }, paint.rectangle { at = { 4, 32 }, size = { 16, 68 }, colors = { top, bottom } },
+  }
 end
 
 --- The street in which the chosen hero poses, far from the levels, and the three figures.
@@ -31,7 +33,9 @@ function selection.stage()
   return object { name = "HeroStage", shown = false, position = { 0, 0, -1500 },
     environment.outdoors { sun = { rotation = { 48, 205, 0 } }, shadow_distance = 30 },
     scenery("shops", 0), figures,
-    object { name = "StageCamera", position = { 0, 1.5, 5 }, rotation = { 4, 180, 0 }, render.Camera { depth = 5, fieldOfView = 40 } },
+    object { name = "StageCamera",
+      position = { 0, 1.5, 5 }, rotation = { 4, 180, 0 }, render.Camera { depth = 5, fieldOfView = 40 },
+    },
   }, figures
 end
 
@@ -67,7 +71,8 @@ local function level_grid()
       on_click = call(grid, "Level", index),
       kit.highlight { color = "coin", shown = false },
       kit.touch_area {
-        name = "NextLock", shown = index + 1 < #plans, size = 82, offset = { next_x - x, next_y - y }, kit.lock { icon_size = 36 },
+        name = "NextLock", shown = index + 1 < #plans, size = 82, offset = { next_x - x, next_y - y },
+        kit.lock { icon_size = 36 },
       },
       kit.title { text = index + 1, font = 34 },
     }
@@ -83,7 +88,9 @@ function selection.screen(stage, figures)
     locks[number], pages[number] = locks[number] or false, ref("Unlock" .. hero.type)
   end
   local function balance(name, icon, color, x)
-    return kit.chip { name = name, icon = icon, color = color, at = "top_right", offset = { x, -30 }, size = { 190, 56 } }
+    return kit.chip { name = name,
+      icon = icon, color = color, at = "top_right", offset = { x, -30 }, size = { 190, 56 },
+    }
   end
   return kit.canvas { name = "SelectPlayerScreen", shown = false,
     PlayerSelection_FightM {
@@ -97,7 +104,8 @@ function selection.screen(stage, figures)
     kit.column { name = "Heroes", at = "left", offset = { 24, 0 }, buttons },
     kit.title { name = "HeroName", font = 54, at = "bottom", offset = { 0, 30 }, size = { 400, 70 } },
     kit.column { name = "Choices", at = "right", offset = { -24, 20 },
-      kit.button { name = "OpenPowers", text = "POWERS", icon = "flash", color = "power", key = "P", on_click = act "PAbilitiesOn",
+      kit.button { name = "OpenPowers",
+        text = "POWERS", icon = "flash", color = "power", key = "P", on_click = act "PAbilitiesOn",
         kit.badge { name = "HeroClickIndicator", text = "!", at = "top_right", offset = { 10, 12 }, pulse = true },
       },
       kit.button { name = "OpenLevels", text = "LEVELS", icon = "view-grid", key = "L", on_click = show(ref "Levels") },
@@ -115,7 +123,8 @@ local function unlock_page(hero, number)
   local watch = kit.reward_button { name = "Watch", text = "NEXT STEP", size = { 300, 84 }, at = "bottom_right" }
   local hire = kit.main_button { name = "Hire", text = "HIRE", icon = "check", at = "bottom_right", shown = false }
   return kit.dialog {
-    name = "Unlock" .. hero.type, shown = false, title = "UNLOCK " .. hero.title, color = hero.color, size = { 640, 400 },
+    name = "Unlock" .. hero.type, shown = false, title = "UNLOCK " .. hero.title, color = hero.color,
+    size = { 640, 400 },
     on_close = {}, -- The component binds all four buttons itself.
     components = PlayerUnlock_Ad {
       isFightMode = true, Pref = "PlayerFight", Number = tostring(number - 1), VideoCount = hero.adverts or 1,
@@ -127,7 +136,9 @@ local function unlock_page(hero, number)
       text = "Each win and each advert brings this hero a step closer.", color = "text", at = "top_right",
       offset = { 0, -16 }, size = { 320, 100 },
     },
-    kit.bar { name = "Steps", color = "reward", fill = 0, text = "0%", at = "right", offset = { 0, -8 }, size = { 300, 38 } },
+    kit.bar { name = "Steps",
+      color = "reward", fill = 0, text = "0%", at = "right", offset = { 0, -8 }, size = { 300, 38 },
+    },
     claim, watch, hire,
   }
 end

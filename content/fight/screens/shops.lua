@@ -28,7 +28,9 @@ end
 local function add_power(shop, tree, hero, index)
   local power = hero.powers[index]
   local line = power.needs and line_between(PLACES[power.needs + 1], PLACES[index])
-  local handler = PowerBtnHandler { BtnsBackCheck = { power.needs and shop.PowerBtns[power.needs + 1] }, LinesShow = { line } }
+  local handler = PowerBtnHandler {
+    BtnsBackCheck = { power.needs and shop.PowerBtns[power.needs + 1] }, LinesShow = { line },
+  }
   local parts = {
     Highlighter = kit.highlight { color = "coin", shown = false },
     UnlockCelebration = effects.coin(effects.over_interface(130, 700, { shown = false })),
@@ -36,7 +38,8 @@ local function add_power(shop, tree, hero, index)
     BeReadyIcons = kit.badge { name = "Ready", text = "!", shown = false, at = "top_right", offset = { 10, 10 } },
   }
   handler.Btn = kit.button {
-    name = "Power" .. index, color = "text", size = 108, offset = PLACES[index], on_click = call(shop, "OnPowerClick", index - 1),
+    name = "Power" .. index, color = "text", size = 108, offset = PLACES[index],
+    on_click = call(shop, "OnPowerClick", index - 1),
     handler, parts.Highlighter, parts.UnlockCelebration, parts.PowerIcons, parts.BeReadyIcons,
   }
   parts.PowerBtns, parts.Videos, parts.PowerNames = handler, common.preview(hero, power), power.name
@@ -57,7 +60,8 @@ local function power_shop(hero)
   local shop = PowersHandling_Fighting {
     PowerPref = hero.powers.prefix, LockedC = "#6F7FAA", ReadyC = "#FFFFFF", UnLockedC = "#FFFFFF",
     LockedPower = LOCKED, ReadyPower = READY, UnlockedPower = OWNED, VPlayer = player, ShopPanel = ref "CoinShop",
-    AbilityPanel = ref "Details", AbilitiesTxt = ref "Owned", PowerNameTxt = ref "PowerName", tapHoldText = ref "Gesture",
+    AbilityPanel = ref "Details", AbilitiesTxt = ref "Owned", PowerNameTxt = ref "PowerName",
+    tapHoldText = ref "Gesture",
     PriceShow = ref "Buy/Label", Description = ref "Advice", IconOnAbility = ref "Details/Sign", BuyBtn = ref "Buy",
     ZoomInBtn = ref "ZoomIn", ZoomOutBtn = ref "ZoomOut", VideoScreen = ref "Screen", ZoomPanel = ref "Zoom",
   }
@@ -85,7 +89,8 @@ end
 function shops.powers()
   local pages = {}
   for index, hero in ipairs(heroes) do pages[index] = power_shop(hero) end
-  return common.dialog { name = "PlayerAbilities", title = "POWERS", color = "power", size = { 1100, 560 }, offset = { 0, -30 },
+  return common.dialog { name = "PlayerAbilities",
+    title = "POWERS", color = "power", size = { 1100, 560 }, offset = { 0, -30 },
     kit.chip { name = "ShopCoins", color = "coin", at = "bottom", offset = { -100, 0 } },
     pages,
   }
@@ -115,7 +120,9 @@ function shops.power_offer()
     local screen, player = common.video { size = { 285, 190 }, offset = { 0, 24 } }
     local name = kit.title { font = 30, size = { 285, 44 }, offset = { 0, 144 } }
     local price = kit.title { font = 32 }
-    local buy = kit.button { name = "BuyOffer" .. slot, color = "main", offset = { 0, -122 }, price, kit.coin { at = "left", offset = { 18, 0 } } }
+    local buy = kit.button { name = "BuyOffer" .. slot,
+      color = "main", offset = { 0, -122 }, price, kit.coin { at = "left", offset = { 18, 0 } },
+    }
     offer.VPlayer[slot], offer.PowerNameShow[slot], offer.PriceShow[slot], offer.BuyBtn[slot] = player, name, price, buy
     offer.Videos[slot] = kit.group { name = "Offer", shown = false, size = { 285, 340 }, screen, name, buy }
   end
@@ -131,7 +138,9 @@ function shops.coins()
     name = "CoinShop", title = "COINS", color = "reward", size = { 680, 360 }, on_close = act "UpdateCoins",
     text = "Watch an advert for a handful of coins, or to double all that you have.",
     buttons = {
-      kit.reward_button { name = "Handful", text = "+300", size = { 260, 72 }, on_click = call(ref "Gift", "GiftBoxPickUp") },
+      kit.reward_button { name = "Handful",
+        text = "+300", size = { 260, 72 }, on_click = call(ref "Gift", "GiftBoxPickUp"),
+      },
       kit.reward_button { name = "Twice", text = "x2", size = { 260, 72 }, on_click = act "Btn_2x_Coin" },
     },
   }

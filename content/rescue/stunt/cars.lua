@@ -23,7 +23,9 @@ local crest = shapes.wedge { size = { 0.04, 0.14, 0.3 }, at = { 0, 0.36, -0.04 }
 function cars.skins()
   local textures = {}
   for index, color in ipairs(SKIN_COLORS) do
-    textures[index] = paint.picture { size = { 4, 4 }, paint.rectangle { at = { 2, 2 }, size = { 8, 8 }, color = color } }
+    textures[index] = paint.picture {
+      size = { 4, 4 }, paint.rectangle { at = { 2, 2 }, size = { 8, 8 }, color = color },
+    }
   end
   return object { name = "Skins",
     StuntRoboTextures {
@@ -35,7 +37,9 @@ end
 
 local function rider(kind, position)
   local function worn(joint, mesh, material)
-    return object { name = "Costume", JointMount { joint = joint }, render.MeshRenderer { mesh = mesh, material = material } }
+    return object { name = "Costume",
+      JointMount { joint = joint }, render.MeshRenderer { mesh = mesh, material = material },
+    }
   end
   return object { name = kind .. "Rider", shown = false, position = position,
     anim.Animator { graph = graphs.rider, applyRootMotion = false },

@@ -6,7 +6,9 @@ local motion = require "art.people.motion"
 local pose = require("art.people.pose").new
 local stances = require "art.people.stances"
 
-local spread = pose(stances.stand, { hips = 80, head = -45, arms = { 20, 100 }, elbows = 35, legs = { -10, 18 }, knees = 45 })
+local spread = pose(stances.stand, {
+  hips = 80, head = -45, arms = { 20, 100 }, elbows = 35, legs = { -10, 18 }, knees = 45,
+})
 local surfing = pose(stances.guard, { torso = { 12, 20, 0 }, arms = { 10, 80 }, elbows = 15 })
 local charging = pose(stances.crouch, { hands = { 0.08, 0.8, 0.4 } })
 local triumph = pose(stances.stand, { torso = -12, head = -20, arms = { 0, 150 }, elbows = 10 })
@@ -16,12 +18,15 @@ local function falling_by(depth, ahead) return pose(spread, { at = { 0, -depth, 
 
 local clips = motion.collect {
   dive = {
-    { 0, stances.stand }, { 0.45, stances.crouch }, { 0.9, falling_by(-0.7, 1.8), "out" }, { 2, falling_by(7, 5), "in" },
+    { 0, stances.stand }, { 0.45, stances.crouch }, { 0.9, falling_by(-0.7, 1.8), "out" },
+    { 2, falling_by(7, 5), "in" },
   },
   skydive = { loop = true, length = 0.6, { 0, spread }, { 0.3, pose(spread, { arms = { 28, 92 }, knees = 60 }) } },
   surf = { loop = true, length = 1, { 0, surfing }, { 0.5, pose(surfing, { torso = { 16, 26, 6 } }) } },
   magic = { { 0, surfing }, { 0.4, charging }, { 0.7, triumph, "back" }, { 2.4, triumph }, { 3, surfing } },
-  flex = { loop = true, length = 2, { 0, flexing }, { 0.5, pose(flexing, { torso = { -6, 30, 0 } }) }, { 1.2, triumph } },
+  flex = {
+    loop = true, length = 2, { 0, flexing }, { 0.5, pose(flexing, { torso = { -6, 30, 0 } }) }, { 1.2, triumph },
+  },
 }
 
 local function rider_graph()
@@ -41,5 +46,7 @@ end
 return {
   rider = rider_graph(),
   diver = graph.playing(clips.dive),
-  faller = graph.new { parameters = { Land = false }, { "Fall", clips.skydive }, { "Land", common.land, during = "Land" } },
+  faller = graph.new {
+    parameters = { Land = false }, { "Fall", clips.skydive }, { "Land", common.land, during = "Land" },
+  },
 }

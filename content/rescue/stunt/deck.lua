@@ -28,7 +28,10 @@ local PARAPETS = {
 
 local function markings()
   return shapes.group { at = { 0, 0.02, 0 },
-    shapes.tile { size = { 0.2, 7 }, at = { -1.5 * BAY_SPACING, 0, BAY_DEPTH }, copies = 4, step = { BAY_SPACING, 0, 0 }, color = palette.white },
+    shapes.tile {
+      size = { 0.2, 7 }, at = { -1.5 * BAY_SPACING, 0, BAY_DEPTH }, copies = 4, step = { BAY_SPACING, 0, 0 },
+      color = palette.white,
+    },
     shapes.disc { radius = 3.2, sides = 20, at = { 0, 0, deck.START[3] }, color = palette.yellow },
     shapes.disc { radius = 2.8, sides = 20, at = { 0, 0.01, deck.START[3] }, color = palette.navy },
     shapes.face {
@@ -36,7 +39,9 @@ local function markings()
       copies = 3, step = { 0, 0, 3.5 }, mirror = "x", color = palette.yellow,
     },
     shapes.group { copies = 2, step = { 1, 0, 1 },
-      shapes.tile { size = { 1, 1 }, at = { -6.5, 0, HALF - 1.5 }, copies = 7, step = { 2, 0, 0 }, color = palette.white },
+      shapes.tile {
+        size = { 1, 1 }, at = { -6.5, 0, HALF - 1.5 }, copies = 7, step = { 2, 0, 0 }, color = palette.white,
+      },
     },
   }
 end
@@ -50,8 +55,12 @@ function deck.build()
   local parts = { physics.BoxCollider { size = { 2 * HALF, 2, 2 * HALF }, center = { 0, -1, 0 } } }
   for _, parapet in ipairs(PARAPETS) do
     local x, z, across, along = table.unpack(parapet)
-    look[#look + 1] = shapes.block { size = { across, 1, along }, at = { x, 0, z }, bevel = 0.1, color = palette.orange }
-    parts[#parts + 1] = physics.BoxCollider { size = { across, WALL_HEIGHT, along }, center = { x, WALL_HEIGHT / 2, z } }
+    look[#look + 1] = shapes.block {
+      size = { across, 1, along }, at = { x, 0, z }, bevel = 0.1, color = palette.orange,
+    }
+    parts[#parts + 1] = physics.BoxCollider {
+      size = { across, WALL_HEIGHT, along }, center = { x, WALL_HEIGHT / 2, z },
+    }
   end
   for _, side in ipairs { -1, 1 } do
     for z = -18, 18, 12 do parts[#parts + 1] = props.palm { position = { side * (HALF - 2.5), 0, z } } end

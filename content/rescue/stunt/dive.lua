@@ -30,7 +30,8 @@ function dive.intro(start, landing)
   local carrier = object { name = "Carrier", position = { start[1] - 6, height, start[3] - FLIGHT },
     audio.Source { clip = sounds.rotor, loop = true }, model.object, robot, spider,
   }
-  local camera = object { name = "DiveCamera", position = { start[1] + 1, height + 3, start[3] - 19 }, rotation = { 0, 190, 0 },
+  local camera = object { name = "DiveCamera",
+    position = { start[1] + 1, height + 3, start[3] - 19 }, rotation = { 0, 190, 0 },
     render.Camera { depth = 5, fieldOfView = 34 },
   }
   return object { name = "Dive", shown = false,

@@ -101,7 +101,9 @@ function features.finish(node)
   }
   local camera = object { name = "FinalCamera", shown = false,
     kits.Tween { property = "Rotation", from = { 0, 150, 0 }, to = { 0, 510, 0 }, duration = 24, style = "Loop" },
-    object { name = "Lens", position = { 0, 3.2, -8.5 }, rotation = { 3, 0, 0 }, render.Camera { depth = 5, fieldOfView = 50 } },
+    object { name = "Lens",
+      position = { 0, 3.2, -8.5 }, rotation = { 3, 0, 0 }, render.Camera { depth = 5, fieldOfView = 50 },
+    },
   }
   local spot = object { name = "Spot", position = { 0, 0.05, 0 } }
   return at(node, { name = "Finish",

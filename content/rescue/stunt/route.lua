@@ -46,7 +46,8 @@ end
 
 function route.waves(length, height)
   local count = math.max(1, math.floor(length / WAVE_LENGTH))
-  return function(line) advance(line, length, 0, function(share) return height * math.sin(math.pi * share * count) ^ 2 end) end
+  local function rise(share) return height * math.sin(math.pi * share * count) ^ 2 end
+  return function(line) advance(line, length, 0, rise) end
 end
 
 local function curve(side)

@@ -14,7 +14,9 @@ local sea = shapes.tile { size = { SEA, SEA }, color = palette.water }
 local island = shapes.group {
   shapes.disc { radius = 62, sides = 11, at = { 0, 0.5, 0 }, color = palette.mint },
   shapes.cylinder { radius = 50, top = 44, height = 4, sides = 9, at = { 0, 1, 0 }, color = palette.sand },
-  shapes.dome { radius = 34, scale = { 1, 0.45, 0.9 }, rough = 3, sides = 9, rings = 3, color = palette.grass, mottle = 0.08 },
+  shapes.dome {
+    radius = 34, scale = { 1, 0.45, 0.9 }, rough = 3, sides = 9, rings = 3, color = palette.grass, mottle = 0.08,
+  },
   shapes.cone { radius = 17, height = 30, sides = 6, rough = 2, at = { 8, 20, 2 }, color = palette.rock, mottle = 0.1 },
   shapes.group { props.mesh.palm, scale = 2, at = { 39, 3, 0 }, copies = 5, spin = { 0, 65, 0 } },
 }
@@ -26,7 +28,9 @@ local function balloon_mesh(color)
     band({ { 5.8, 10.5 }, { 5.8, 12.5 } }, palette.white),
     band({ { 5.8, 12.5 }, { 4.2, 15.6 }, { 0, 17 } }, color),
     shapes.block { size = { 1.8, 1.3, 1.8 }, color = palette.wood },
-    shapes.rod { from = { 0.8, 1.3, 0.8 }, to = { 0.85, 3.1, 0.85 }, radius = 0.06, mirror = "xz", color = palette.bark },
+    shapes.rod {
+      from = { 0.8, 1.3, 0.8 }, to = { 0.85, 3.1, 0.85 }, radius = 0.06, mirror = "xz", color = palette.bark,
+    },
   }
 end
 
