@@ -1,5 +1,7 @@
 #include "city/forms/player_form.h"
 
+#include <algorithm>
+
 #include "city/forms/skins.h"
 #include "city/level/city_controller.h"
 #include "city/level/health_bar.h"

@@ -1,5 +1,7 @@
 #include "city/forms/roadside_point.h"
 
+#include <algorithm>
+
 #include "ads/requests.h"
 #include "city/level/city_controller.h"
 #include "platform/ui/text.h"

@@ -1,5 +1,7 @@
 #include "city/powers/power_buttons.h"
 
+#include <algorithm>
+
 #include "city/level/city_controller.h"
 #include "city/movement/city_move.h"
 #include "platform/ui/button.h"

@@ -52,11 +52,12 @@ private:
     DESCRIBED(instantiate);
 };
 
-// Two marks without behaviour.
+/// A mark without behaviour.
 class check : public Component {
     DESCRIBED(check);
 };
 
+/// Another mark without behaviour.
 class NewBehaviourScript : public Component {
     DESCRIBED(NewBehaviourScript);
 };

@@ -27,6 +27,7 @@ public:
     }
 
 private:
+    /// A call and the component that asked for it.
     struct Listener {
         Ref<Component> owner;
         std::function<void(Arguments...)> call;

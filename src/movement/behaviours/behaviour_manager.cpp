@@ -1,5 +1,7 @@
 #include "movement/behaviours/behaviour_manager.h"
 
+#include <algorithm>
+
 #include "movement/behaviours/generic_behaviour.h"
 #include "platform/physics/queries.h"
 

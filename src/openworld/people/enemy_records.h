@@ -67,22 +67,33 @@ struct ShooterSet {
 
 // A set for each way of fighting, with a flag that says it is in control.
 
+/// A fist fighter's set.
 struct AI_Pkg_Fight : MeleeSet {
     bool _Pkg_Ctrl_Fight = false;
 };
+
+/// A swordsman's set.
 struct AI_Pkg_Sword : MeleeSet {
     bool _Pkg_Ctrl_Sword = false;
     Ref<Component> m_vSimpleHolder;  ///< Has no effect.
 };
+
+/// The set of a person with a pistol.
 struct AI_Pkg_Pistol : ShooterSet {
     bool _Pkg_Ctrl_Pistol = false;
 };
+
+/// A gunman's set.
 struct AI_Pkg_Shoot : ShooterSet {
     bool _Pkg_Ctrl_Shoot = false;
 };
+
+/// A boss's set.
 struct AI_Pkg_Boss : ShooterSet {
     bool _Pkg_Ctrl_Boss = false;
 };
+
+/// An armed police officer's set.
 struct AI_Pkg_PoliceShoot : ShooterSet {
     bool _Pkg_Ctrl_PoliceShoot = false;
 };

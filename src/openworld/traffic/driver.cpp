@@ -101,8 +101,8 @@ AIVehicle::Surroundings AIVehicle::feelAround() {
     const Object& eyes = *raycastPoint;
     const auto look = [&](float offset, float sideways, float forward) {
         const Vec3 direction = eyes.directionToWorld({sideways * rayCastAngle, 0, forward * rayCastLentgh});
-        const physics::Hit hit = physics::raycast(eyes.pointToWorld(math::kRight * offset), direction, rayCastLentgh,
-                                                  {layerMask, physics::Triggers::Skip, &object()});
+        physics::Hit hit = physics::raycast(eyes.pointToWorld(math::kRight * offset), direction, rayCastLentgh,
+                                            {layerMask, physics::Triggers::Skip, &object()});
         if (hit) {
             around.blocked = true;
             queueBehind(hit);

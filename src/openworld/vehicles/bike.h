@@ -13,20 +13,28 @@ public:
         Ref<Object> AxleBack;
         DESCRIBED_DATA(ConnectWheel);
     };
+
+    /// The two wheels and their measures.
     struct BikeWheels {
         ConnectWheel wheels;
         WheelSetting setting{0.3f};
         DESCRIBED_DATA(BikeWheels);
     };
+
+    /// The lamps that answer the brake.
     struct BikeLights {
         List<Ref<render::Light>> brakeLights;
         DESCRIBED_DATA(BikeLights);
     };
     using BikeSounds = DriveSounds;
+
+    /// The boost's effects and the tyre smoke.
     struct BikeParticles : BoostParticles {
         Ref<Object> brakeParticlePrefab;  ///< The template of a wheel's smoke.
         DESCRIBED_DATA(BikeParticles);
     };
+
+    /// How the bike drives, and the parts that move as it turns.
     struct BikeSetting : DriveSetting {
         BikeSetting();
 

@@ -15,26 +15,36 @@ public:
         Ref<Object> backLeft;
         DESCRIBED_DATA(ConnectWheel);
     };
+
+    /// The four wheels and their measures.
     struct CarWheels {
         ConnectWheel wheels;
         WheelSetting setting;
         DESCRIBED_DATA(CarWheels);
     };
+
+    /// The lamps that answer the brake and the reverse gear.
     struct CarLights {
         List<Ref<render::Light>> brakeLights;
         List<Ref<render::Light>> reverseLights;
         DESCRIBED_DATA(CarLights);
     };
+
+    /// The sounds of driving and of the door.
     struct CarSounds : DriveSounds {
         Ref<audio::Source> closeDoor;
         Ref<audio::Source> openDoor;
         DESCRIBED_DATA(CarSounds);
     };
+
+    /// The boost's effects and the tyre smoke.
     struct CarParticles : BoostParticles {
         Ref<Object> brakeParticlePerfab;  ///< The template of a wheel's smoke.
         List<Ref<Object>> wheelParticle;
         DESCRIBED_DATA(CarParticles);
     };
+
+    /// How the car drives.
     struct CarSetting : DriveSetting {
         Ref<Object> carSteer;  ///< The steering wheel.
         float carPower = 120;

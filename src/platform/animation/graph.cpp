@@ -116,7 +116,8 @@ void Graph::onLoaded() {
     for (Layer& layer : layers) {
         if (layer.states.empty()) raiseError(fmt::format("the layer \"{}\" has no state", layer.name));
         for (State& state : layer.states) prepareState(layer, state);
-        std::ranges::stable_partition(layer.transitions, [](const Transition& way) { return way.from.empty(); });
+        std::stable_partition(layer.transitions.begin(), layer.transitions.end(),
+                              [](const Transition& way) { return way.from.empty(); });
         for (int i = 0; i < layer.transitions.count(); ++i) prepareTransition(layer, i);
     }
 }

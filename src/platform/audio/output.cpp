@@ -94,6 +94,7 @@ ALCdevice* openDeviceQuietly() {
 
 }  // namespace
 
+/// The open device and what has been handed to it.
 struct Output::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;

@@ -221,7 +221,7 @@ void postKey(Key key, bool down) {
     if (down) state().keyboardInUse = true;
 }
 
-void postText(std::string text) { state().postedText += std::move(text); }
+void postText(std::string text) { state().postedText += text; }
 void postPointerDown(int id, Vec2 position) {
     state().pointerEvents.push_back({id, Pointer::Phase::Pressed, position});
 }

@@ -25,7 +25,7 @@ Quat euler(Vec3 angles) { return euler(angles.x, angles.y, angles.z); }
 
 Vec3 eulerAngles(Quat rotation) {
     const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 forward = axes[2];
+    const glm::dvec3& forward = axes[2];
     const double level = std::hypot(forward.x, forward.z);
     const float pitch = readBack(std::atan2(-forward.y, level));
     constexpr double kVertical = 1e-5;

@@ -1,5 +1,7 @@
 #include "platform/navigation/crowd.h"
 
+#include <algorithm>
+
 #include "platform/navigation/agent.h"
 #include "platform/navigation/route_follower.h"
 #include "platform/navigation/surface.h"

@@ -15,6 +15,7 @@ class Surface;
 /// Knows the running surfaces, agents and obstacles, and moves the agents once a frame.
 class Crowd : public System {
 public:
+    /// A place together with the surface it lies on.
     struct Seat {
         Surface* surface;
         Place place;

@@ -159,7 +159,7 @@ private:
 }  // namespace
 
 std::optional<Place> findGoal(TiledMesh& mesh, const Place& start, Vec3 point) {
-    const std::optional<Place> goal = mesh.nearest(point, kGoalReach);
+    std::optional<Place> goal = mesh.nearest(point, kGoalReach);
     if (!goal || math::distance(start.point, goal->point) > kIslandCheckRange) return goal;
     const std::vector<dtPolyRef> island = islandAround(mesh, goal->polygon);
     if (island.empty() || std::ranges::find(island, start.polygon) != island.end()) return goal;

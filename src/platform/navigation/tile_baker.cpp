@@ -10,10 +10,17 @@ namespace nav {
 namespace {
 
 constexpr float kCellHeight = 0.05f;
+
+/// The nearest whole number of cells; none for a height below zero.
+constexpr int cellsIn(float height) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr.
+    return static_cast<int>(std::max(height, 0.0f) / kCellHeight + 0.5f);
+}
+
 constexpr float kWalkerHeight = 1.8f;
 constexpr float kFlatEnough = 0.7f;  ///< The least upward part of a walkable face's normal: about 45 degrees.
-constexpr int kHeadroomCells = int(kWalkerHeight / kCellHeight + 0.5f);
-constexpr int kStepCells = int(kStepHeight / kCellHeight + 0.5f);
+constexpr int kHeadroomCells = cellsIn(kWalkerHeight);
+constexpr int kStepCells = cellsIn(kStepHeight);
 constexpr int kRadiusCells = 1;
 constexpr int kBorderCells = kRadiusCells + 2;
 constexpr int kFieldCells = kTileCells + 2 * kBorderCells;
@@ -105,9 +112,7 @@ private:
         rcAddSpan(&context_, field_, column, row, std::uint16_t(low), std::uint16_t(high), areaOf(flat && inArea), 1);
     }
 
-    int level(float height) const {
-        return std::clamp(int((height - field_.bmin[1]) / kCellHeight + 0.5f), 0, RC_SPAN_MAX_HEIGHT);
-    }
+    int level(float height) const { return std::min(cellsIn(height - field_.bmin[1]), RC_SPAN_MAX_HEIGHT); }
 
     rcContext& context_;
     rcHeightfield& field_;

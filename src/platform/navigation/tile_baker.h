@@ -28,6 +28,7 @@ struct Floors {
     float nearest(int column, int row, float height) const;
 };
 
+/// The result of baking one tile.
 struct BakedTile {
     unsigned char* data = nullptr;  ///< For the Detour mesh to own; null where nothing is walkable.
     int size = 0;

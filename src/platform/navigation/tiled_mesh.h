@@ -36,6 +36,7 @@ public:
     const dtQueryFilter& filter() const { return filter_; }
 
 private:
+    /// What is known of one square of the mesh.
     struct Tile {
         bool baked = false;
         Floors floors;

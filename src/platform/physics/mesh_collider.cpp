@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "platform/physics/colliders.h"
@@ -39,7 +40,8 @@ std::shared_ptr<const MeshShape> sharedShape(const MeshShape::Key& key, const Sh
     if (auto known = (*shapesInUse)[key].lock()) return known;
     std::erase_if(*shapesInUse, [](const auto& entry) { return entry.second.expired(); });
     const bool convex = std::get<bool>(key);
-    auto made = std::make_shared<const MeshShape>(key, mesh, makePolyhedron(mesh->geometry(), convex, scale));
+    auto made =
+        std::make_shared<const MeshShape>(MeshShape{key, mesh, makePolyhedron(mesh->geometry(), convex, scale)});
     (*shapesInUse)[key] = made;
     return made;
 }

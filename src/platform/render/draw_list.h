@@ -74,6 +74,7 @@ public:
 /// Rounds channels of 0..1 to bytes.
 inline Pixel toPixel(Vec3 color, float alpha) {
     const auto byte = [](float channel) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is a call for each vertex.
         return static_cast<std::uint8_t>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f);
     };
     return {byte(color.x), byte(color.y), byte(color.z), byte(alpha)};

@@ -1,5 +1,7 @@
 #include "platform/render/material.h"
 
+#include <algorithm>
+
 RECORD(render::ColorSwap) { FIELDS(from, to); }
 
 ASSET(render::Material, Asset) {

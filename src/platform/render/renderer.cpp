@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
 #include "platform/render/stage.h"
 
 COMPONENT(render::Renderer, Component) {

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "platform/core/system.h"
 #include "platform/services/settings.h"
 #include "platform/services/views.h"
@@ -7,7 +10,13 @@ namespace settings {
 /// Flushes the settings when they are due, and tells the player once of each problem with them.
 class Saver : public System {
 public:
-    ~Saver() override { flush(); }
+    ~Saver() override {
+        try {
+            flush();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "The settings were not saved: %s\n", error.what());
+        }
+    }
 
     void run(Phase phase) override {
         if (phase != Phase::FrameEnd) return;

@@ -1,5 +1,7 @@
 #include "shell/shop/sky_shop.h"
 
+#include <algorithm>
+
 #include "platform/render/particles.h"
 #include "platform/render/sky.h"
 #include "platform/services/settings.h"

@@ -70,7 +70,7 @@ vLine_KRV Climber::cornerLine(Vec3 ahead, Vec3 inside, Vec3 upward) const {
 physics::Hit Climber::firstWall(std::initializer_list<vLine_KRV> lines,
                                 bool (Climber::*accepts)(const physics::Hit&) const, bool topic) const {
     for (const vLine_KRV& line : lines) {
-        const physics::Hit met = probe(line, draggableWall, topic);
+        physics::Hit met = probe(line, draggableWall, topic);
         if ((this->*accepts)(met)) return met;
     }
     return {};

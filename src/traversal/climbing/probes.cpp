@@ -33,7 +33,7 @@ physics::Hit castCapsule(const physics::CapsuleCollider& capsule, float radius, 
     const Object& owner = capsule.object();
     const Vec3 center = owner.pointToWorld(capsule.localCenter());
     const Vec3 toEnd = owner.up() * (capsule.localHeight() / 2 - capsule.localRadius());
-    const physics::Hit hit = physics::capsuleCast(center + toEnd, center - toEnd, radius, direction, distance, mask);
+    physics::Hit hit = physics::capsuleCast(center + toEnd, center - toEnd, radius, direction, distance, mask);
     if (draw) {
         const Color color = hit ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
         drawRing(center + toEnd, capsule.localRadius(), color);

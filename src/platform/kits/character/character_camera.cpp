@@ -1,5 +1,7 @@
 #include "platform/kits/character/character_camera.h"
 
+#include <algorithm>
+
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
 

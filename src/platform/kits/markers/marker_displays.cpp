@@ -1,5 +1,7 @@
 #include "platform/kits/markers/marker_displays.h"
 
+#include <algorithm>
+
 #include "platform/kits/markers/map_marker.h"
 #include "platform/ui/rect.h"
 

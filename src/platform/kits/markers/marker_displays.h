@@ -19,6 +19,7 @@ protected:
     virtual void follow(float /*heading*/) {}
 
 private:
+    /// A marker and the object that stands for it on the display.
     struct Icon {
         Ref<MapMarker> marker;
         Ref<Object> copy;

@@ -1,5 +1,7 @@
 #include "platform/kits/traffic/traffic.h"
 
+#include <algorithm>
+
 #include "platform/render/camera.h"
 
 COMPONENT(kits::TrafficCar, Component) { FIELDS(index, cruiseSpeed, length, wheels, wheelRadius); }

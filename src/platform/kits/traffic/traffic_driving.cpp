@@ -1,3 +1,5 @@
+#include <algorithm>
+
 // How one car of the traffic follows its lanes and keeps clear of the others.
 
 #include "platform/kits/traffic/traffic.h"

@@ -11,6 +11,7 @@ namespace kits::tween {
 /// Writes the value for a part of the way.
 using Setter = std::function<void(float)>;
 
+/// One tween: what was asked for and how far it has come.
 struct Job {
     Ref<Entity> target;
     std::function<Setter()> begin;  ///< Reads the starting value.

@@ -2,6 +2,8 @@
 
 #include <LinearMath/btTransformUtil.h>
 
+#include <optional>
+
 #include "platform/physics/geometry/convert.h"
 #include "platform/physics/simulation/proxy.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/physics/colliders.h"
 #include "platform/physics/geometry/shape.h"
 

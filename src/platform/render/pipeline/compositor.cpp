@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/compositor.h"
 
+#include <algorithm>
+
 #include "platform/core/screen.h"
 
 namespace render {

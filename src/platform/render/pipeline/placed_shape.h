@@ -2,7 +2,7 @@
 
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
-#include <ranges>
+#include <span>
 
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/pipeline/prepared_mesh.h"
@@ -44,7 +44,9 @@ public:
         constexpr std::uint32_t kNotCopied = ~0U;
         std::array<std::uint32_t, PreparedMesh::kClusterVertices> copies;
         copies.fill(kNotCopied);
-        for (const PreparedMesh::Face& face : facesOf(cluster) | std::views::reverse) {
+        const std::span<const PreparedMesh::Face> faces = facesOf(cluster);
+        for (auto next = faces.rbegin(); next != faces.rend(); ++next) {
+            const PreparedMesh::Face& face = *next;
             if (!wanted(face)) continue;
             for (const std::uint8_t corner : face.corners) {
                 if (copies[corner] == kNotCopied) {

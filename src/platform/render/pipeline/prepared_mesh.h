@@ -19,15 +19,21 @@ struct PreparedMesh {
 
         bool operator==(const Finish&) const = default;
     };
+
+    /// A corner, with the index of its `Finish`.
     struct Vertex {
         Vec3 position;
         Vec2 uv;
         std::uint32_t finish = 0;
     };
+
+    /// A triangle of a cluster.
     struct Face {
         Vec4 plane;                             ///< Its normal is as long as twice the face's area.
         std::array<std::uint8_t, 3> corners{};  ///< Counted from the cluster's first vertex.
     };
+
+    /// A run of faces of one material slot, culled together.
     struct Cluster {
         Bounds bounds;
         int slot = 0;

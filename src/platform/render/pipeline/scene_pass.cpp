@@ -1,5 +1,7 @@
 #include "platform/render/pipeline/scene_pass.h"
 
+#include <algorithm>
+
 #include "platform/render/pipeline/mesh_painter.h"
 #include "platform/render/pipeline/sky_dome.h"
 
@@ -83,7 +85,8 @@ void ScenePass::addSolidParts(const Shot& shot, const Item& item) {
     const bool sprawling = shape.isSprawling(whole, distance);
     bool hasSeeThrough = false;
 
-    for (const PreparedMesh::Cluster& cluster : shape.mesh.clusters | std::views::reverse) {
+    for (auto next = shape.mesh.clusters.rbegin(); next != shape.mesh.clusters.rend(); ++next) {
+        const PreparedMesh::Cluster& cluster = *next;
         const Material& material = shape.renderer.materialOf(cluster.slot);
         if (material.blend != Blend::Opaque) {
             hasSeeThrough = true;

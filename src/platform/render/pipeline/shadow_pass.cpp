@@ -1,5 +1,6 @@
 #include "platform/render/pipeline/shadow_pass.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 
 #include "platform/render/pipeline/placed_shape.h"

@@ -60,9 +60,9 @@ GlyphAtlas::Entry GlyphAtlas::store(const GlyphImage& image) {
         }
     }
     const Vec2 corner(image.left, image.top - size.y);
-    const Entry entry{pages_.back().get(),
-                      {corner, corner + Vec2(size)},
-                      {Vec2(cursor_) / float{kPageSize}, Vec2(cursor_ + size) / float{kPageSize}}};
+    Entry entry{pages_.back().get(),
+                {corner, corner + Vec2(size)},
+                {Vec2(cursor_) / float{kPageSize}, Vec2(cursor_ + size) / float{kPageSize}}};
     cursor_.x += size.x + kGap;
     rowHeight_ = std::max(rowHeight_, size.y);
     return entry;
