@@ -30,6 +30,7 @@ struct Track {
     Vec4 sample(float time) const;
 
 private:
+    /// A value at one moment of the clip.
     struct Key {
         Vec4 value;
         float time;

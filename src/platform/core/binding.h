@@ -33,6 +33,7 @@ public:
     std::vector<Binding> authored;
 
 private:
+    /// A call and the component that asked for it.
     struct Listener {
         Ref<Component> owner;
         std::function<void()> call;

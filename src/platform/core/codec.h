@@ -85,6 +85,7 @@ concept Record = requires {
 
 /// Numbers, text, vectors and the like. Vectors are { x, y, z }; a rotation is { pitch, yaw, roll } in degrees.
 /// A `Value` field keeps the authored data as it is, for its class to interpret.
+/// A record held by value, field by field.
 template <class T>
 requires detail::kIsOneOf<T, bool, int, float, std::string, Vec2, Vec3, Vec4, Quat, Color, Curve, LayerMask, Value>
 struct Codec<T> {
@@ -105,6 +106,7 @@ struct Codec<T> {
     static void copy(T& to, T from, Copier& /*copier*/) { to = from; }
 };
 
+/// A reference to an object.
 template <>
 struct Codec<Ref<Object>> {
     static void read(Ref<Object>& to, const Value& from);
@@ -134,6 +136,7 @@ struct Codec<T> {
     }
 };
 
+/// A record that several holders share.
 template <detail::Record T>
 struct Codec<Shared<T>> {
     static void read(Shared<T>& to, const Value& from) {
@@ -152,6 +155,7 @@ struct Codec<Shared<T>> {
     }
 };
 
+/// An asset, which must be of the kind the field asks for.
 template <class T>
 requires std::is_base_of_v<Asset, T>
 struct Codec<Shared<T>> {
@@ -163,6 +167,7 @@ struct Codec<Shared<T>> {
     static void copy(Shared<T>& to, const Shared<T>& from, Copier& /*copier*/) { to = from; }
 };
 
+/// A list, item by item.
 template <class T>
 struct Codec<List<T>> {
     static void read(List<T>& to, const Value& from) {
@@ -188,6 +193,7 @@ struct Codec<List<T>> {
     }
 };
 
+/// The calls bound to an event.
 template <>
 struct Codec<Bindings> {
     static void read(Bindings& to, const Value& from);

@@ -35,7 +35,7 @@ public:
     int layer() const { return layer_; }
     /// Changes this object only, not its children.
     void setLayer(int layer);
-    /// A promise that it never moves, which lets its meshes be merged. Content passes it on to the children.
+    /// A promise that it never moves, so that nothing need ride along with it. Content passes it on to the children.
     bool isStatic() const { return static_; }
     void setStatic(bool isStatic) { static_ = isStatic; }
 

@@ -56,6 +56,7 @@ public:
         void await_resume() const;
     };
 
+    /// What the compiler keeps for each running coroutine.
     struct promise_type {
         Progress* progress = nullptr;
         std::coroutine_handle<> outer;

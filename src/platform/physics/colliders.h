@@ -59,6 +59,7 @@ private:
     DESCRIBED(Collider);
 };
 
+/// A box along its object's axes.
 class BoxCollider final : public Collider {
 public:
     Vec3 localSize() const { return size; }
@@ -72,6 +73,7 @@ private:
     DESCRIBED(BoxCollider);
 };
 
+/// A ball.
 class SphereCollider final : public Collider {
 public:
     float localRadius() const { return radius; }

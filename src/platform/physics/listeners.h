@@ -7,6 +7,7 @@
 
 namespace physics {
 
+/// One place where two colliders touch.
 struct ContactPoint {
     Vec3 point;
     Vec3 normal;  ///< From the other collider toward one's own: up when standing on the ground.
