@@ -13,7 +13,7 @@ local driving = {
   controller_fields = boarding.controller_fields, ui = require "openworld.vehicles.controls",
 }
 
-local MOST_VEHICLES, MOST_PEOPLE = 6, 7
+local MOST_VEHICLES, MOST_PEOPLE = 8, 10
 local RUBBER = render.Material { color = "#14161E", blend = "Transparent" }
 
 local function input()
