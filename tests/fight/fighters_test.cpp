@@ -119,6 +119,31 @@ TEST_F(Arena, ACorpseIsCountedOnceAndBlinksAway) {
     EXPECT_FALSE(enemy);
 }
 
+TEST_F(Arena, ABeatenEnemysBarFoldsAwayWhetherItFellStandingOrOnTheGround) {
+    for (const bool floored : {false, true}) {
+        const Ref<EnemyAI> enemy = addEnemy(-3, "KnockdownTimeout = 0.3");
+        enemy->HpCanvas = buildWith<anim::Animator>(R"(
+            local clip = require "art.animation.clip"
+            local function bar(name, size) return clip.new { name = name, { 0, { ["Holder:scale"] = size } } } end
+            return object { anim.Animator { graph = require("art.animation.graph").new {
+              { "Up", bar("Up", 1) }, { "Down", bar("Down", 0) } } }, object { name = "Holder" } })");
+        const fight::Attack attack = blow(1, hero->object());
+        if (floored) {
+            attack->knockDown = true;
+            enemy->Hit(attack);
+            stepSeconds(1.5f);
+            ASSERT_EQ(enemy->enemyState, KNOCKDOWNGROUNDED);
+            attack->isGroundAttack = true;
+        }
+        attack->damage = 50;
+        enemy->Hit(attack);
+        stepSeconds(1.5f);
+        EXPECT_EQ(enemy->HpCanvas->stateName(), "Down") << (floored ? "floored" : "standing");
+        EXPECT_EQ(enemy->HpCanvas->object().findChild("Holder")->localScale(), Vec3(0))
+            << (floored ? "floored" : "standing");
+    }
+}
+
 TEST_F(Arena, AFallenEnemyFeelsOnlyGroundAttacks) {
     const Ref<EnemyAI> enemy = addEnemy(-3, "KnockdownTimeout = 5");
     const fight::Attack attack = blow(1, hero->object());
