@@ -1,5 +1,5 @@
--- The hero's powers, flight, rope, climb, swing and grab, worked by the controls. An argument names a folder for
--- pictures.
+-- The hero's powers, flight, rope, climb, swing and grab. Each is set off by its control, at robots and from places
+-- and aims that the test sets out. An argument names a folder for pictures.
 local city, level = require "lib.city", require "level"
 
 local game = level.play_alone(60)
