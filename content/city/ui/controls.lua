@@ -33,7 +33,8 @@ local function fire(kind, spec)
 end
 
 local function missile(spec)
-  return held("GuidedMissileFire", lists.with({ name = "Missile", icon = "rocket", color = "power", key = "L" }, spec))
+  local look = { name = "Missile", icon = "rocket", text = "MISSILE", color = "power", key = "L" }
+  return held("GuidedMissileFire", lists.with(look, spec))
 end
 
 --- A button that gives an operation 1 at its press and 0 at its release.
