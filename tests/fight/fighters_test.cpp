@@ -121,7 +121,7 @@ TEST_F(Arena, ACorpseIsCountedOnceAndBlinksAway) {
 
 TEST_F(Arena, AnEnemysBarFoldsWhileHeLiesAndForGoodWhenHeIsBeaten) {
     constexpr int kLandingFrames = 180;
-    const auto barOf = [this](EnemyAI& enemy) {
+    const auto barOf = [](EnemyAI& enemy) {
         enemy.HpCanvas = buildWith<anim::Animator>(R"(
             local clip = require "art.animation.clip"
             local function bar(name, size) return clip.new { name = name, { 0, { ["Holder:scale"] = size } } } end
