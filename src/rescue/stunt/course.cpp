@@ -89,6 +89,7 @@ COMPONENT(EndPointCheck, Component) {
 
 void EndPointCheck::onTriggerEnter(physics::Collider& other) {
     if (!other.hasTag("Player") || std::exchange(reached_, true)) return;
+    Ui_Handler::instance->stopClocks();
     Object& car = other.object();
     const Ref<physics::Body> body = car.get<physics::Body>();
     if (body) body->setKinematic(true);
