@@ -7,7 +7,10 @@ COMPONENT(Film, Timeline) {
     FIELDS(Robot, Spider);
     OPERATIONS(OnPanel, rescuer, caller);
 }
-COMPONENT(CallFilm, Film) { FIELDS(DoctorMan, CallButton); }
+COMPONENT(CallFilm, Film) {
+    FIELDS(DoctorMan, CallButton);
+    OPERATIONS(OnDoctor, OnCallBt);
+}
 COMPONENT(PoliceFilm, CallFilm) { FIELDS(PoliceMan); }
 COMPONENT(WitnessFilm, CallFilm) { FIELDS(Dost); }
 
@@ -21,12 +24,16 @@ Timeline::Step CallFilm::checking(float delay, const char* name, int stage) {
     return {delay, name, [this, stage] { films::setChecking(caller(), stage); }};
 }
 
+void CallFilm::OnDoctor() { show(DoctorMan); }
+
+void CallFilm::OnCallBt() { show(CallButton); }
+
 Timeline::Step CallFilm::doctorAppears(float delay) {
-    return {delay, "OnDoctor", [this] { show(DoctorMan); }};
+    return {delay, "OnDoctor", [this] { OnDoctor(); }};
 }
 
 Timeline::Step CallFilm::buttonAppears(float delay) {
-    return {delay, "OnCallBt", [this] { show(CallButton); }};
+    return {delay, "OnCallBt", [this] { OnCallBt(); }};
 }
 
 void WitnessFilm::playDiscovery(int firstStage, std::function<void()> beforeDoctor) {

@@ -32,6 +32,9 @@ public:
     Ref<Object> CallButton;
 
     Ref<Object> rescuer() const override { return DoctorMan; }
+    /// The last two steps of the film: the rescuer appears, then the call button.
+    void OnDoctor();
+    void OnCallBt();
 
 protected:
     /// Chooses the rescuer and makes this film the one that its call finds.
