@@ -71,7 +71,7 @@ return function(emergency)
     },
     cat, car, ball(),
     cast.cues {
-      { 1, sounds.cat }, { IMPACT - 1, sounds.skid },
+      { 1, sounds.cat }, { IMPACT - 1, sounds.skid_once },
       { IMPACT, sounds.cat, effects.hit { position = { -0.7, 0.4, 19.3 } } },
     },
   }
