@@ -74,6 +74,15 @@ local function the_fly_button_lifts_the_hero_on_foot_in_both_games()
   fly_and_land(rescue.Player, "PlayerCanvas")
 end
 
+local function the_hero_on_foot_does_not_finish()
+  local manager = start { level = 2 }
+  menus.wait_until(function() return can_tap "PlayerCanvas/Fly" end, 20, "the hero on foot")
+  local finish = component "EndPointCheck"
+  manager.Player.position = finish.object.position + vec(0, 1, 0)
+  wait(1)
+  assert(not finish.finalCam.active and manager.Player.active, "only the car finishes")
+end
+
 local function stored_choices_without_an_entry_play_the_first()
   restart()
   for name, value in pairs { Mode = 3, CurrentLevel3 = 12, CurrentStuntCar = -1, RS_Player = "Robot", RS_Number = 1 } do
@@ -87,5 +96,6 @@ end
 
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
 the_fly_button_lifts_the_hero_on_foot_in_both_games()
+the_hero_on_foot_does_not_finish()
 a_checkpoint_a_pause_and_a_fall()
 stored_choices_without_an_entry_play_the_first()
