@@ -32,7 +32,10 @@ public:
     Ref<Object> CallButton;
 
     Ref<Object> rescuer() const override { return DoctorMan; }
-    /// The last two steps of the film: the rescuer appears, then the call button.
+    /// Steps of the ending: the caller looks the casualty over, then gets the phone out; the rescuer appears, then
+    /// the call button.
+    void waitKK();
+    virtual void SetCharacterAnim();
     void OnDoctor();
     void OnCallBt();
 
@@ -47,6 +50,8 @@ protected:
     // The steps that the films end in.
 
     Step checking(float delay, const char* name, int stage);
+    Step callerLooks(float delay);
+    Step callerPhones(float delay);
     Step doctorAppears(float delay);
     Step buttonAppears(float delay);
 
