@@ -138,5 +138,6 @@ shot "rating"
 menus.tap "Later"
 wait(1)
 shot "reward_counting"
-wait(4)
+menus.wait_until(function() return can_tap "RewardPanel/Window/Buttons/Next" end, 40, "the buttons")
+wait(0.8)
 shot "reward_panel"
