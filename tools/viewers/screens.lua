@@ -124,6 +124,11 @@ shot "puzzle_won"
 menus.tap "Next"
 wait(1.5)
 shot "puzzle_next"
+component("GameManager_RollBall"):ShowExitDialog() -- no button opens it, but it belongs to the kit's look
+wait(0.8)
+shot "puzzle_exit_dialog"
+key "Escape"
+wait(0.5)
 key "Escape"
 wait(1)
 shot "puzzle_left"
