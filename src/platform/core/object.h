@@ -137,6 +137,9 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
     Vec3 localScale() const { return localScale_; }
+    /// Numbers that grow with each change of the local pose, and of the local scale alone, for caches.
+    std::uint32_t localPoseChanges() const { return localPoseChanges_; }
+    std::uint32_t localScaleChanges() const { return localScaleChanges_; }
 
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
@@ -231,6 +234,8 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
+    std::uint32_t localPoseChanges_ = 0;
+    std::uint32_t localScaleChanges_ = 0;
     mutable WorldPose world_;
 };
 
