@@ -66,6 +66,7 @@ void TextureHandle::refresh(const Texture& source) {
                               : premultiplied(source.bitmap());
     sendLevel(0, bitmap);
     if (source.mipmaps) sendMipmaps(bitmap);
+    source.releasePixels();
 }
 
 void sendMipmaps(Bitmap level) {
