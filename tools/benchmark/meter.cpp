@@ -11,6 +11,8 @@ namespace benchmark {
 namespace {
 
 constexpr std::size_t kStepsPerDrawnFrame = 10;
+/// As in the game's loop: beyond this it slows down rather than catch up.
+constexpr int kMostStepsPerPicture = 6;
 constexpr double kMillisecondsPerSecond = 1000;
 
 Meter* currentMeter = nullptr;
@@ -57,12 +59,13 @@ void Meter::step(App& app) {
     const double before = readClock(CLOCK_THREAD_CPUTIME_ID);
     app.step();
     const double took = readClock(CLOCK_THREAD_CPUTIME_ID) - before;
+    const double stepWall = wallSeconds() - wallBefore;
 
-    if (scenes::currentIndex() >= 0 && !loadSeconds_.contains(scenes::currentName())) {
-        draw();
-        if (loadSeconds_.empty()) launchSeconds_ = wallSeconds() - startedAt_;
-        loadSeconds_[scenes::currentName()] = wallSeconds() - wallBefore;
+    const bool isNew = scenes::currentIndex() >= 0 && !loadSeconds_.contains(scenes::currentName());
+    if (isNew && (!loading_ || loading_->scene != scenes::currentName())) {
+        loading_ = Loading{.scene = scenes::currentName()};
     }
+    if (loading_) paceLoading(stepWall);
     if (!measuring_) return;
     stepSeconds_.push_back(took);
     if (!drawing_ || stepSeconds_.size() % kStepsPerDrawnFrame != 0) return;
@@ -72,6 +75,40 @@ void Meter::step(App& app) {
     drawSeconds_.push_back(wallSeconds() - drawBegan);
     busiest_.draws = std::max(busiest_.draws, render::lastFrameStats().draws);
     busiest_.triangles = std::max(busiest_.triangles, render::lastFrameStats().triangles);
+}
+
+void Meter::paceLoading(double stepSeconds) {
+    Loading& loading = *loading_;
+    loading.playerSeconds += stepSeconds;
+    loading.nextStep += timing::kFrame;
+    loading.drawn = false;
+    // The game runs the steps that are due when a frame begins, then draws.
+    if (loading.nextStep <= loading.frameAt) return;
+    drawLoadingFrame();
+    if (loading.scene != awaited_) ready();
+}
+
+void Meter::drawLoadingFrame() {
+    Loading& loading = *loading_;
+    const double drawBegan = wallSeconds();
+    draw();
+    if (launchSeconds_ == 0) launchSeconds_ = wallSeconds() - startedAt_;
+    loading.playerSeconds += wallSeconds() - drawBegan;
+    loading.shownAt = loading.playerSeconds;
+    loading.drawn = true;
+    // It waits for the next step to be due, and lets time slip rather than run more than so many steps at once.
+    loading.playerSeconds = std::max(loading.playerSeconds, loading.nextStep);
+    loading.frameAt = loading.playerSeconds;
+    loading.nextStep = std::max(loading.nextStep, loading.playerSeconds - (kMostStepsPerPicture - 1) * timing::kFrame);
+}
+
+void Meter::ready() {
+    if (!loading_) raiseError("no scene is loading");
+    // What the last steps did shows once it is drawn.
+    if (!loading_->drawn) drawLoadingFrame();
+    loadSeconds_[loading_->scene] = loading_->shownAt;
+    if (loading_->scene == awaited_) awaited_.clear();
+    loading_.reset();
 }
 
 void Meter::begin(bool drawing) {
@@ -105,7 +142,7 @@ double Meter::end(const std::string& name) {
 
 double Meter::loadSeconds(const std::string& scene) const {
     const auto found = loadSeconds_.find(scene);
-    if (found == loadSeconds_.end()) raiseError("no scene was loaded");
+    if (found == loadSeconds_.end()) raiseError(loading_ ? "the scene was not ready" : "no scene was loaded");
     return found->second;
 }
 
@@ -117,6 +154,16 @@ COMMAND(begin_measuring) {
 }
 
 COMMAND(end_measuring) { return benchmark::Meter::current().end(arguments.get<std::string>(0, "")); }
+
+COMMAND(wait_for_ready) {
+    benchmark::Meter::current().waitForReady(arguments.get<std::string>(0));
+    return {};
+}
+
+COMMAND(ready) {
+    benchmark::Meter::current().ready();
+    return {};
+}
 
 COMMAND(launch_seconds) { return benchmark::Meter::current().launchSeconds(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,19 +25,39 @@ public:
     void begin(bool drawing);
     /// Ends the measurement, prints its lines unless `name` is empty, and gives the mean step in seconds.
     double end(const std::string& name);
-    /// From the request for the scene to its first drawn frame, the first time it loaded.
+    /// From the request for the scene to its first drawn frame, the first time it loaded; or, for a scene named to
+    /// `waitForReady`, to the first frame drawn once the script calls `ready`.
     double loadSeconds(const std::string& scene) const;
+    /// The next load of `scene` lasts until `ready`, as where the scene builds its world behind a curtain.
+    void waitForReady(const std::string& scene) { awaited_ = scene; }
+    void ready();
     /// From the making of the meter to the first drawn frame.
     double launchSeconds() const { return launchSeconds_; }
 
 private:
+    /// The wall clock of a player who waits for a scene, kept while the meter's own stepping runs faster than real
+    /// time. It paces steps and pictures as the game's own loop does, from the start of the step that loads.
+    struct Loading {
+        std::string scene;
+        double playerSeconds = 0;
+        double nextStep = 0;  ///< On the player's clock.
+        double frameAt = 0;   ///< When the frame whose steps run now began.
+        double shownAt = 0;   ///< When the last picture was drawn.
+        bool drawn = false;   ///< The last step's outcome is.
+    };
+
     void step(App& app);
     void draw();
+    /// Draws the pictures that the game would draw between its steps.
+    void paceLoading(double stepSeconds);
+    void drawLoadingFrame();
 
     playtest::Session& session_;
     double startedAt_;
     double launchSeconds_ = 0;
     std::map<std::string, double> loadSeconds_;
+    std::string awaited_;
+    std::optional<Loading> loading_;
     bool measuring_ = false;
     bool drawing_ = false;
     std::vector<double> stepSeconds_;

@@ -1,11 +1,23 @@
 #include "platform/core/scenes.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "platform/core/clock.h"
 #include "platform/core/world.h"
 
 namespace {
+
+/// Hands the pages that the departed scene freed back to the system; the general heap would keep them otherwise, and
+/// the peak of the whole run would be the sum of what each scene left lying about.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// Visits the active objects depth first, until `visit` returns true. Returns the object at which it stopped.
 template <class Visit>
@@ -74,6 +86,7 @@ void World::loadRequestedScene() {
     requestedScene_.reset();
     backgroundLoad_ = nullptr;
     for (const auto& system : systems_) system->onSceneChange();
+    returnFreedMemory();
 
     sceneIndex_ = index;
     sceneName_ = source().names()[index];

@@ -26,6 +26,10 @@ const Bitmap& Texture::bitmap() const {
     return *bitmap_;
 }
 
+void Texture::releasePixels() const {
+    if (revision_ == 0) bitmap_.reset();
+}
+
 Bitmap& Texture::edit() {
     bitmap();
     ++revision_;

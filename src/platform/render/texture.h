@@ -40,6 +40,9 @@ public:
     Bitmap& edit();
     /// Differs after every `edit`.
     int revision() const { return revision_; }
+    /// Lets the pixels go once the graphics device holds a copy. Those that were never edited can be painted again,
+    /// so they go; edited ones stay.
+    void releasePixels() const;
 
     void onLoaded() override;
 

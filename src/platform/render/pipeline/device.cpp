@@ -58,6 +58,14 @@ void resolve(const SmoothBuffer& from, GLuint to) {
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+/// The bottom row first.
+Bitmap readPixels(GLuint framebuffer, glm::ivec2 size) {
+    Bitmap bitmap{size.x, size.y, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
 }  // namespace
 
 Device::Device() {
@@ -125,7 +133,7 @@ void Device::finishTexture(const Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer_.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle.texture.name(), 0);
     resolve(*textureBuffer_, textureFramebuffer_.name());
-    if (target.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (target.mipmaps) sendMipmaps(readPixels(textureFramebuffer_.name(), target.pixelSize()));
 }
 
 void Device::beginOverlay() {
@@ -184,8 +192,7 @@ void Device::draw(const DrawList& list, const DrawSettings& settings) {
 
 Bitmap Device::readScreen() {
     const glm::ivec2 size = screen::size();
-    Bitmap bitmap{size.x, size.y, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    Bitmap bitmap = readPixels(0, size);
     std::vector<Pixel> spare(size.x);
     for (int row = 0; row < size.y / 2; ++row) {
         Pixel* upper = &bitmap.at(0, row);

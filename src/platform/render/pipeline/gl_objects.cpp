@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/render/pipeline/mipmaps.h"
 #include "platform/render/pipeline/shaders.h"
 
 namespace render {
@@ -19,12 +20,17 @@ void setSampling(GLint shrinking, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-std::vector<Pixel> premultiplied(std::vector<Pixel> pixels) {
-    for (Pixel& pixel : pixels) {
+Bitmap premultiplied(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    return pixels;
+    return bitmap;
+}
+
+void sendLevel(GLint level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
 }
 
 void attachSamples(const GlRenderbuffer& buffer, GLenum format, GLenum attachment, glm::ivec2 size) {
@@ -53,13 +59,22 @@ void TextureHandle::refresh(const Texture& source) {
     glBindTexture(GL_TEXTURE_2D, texture.name());
     if (revision == source.revision()) return;
     revision = source.revision();
-    Bitmap blank{source.pixelSize().x, source.pixelSize().y, {}};
+    const glm::ivec2 size = source.pixelSize();
     const bool isTarget = dynamic_cast<const RenderTexture*>(&source) != nullptr;
-    if (isTarget) blank.pixels.resize(static_cast<std::size_t>(blank.width) * blank.height);
-    const Bitmap& bitmap = isTarget ? blank : source.bitmap();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 premultiplied(bitmap.pixels).data());
-    if (source.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const Bitmap bitmap = isTarget
+                              ? Bitmap{size.x, size.y, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)}
+                              : premultiplied(source.bitmap());
+    sendLevel(0, bitmap);
+    if (source.mipmaps) sendMipmaps(bitmap);
+    source.releasePixels();
+}
+
+void sendMipmaps(Bitmap level) {
+    // Made here rather than by glGenerateMipmap, for which a software driver builds a shader of its own.
+    for (GLint depth = 1; level.width > 1 || level.height > 1; ++depth) {
+        level = halved(level);
+        sendLevel(depth, level);
+    }
 }
 
 SmoothBuffer::SmoothBuffer(glm::ivec2 size, GLenum format) : size(size) {

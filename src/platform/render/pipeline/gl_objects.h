@@ -39,6 +39,9 @@ struct TextureHandle {
     bool drawnInto = false;
 };
 
+/// Sends the levels below `level`, which is the bound texture's first, premultiplied.
+void sendMipmaps(Bitmap level);
+
 /// Colour and depth with several samples for each pixel, which smooths edges.
 struct SmoothBuffer {
     SmoothBuffer(glm::ivec2 size, GLenum format);
