@@ -19,10 +19,10 @@ local function units(set)
   }
 end
 
--- A slim strip, which fits between the banner and the heading of a dialog.
+-- A slim strip, which fits below the banner and a top bar's title, and above the heading of a dialog.
 local reward_message = kit.panel {
   name = "RewardMessage", shown = false, color = "reward", radius = 22, blocks = false, enter = "top",
-  at = "top", offset = { 0, -60 }, size = { 440, 44 },
+  at = "top", offset = { 0, -84 }, size = { 440, 44 },
   audio.Source { clip = sounds.reward },
   kit.icon { icon = "gift", at = "left", offset = { 14, 0 }, size = 30, outline = 2 },
   kit.hud_text { name = "RewardText", font = 22, wraps = true, inset = { 50, 2, 14, 2 } },

@@ -18,8 +18,7 @@ function controls.look(spec)
 end
 
 --- Stick, sprint, flight and jump, in the order that the level manager counts on. `heroes` are the bodies they move.
---- With the option `grounded` there is no flying.
-function controls.on_foot(heroes, options)
+function controls.on_foot(heroes)
   local function for_each(operation)
     local bindings = {}
     for index, hero in ipairs(heroes) do bindings[index] = call(hero, operation) end
@@ -31,10 +30,7 @@ function controls.on_foot(heroes, options)
       name = "Sprint", slot = 2, icon = "run", text = "RUN", key = "LeftShift",
       on_press = for_each "SprintTrue", on_release = for_each "SprintFalse",
     },
-    kit.action {
-      name = "Fly", slot = 4, icon = "rocket", text = "FLY", key = "T", button = "Fly",
-      shown = not (options and options.grounded),
-    },
+    kit.action { name = "Fly", slot = 4, icon = "rocket", text = "FLY", key = "T", on_click = for_each "FlyToggle" },
     kit.action { name = "Jump", slot = 1, icon = "arrow-up-bold", text = "JUMP", key = "Space", button = "Jump" },
   })
 end

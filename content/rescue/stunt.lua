@@ -84,7 +84,7 @@ return function()
   local camera = rescuer.camera { position = { deck.START[1], deck.START[2] + 2, deck.START[3] - 5 } }
   local function hero(kind) return rescuer.body(kind, { camera = camera, dive.impact() }) end
   local robot, spider = hero "Robot", hero "Spider"
-  local on_foot = controls.on_foot({ robot, spider }, { grounded = true })
+  local on_foot = controls.on_foot { robot, spider }
   local look, driving = controls.look(), driving_controls()
   local chase = car.camera { distance = 8.5, height = 4, lookHeight = 2.2, obstacles = {} }
   chase.shown = false

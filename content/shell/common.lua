@@ -9,6 +9,7 @@ common.order = { results = 600, loading = 700, cover = 800 }
 
 local OFFER_SECONDS = 6
 local RESERVED_SIZE = { 300, 84 } -- that of a main button
+local MAIN_OFFSET = { -24, 24 } -- of a screen's main button from the bottom right corner
 
 --- A hidden cover that counts down to a rewarded advert. It goes under a canvas.
 function common.cover(name)
@@ -57,14 +58,17 @@ end
 function common.main_button(options)
   return kit.main_button {
     name = options.name, text = options.text, icon = options.icon or "play", shown = options.shown,
-    at = "bottom_right", offset = { -24, 24 }, enter = "pop", pulse = { swell = 0.03 }, on_click = options.on_click,
+    at = "bottom_right", offset = MAIN_OFFSET, enter = "pop", pulse = { swell = 0.03 }, on_click = options.on_click,
   }
 end
 
 --- Keeps the place of a main button that is hidden until it can be used, with a dim plate that bears its text.
+--- Without `button` the plate stands at a screen's main button (`common.main_button`), which covers it once shown.
 function common.reserved(text, button)
+  local alone = button == nil
   return kit.panel {
     name = "Reserved", color = "well", size = RESERVED_SIZE, blocks = false,
+    at = alone and "bottom_right" or nil, offset = alone and MAIN_OFFSET or nil,
     kit.text { text = text, font = 34, color = "#A9B8DC60" },
     button,
   }

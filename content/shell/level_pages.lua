@@ -116,7 +116,7 @@ function pages.rescue(name)
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
-    boards, play,
+    boards, common.reserved "PLAY", play,
   })
 end
 
@@ -132,7 +132,7 @@ function pages.puzzle(name)
   return page(name, {
     level_cnt { code = ref "Levels", levels = buttons, Btn_Sel = true, Select = play },
     board(modes.puzzle, (scrolling_grid(buttons))),
-    play,
+    common.reserved "PLAY", play,
   })
 end
 

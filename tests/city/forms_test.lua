@@ -1,4 +1,5 @@
--- The cycle of forms and a roadside point, worked by the controls.
+-- The cycle of forms and a roadside point. Each form is reached, driven and fired through its controls, at targets
+-- and from places that the test sets out.
 local city, level, menus = require "lib.city", require "level", require "lib.menus"
 
 local game = level.play_alone(60)

@@ -1,5 +1,5 @@
--- The hero's powers, flight, rope, climb, swing and grab, worked by the controls. An argument names a folder for
--- pictures.
+-- The hero's powers, flight, rope, climb, swing and grab. Each is set off by its control, at robots and from places
+-- and aims that the test sets out. An argument names a folder for pictures.
 local city, level = require "lib.city", require "level"
 
 local game = level.play_alone(60)
@@ -96,6 +96,25 @@ city.stick(0, 1)
 wait(1)
 picture "flight"
 city.let_go()
+
+-- A swing or a rope that catches a wall brings him down out of flight; the rope leaves him on the wall.
+tap "Swing"
+wait(0.5)
+assert(powers.skySwingMove and not powers.chk_Fly and not game.isFlyMode, "the swing ends the flight")
+settle()
+city.tap "Flight"
+wait(2.5)
+assert(powers.chk_Fly)
+hero.position, camera.yaw, camera.pitch = vec(-8, 18, 20), 0, 0
+wait(0.5)
+tap "Rope"
+wait_until(function() return powers.at_Climb end, 6, "the climb from flight")
+assert(not powers.chk_Fly and not game.isFlyMode and hero.position.z > 50, "the rope ends the flight at the wall")
+wait(1.5)
+city.tap "Jump"
+settle()
+city.tap "Flight"
+wait(2.5)
 city.tap "ToCar"
 wait(4)
 assert(not powers.chk_Fly and not game.isFlyMode and game.Player_Demage == 250 and game.Vehicle.position.y < 1)

@@ -119,6 +119,48 @@ TEST_F(Arena, ACorpseIsCountedOnceAndBlinksAway) {
     EXPECT_FALSE(enemy);
 }
 
+TEST_F(Arena, AnEnemysBarFoldsWhileHeLiesAndForGoodWhenHeIsBeaten) {
+    constexpr int kLandingFrames = 180;
+    const auto barOf = [](EnemyAI& enemy) {
+        enemy.HpCanvas = buildWith<anim::Animator>(R"(
+            local clip = require "art.animation.clip"
+            local function bar(name, size) return clip.new { name = name, { 0, { ["Holder:scale"] = size } } } end
+            return object { anim.Animator { graph = require("art.animation.graph").new {
+              { "Up", bar("Up", 1) }, { "Down", bar("Down", 0) } } }, object { name = "Holder" } })");
+        return enemy.HpCanvas->object().findChild("Holder");
+    };
+    const struct {
+        const char* how;
+        bool knockDown, upSky, lethal;
+    } cases[] = {{"knocked down", true, false, false},
+                 {"thrown up", false, true, false},
+                 {"beaten standing", false, false, true},
+                 {"beaten lying", true, false, true}};
+    for (const auto& [how, knockDown, upSky, lethal] : cases) {
+        const Ref<EnemyAI> enemy = addEnemy(-3, "KnockdownTimeout = 1.5");
+        const Ref<Object> bar = barOf(*enemy);
+        const fight::Attack attack = blow(1, hero->object());
+        attack->knockDown = knockDown;
+        attack->UpSky = upSky;
+        if (knockDown || upSky) {
+            enemy->Hit(attack);
+            for (int frame = 0; frame < kLandingFrames && enemy->enemyState != KNOCKDOWNGROUNDED; ++frame)
+                stepFrames(1);
+            ASSERT_EQ(enemy->enemyState, KNOCKDOWNGROUNDED) << how;
+            EXPECT_EQ(bar->localScale(), Vec3(0)) << how << ": the bar of a fighter on the ground";
+        }
+        if (lethal) {
+            attack->knockDown = attack->UpSky = false;
+            attack->isGroundAttack = true;
+            attack->damage = 50;
+            enemy->Hit(attack);
+        }
+        stepSeconds(3);
+        ASSERT_TRUE(bar) << how;
+        EXPECT_EQ(bar->localScale(), Vec3(lethal ? 0 : 1)) << how;
+    }
+}
+
 TEST_F(Arena, AFallenEnemyFeelsOnlyGroundAttacks) {
     const Ref<EnemyAI> enemy = addEnemy(-3, "KnockdownTimeout = 5");
     const fight::Attack attack = blow(1, hero->object());

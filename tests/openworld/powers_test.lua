@@ -74,6 +74,18 @@ player.run_to(start + vec(0, 0, 15), 0.5)
 assert(setting "TotalCoins" > balance, "money does not pay")
 destroy(body)
 
+-- The crouch button holds the hero down until it is pressed again.
+hero.position = start
+wait(0.5)
+local character = component "ThirdPersonCharacternew"
+tap "Crouch"
+wait(2)
+picture "Crouch"
+assert(character.m_Crouching and character.m_Crouch, "the crouch button does not hold a crouch")
+tap "Crouch"
+wait(0.5)
+assert(not character.m_Crouching, "a second press does not stand him up")
+
 -- A kick hurls a car down the street, where it blows up.
 hero.position = start
 local car = spawn(([[

@@ -21,9 +21,17 @@ for _, case in ipairs { { speed = 9.7 }, { speed = 10.4, deadly = true }, { spee
   end
   assert((component("AICharacterControl", person) == nil) == (case.deadly == true), "at " .. case.speed)
   if case.deadly then
+    local hips = person:find "Figure/Skeleton/Hips"
+    local chest, thigh = hips:find "Spine/Chest", hips:find "LeftUpperLeg"
+    local function bend() return math.deg(math.acos(math.min(1, hips.up:dot(thigh.up)))) end
+    local standing = bend()
     assert(component("audio.Source", person).clip, "he does not scream")
     wait(9)
-    assert(person:find("Figure").up.y < 0.5, "he does not fall")
+    -- He lies limp, and his joints hold him together.
+    local head = chest:find "Head"
+    assert(hips.position.y < 0.4 and head.position.y < 0.5, "he does not fall")
+    assert((head.position - chest.position):length() < 0.35, "his head comes off")
+    assert(math.abs(bend() - standing) > 5, "he falls as one stiff body")
     wait(1.1)
     assert(not person.exists, "the body stays")
   end

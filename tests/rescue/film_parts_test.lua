@@ -43,6 +43,19 @@ local function a_hidden_film_drops_its_steps()
   assert(not find("Hcop").shown and not find("Next").shown)
 end
 
+local function the_ending_steps_answer_to_their_names()
+  on_stage 'stage.film(GazelleForget, "Gaz0 Gaz1 Gaz2 G2cam Dost Robot Spider CallButton")'
+  local film, caller = component "GazelleForget", find("Dost"):component "anim.Animator"
+  film:waitKK()
+  assert(caller:getInt "Checking" == 1)
+  film:SetCharacterAnim()
+  assert(caller:getInt "Checking" == 2)
+  film:OnDoctor()
+  assert(find("Spider").shown and not find("CallButton").shown)
+  film:OnCallBt()
+  assert(find("CallButton").shown and not find("Robot").shown)
+end
+
 local function cameras_drive_as_far_as_their_timetables_say()
   local cameras = { -- The component, the distance of its subject, seconds, and the metres north that it then is.
     { "AnimalShootCamera", 500, 16, 4 * 5.7 + 19.565 * 5.1 },
@@ -156,6 +169,7 @@ end
 
 spare_films_run_to_their_last_step()
 a_hidden_film_drops_its_steps()
+the_ending_steps_answer_to_their_names()
 cameras_drive_as_far_as_their_timetables_say()
 actors_stop_on_their_paths()
 the_pacing_tiger_heeds_only_the_events_of_its_round()

@@ -45,6 +45,44 @@ local function a_checkpoint_a_pause_and_a_fall()
   key("S", false)
 end
 
+-- Taps the fly button of `canvas` twice: the hero in play takes off, then comes down.
+local function fly_and_land(hero, canvas)
+  local flight, ground = hero:component "FlyBehaviour", hero.position.y
+  tap(canvas .. "/Fly")
+  wait(1.5)
+  assert(flight.fly and hero.position.y > ground + 1, "the hero takes off")
+  tap(canvas .. "/Fly")
+  wait(3)
+  assert(not flight.fly and math.abs(hero.position.y - ground) < 0.1, "the hero lands")
+end
+
+local function the_fly_button_lifts_the_hero_on_foot_in_both_games()
+  local manager = start { level = 2 }
+  menus.wait_until(function() return can_tap "PlayerCanvas/Fly" end, 20, "the fly button")
+  fly_and_land(manager.Player, "PlayerCanvas")
+
+  restart()
+  for name, value in pairs { Mode = 1, CurrentLevel = 0, RS_Player = "Spider", RS_Number = 2 } do
+    set_setting(name, value)
+  end
+  load_scene "Rescue"
+  wait(1.5)
+  local rescue = component "GameManager"
+  rescue:Chk_Coins()
+  menus.tap "Start"
+  step(2)
+  fly_and_land(rescue.Player, "PlayerCanvas")
+end
+
+local function the_hero_on_foot_does_not_finish()
+  local manager = start { level = 2 }
+  menus.wait_until(function() return can_tap "PlayerCanvas/Fly" end, 20, "the hero on foot")
+  local finish = component "EndPointCheck"
+  manager.Player.position = finish.object.position + vec(0, 1, 0)
+  wait(1)
+  assert(not finish.finalCam.active and manager.Player.active, "only the car finishes")
+end
+
 local function stored_choices_without_an_entry_play_the_first()
   restart()
   for name, value in pairs { Mode = 3, CurrentLevel3 = 12, CurrentStuntCar = -1, RS_Player = "Robot", RS_Number = 1 } do
@@ -57,5 +95,7 @@ local function stored_choices_without_an_entry_play_the_first()
 end
 
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+the_fly_button_lifts_the_hero_on_foot_in_both_games()
+the_hero_on_foot_does_not_finish()
 a_checkpoint_a_pause_and_a_fall()
 stored_choices_without_an_entry_play_the_first()

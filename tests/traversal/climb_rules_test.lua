@@ -82,6 +82,17 @@ local function tiring_or_dying_ends_the_climb()
   end
 end
 
+local function the_probes_are_drawn_only_when_asked()
+  grab "vFreeClimb_KRV"
+  local others = #components "render.Line"
+  local function drawn() return #components "render.Line" > others end
+  push(0, 1, 0.5, drawn)
+  check(not drawn(), "drew probes unasked")
+  player.climber.debugRays = true
+  push(0, 1, 0.5, drawn)
+  check(drawn(), "drew no probes")
+end
+
 surfaces_and_delays()
 direct_calls_away_from_a_wall_move_nobody "vFreeClimb"
 direct_calls_away_from_a_wall_move_nobody "vFreeClimb_SA"
@@ -89,3 +100,4 @@ a_moving_wall_carries_him()
 volumes_roll_him_and_throw_him_off()
 a_low_ceiling_refuses_the_climb_up()
 tiring_or_dying_ends_the_climb()
+the_probes_are_drawn_only_when_asked()

@@ -27,6 +27,8 @@ local function transformation(pitch, slide, plates)
   }
 end
 
+local rolling = v.loop(0.35, { v.drone { wave = "Noise", cutoff = 260, resonance = 2, tremolo = 0.5, tremoloRate = 9 } })
+
 return {
   footstep_1 = step(110, 1500),
   footstep_2 = step(95, 1900),
@@ -95,7 +97,8 @@ return {
     v.drone { wave = "Noise", filter = "Band", cutoff = 420, resonance = 2, tremolo = 0.5, tremoloRate = 0.5 },
     v.drone { wave = "Noise", filter = "Band", cutoff = 900, resonance = 4, tremolo = 0.7, tremoloRate = 1 },
   }),
-  rolling = v.loop(0.35, { v.drone { wave = "Noise", cutoff = 260, resonance = 2, tremolo = 0.5, tremoloRate = 9 } }),
+  rolling = rolling,
+  rolling_once = v.once(rolling),
   heartbeat = { volume = 0.7, loopLength = 0.85, v.thump { notes = "G2 . E2", length = 0.11, slide = 0.6 } },
   spray = { volume = 0.4, v.hiss { length = 0.6, attack = 0.04, release = 0.15 } },
   silence = { loopLength = 1 },

@@ -9,6 +9,11 @@ local function engine(pitch, cutoff, roughness)
   })
 end
 
+local skid = v.loop(0.45, {
+  v.drone { wave = "Noise", filter = "Band", cutoff = 1300, resonance = 14, gain = 4 },
+  v.drone { wave = "Triangle", pitch = 980, vibrato = 0.03, vibratoRate = 19, gain = 0.25 },
+})
+
 return {
   engine = engine(60, 480, 0.7),
   engine_sport = engine(84, 900, 0.5),
@@ -37,10 +42,8 @@ return {
   siren_police = v.loop(0.5, {
     v.drone { wave = "Triangle", pitch = 1000, vibrato = 0.3, vibratoRate = 3, drive = 2 },
   }),
-  skid = v.loop(0.45, {
-    v.drone { wave = "Noise", filter = "Band", cutoff = 1300, resonance = 14, gain = 4 },
-    v.drone { wave = "Triangle", pitch = 980, vibrato = 0.03, vibratoRate = 19, gain = 0.25 },
-  }),
+  skid = skid,
+  skid_once = v.once(skid),
   gravel = v.loop(0.35, { v.drone { wave = "Noise", filter = "Band", cutoff = 700, tremolo = 0.6, tremoloRate = 21 } }),
   brake = {
     volume = 0.5,

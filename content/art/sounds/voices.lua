@@ -40,6 +40,10 @@ function voices.loop(volume, drones)
   return { loopLength = 2, volume = volume, voices = drones }
 end
 
+--- A loop's voices heard once, fading in and out, for a source that does not loop: a loop played once would stop
+--- in the middle of its wave, with a click.
+function voices.once(loop) return { volume = loop.volume, voices = loop.voices } end
+
 --- Turns a table of recipes into sounds named after their keys. A recipe's list part holds its voices.
 function voices.sounds(recipes)
   local sounds = {}

@@ -33,7 +33,8 @@ local function fire(kind, spec)
 end
 
 local function missile(spec)
-  return held("GuidedMissileFire", lists.with({ name = "Missile", icon = "rocket", color = "power", key = "L" }, spec))
+  local look = { name = "Missile", icon = "rocket", text = "MISSILE", color = "power", key = "L" }
+  return held("GuidedMissileFire", lists.with(look, spec))
 end
 
 --- A button that gives an operation 1 at its press and 0 at its release.
@@ -78,13 +79,14 @@ local function power_buttons()
     name = "PowerButtons",
     kit.group {
       name = "OnFoot", kit.row(row),
-      kit.group {
-        name = "Ropes",
-        round { name = "Rope", slot = 5, icon = "vector-line", text = "ROPE", button = "Rope", key = "E" },
-        round { name = "Swing", slot = 6, icon = "undo-variant", text = "SWING", button = "SkySwing", key = "L" },
-        round { name = "Grab", slot = 4, icon = "magnet", text = "GRAB", button = "GrapEnem", key = "K" },
-        kit.icon { name = "RopeSight", icon = "plus", size = 22, opacity = 0.7, outline = 1 },
-      },
+      round { name = "Grab", slot = 4, icon = "magnet", text = "GRAB", button = "GrapEnem", key = "K" },
+    },
+    -- These stay in flight: a caught rope or a swing brings him down out of it.
+    kit.group {
+      name = "Ropes",
+      round { name = "Rope", slot = 5, icon = "vector-line", text = "ROPE", button = "Rope", key = "E" },
+      round { name = "Swing", slot = 6, icon = "undo-variant", text = "SWING", button = "SkySwing", key = "L" },
+      kit.icon { name = "RopeSight", icon = "plus", size = 22, opacity = 0.7, outline = 1 },
     },
   }
 end
@@ -113,7 +115,7 @@ local function hero()
       name = "FlightButtons", shown = false, OffOnObjects { objects = { ref "OnFoot", jump } },
       climb_buttons(HERO, 4, 2),
       round {
-        name = "Boost", slot = 5, icon = "speedometer", text = "BOOST", key = "LeftShift",
+        name = "Boost", slot = 7, icon = "speedometer", text = "BOOST", key = "LeftShift",
         on_press = call(HERO, "On_Fast"), on_release = call(HERO, "Off_Fast"),
       },
     },

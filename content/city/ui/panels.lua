@@ -46,7 +46,9 @@ end
 local function failure()
   return kit.fail_dialog {
     name = "FailPanel", text = "The city still needs its hero.",
-    components = { newAD_Call { Pause = true }, OffObjects { objects = { ref "Battle", ref "Offers" } } },
+    components = {
+      newAD_Call { Pause = true }, OffObjects { objects = { ref "Battle", ref "Offers", ref "Controls" } },
+    },
     on_home = call(GAME, "home_FP"), on_retry = loading.request "restart",
   }
 end

@@ -34,8 +34,10 @@ function bonuses.coin_burst()
 end
 
 function bonuses.cards()
+  -- Until a card is open, the place of the button tells what to do.
+  local hint = kit.text { name = "Hint", text = "One card opens for free.", color = "quiet", size = { 560, 48 } }
   local exit = kit.main_button { name = "Collect",
-    text = "COLLECT", icon = "check", shown = false, on_click = hide(ref "Cards"),
+    text = "COLLECT", icon = "check", shown = false, on_click = hide(ref "Cards"), OffOnObjects { objects = { hint } },
   }
   local game = RewardPuzzle {
     RewardBtns = {}, FreeClickBtns = {}, ClaimedBtns = {}, ShowCoinsRewarded = {}, ScoreArray = PRIZES, ExitBtn = exit,
@@ -62,7 +64,7 @@ function bonuses.cards()
   return kit.dialog { name = "Cards",
     shown = false, title = "PICK A CARD", color = "main", size = { 660, 500 }, offset = { 0, -36 },
     components = { game, common.in_place_of_results() },
-    buttons = { exit },
+    buttons = { kit.group { name = "Choice", size = { 560, 84 }, hint, exit } },
     kit.text { text = "BEST PRIZE", color = "quiet", at = "top", offset = { -110, -4 }, size = { 180, 48 } },
     kit.chip { name = "Best", color = "coin", at = "top", offset = { 90, -4 }, size = { 190, 48 } },
     kit.row { at = "bottom", offset = { 0, 24 }, cards },

@@ -8,16 +8,14 @@ local RADIUS, HEIGHT = 0.35, 1.8
 
 local blob = shapes.disc { radius = RADIUS, sides = 8, at = { 0, 0.03, 0 }, color = "#1E223030" }
 
-local function capsule(enabled)
-  return physics.CapsuleCollider { enabled = enabled, radius = RADIUS, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } }
-end
+local capsule = physics.CapsuleCollider { radius = RADIUS, height = HEIGHT, center = { 0, HEIGHT / 2, 0 } }
 
 --- A template of that look. Options: name and attach; the list part holds further parts, among them whatever gives the
---- animator its graph. The second child is what topples when he is run over.
+--- animator its graph. The second child holds the ragdoll that falls when he is run over.
 return function(look, spec)
   return template {
     name = spec.name, tag = "Human", layer = "Enemy",
-    physics.Body { mass = 70, frozenRotation = "All" }, capsule(true),
+    physics.Body { mass = 70, frozenRotation = "All" }, capsule,
     nav.Agent { speed = 1.4, stoppingDistance = 0.3, turnsObject = false },
     anim.Animator {}, audio.Source { playOnEnable = false, spatialBlend = 1, volume = 0.4 },
     AICharacterControl { deathSoundClips = { sounds.scream, sounds.scream_female } },
@@ -27,9 +25,7 @@ return function(look, spec)
     },
     DestroyGameObject { human = true },
     model.part { name = "Blob", mesh = blob, material = model.glass, shadow = false },
-    people.figure(look, {
-      layer = "Ragdoll", attach = spec.attach, physics.Body { kinematic = true, mass = 70 }, capsule(false),
-    }),
+    people.figure(look, { layer = "Ragdoll", attach = spec.attach, ragdoll = "Ragdoll" }),
     table.unpack(spec),
   }
 end

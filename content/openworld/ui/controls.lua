@@ -65,6 +65,10 @@ local function buttons()
       name = "Sprint", text = "RUN", icon = "run", key = "LeftShift", axis = "Sprint",
       at = "bottom_left", offset = { 300, 40 }, size = 92,
     },
+    kit.action {
+      name = "Crouch", text = "CROUCH", icon = "chevron-double-down", key = "C",
+      at = "bottom_left", offset = { 300, 152 }, size = 92, on_press = call(ref "Game", "Btn_Crouch"),
+    },
   }
 end
 

@@ -11,7 +11,7 @@ local ACTIONS = {
   PickInstrument = { "TAKE", false, "PickButtonFun", picture = kit.icon_picture "briefcase-download" },
   CuttingButton = { "CUT", "content-cut", "Cutting" },
   pickpatient = { "LIFT OUT", "human-handsup", "PickPatientFun" },
-  StraitcherButton = { "STRETCHER", "hotel", "Straitcher", sound = sounds.rolling },
+  StraitcherButton = { "STRETCHER", "hotel", "Straitcher", sound = sounds.rolling_once },
   DoorButton = { "DRIVE", "ambulance", "DoorButtonFun", sound = sounds.door_close },
   StandtoSitButton = { "CHECK", "stethoscope", "StandtositFun" },
   PumpHeartButton = { "PUMP", "heart-pulse", "PumpHeartFun", "PumheartFalse" },

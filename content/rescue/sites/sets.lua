@@ -9,6 +9,7 @@ local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
 local props = require "art.props"
+local ranger = require "rescue.films.kit.ranger"
 local shapes = require "art.shapes"
 local sites = require "rescue.sites"
 local vehicles = require "art.vehicles"
@@ -167,7 +168,7 @@ end
 function SETS.trampled_pen()
   return {
     prop("fence", -15, 1, 80), prop("fence", -15, -8, 130), prop("log", -13, -7, 30), prop("palm", -18, -2),
-    beast("elephant", "Eat", -22, 3, 140), person("worker", "phone", -11, -7.5, 20),
+    beast("elephant", "Eat", -22, 3, 140), person("police", "phone", -11, -7.5, 20),
   }
 end
 
@@ -181,7 +182,7 @@ end
 function SETS.pride_rock()
   return {
     prop("boulder", -19, 11, 0, 1.5), prop("acacia", -13, 16), beast("tiger", "Sit", -21, 6, 100),
-    person("man_5", "phone", -13, 5, 60),
+    person(ranger, "phone", -13, 5, 60),
   }
 end
 

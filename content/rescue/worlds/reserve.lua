@@ -11,7 +11,7 @@ local props = require "art.props"
 local shapes = require "art.shapes"
 local sites = require "rescue.sites"
 
-local SAVANNAH, DIRT = "#A9C65A", "#D8B074"
+local SAVANNAH, DIRT = plan.colors.savannah, plan.colors.dirt
 local TRACK_WIDTH, CLEARING, HOSPITAL_GROUNDS, SHORE = 9, 15, 34, 3
 local PLANTS = {
   { "acacia", count = 150, clear = 9 }, { "tree", count = 40, clear = 9 }, { "bush", count = 130, clear = 6.5 },

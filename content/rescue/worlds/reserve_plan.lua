@@ -7,6 +7,8 @@ local bay = { 110, -14 }
 
 return {
   forks = forks,
+  --- Of its grass and of its dirt tracks, which the films shot in it share.
+  colors = { savannah = "#A9C65A", dirt = "#D8B074" },
   bay = bay,
   --- From the middle to the fence.
   reach = 170,

@@ -90,7 +90,7 @@ return scene {
     page,
     kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
     common.doubling_button(scroller "Btn_2x_Coin"),
-    go_on, unlock_page,
+    common.reserved "SELECT", go_on, unlock_page,
   },
   bar,
 }

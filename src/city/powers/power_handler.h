@@ -186,6 +186,8 @@ private:
     void lookForBuilding();
     void shootRope();
     void startSwing();
+    /// Lands by way of the scene's flight toggle, so that its buttons and points follow.
+    void leaveFlight();
     void pull();
     void setRopeMode(bool on);
     void endSwing();

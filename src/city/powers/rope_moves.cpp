@@ -1,4 +1,5 @@
 // The hero's rope, sky swing and grab, and what he does about climbing.
+#include "city/level/city_controller.h"
 #include "city/powers/power_handler.h"
 #include "city/weapons/damage.h"
 #include "platform/animation/animator.h"
@@ -25,9 +26,8 @@ void myPowerHandler::followRopes() {
     setLinePoint(0, movegrab ? secondPos : OriginPos->position());
     setLinePoint(1, startpoint->position());
     lookForBuilding();
-    // In flight his height is not the rope's to change.
-    if (input::buttonPressed("Rope") && !chk_Fly) shootRope();
-    if (input::buttonPressed("SkySwing") && !chk_Fly) startSwing();
+    if (input::buttonPressed("Rope")) shootRope();
+    if (input::buttonPressed("SkySwing")) startSwing();
     if (climber().JumpingBuild && !isCallPending(&myPowerHandler::falseJump)) {
         callAfter(kJumpFlagTime, &myPowerHandler::falseJump);
     }
@@ -83,6 +83,7 @@ void myPowerHandler::shootRope() {
     faceCameraHeading();
     hit = physics::raycast(CamCam->position(), CamCam->forward(), kAimRange, BuilWall);
     move2B = isBuilding(hit);
+    if (move2B) leaveFlight();
     setRopeMode(move2B);
     setZipPose(move2B);
     setShown(line().object(), move2B);
@@ -106,12 +107,18 @@ void myPowerHandler::pull() {
     callAfter(kWallWalkTime, &myPowerHandler::Off_GB);
 }
 
+void myPowerHandler::leaveFlight() {
+    // Flight holds his height, which a pull, a climb and a swing must be free to change.
+    if (chk_Fly) city::game().Btn_Fly_Active();
+}
+
 void myPowerHandler::Off_GB() {
     move2Self = false;
     Pad_On();
 }
 
 void myPowerHandler::startSwing() {
+    leaveFlight();
     climber().ExitClimb();
     at_Climb = End = false;
     skySwingMove = true;

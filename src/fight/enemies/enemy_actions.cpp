@@ -92,6 +92,10 @@ void EnemyActions::playOnBar(const char* state) const {
     if (HpCanvas) HpCanvas->play(state);
 }
 
+void EnemyActions::UpTime() {
+    if (!isDead) playOnBar("Up");
+}
+
 void EnemyActions::setFacing(DIRECTION direction) { animator->currentDirection = currentDirection = direction; }
 
 void EnemyActions::turnTo(DIRECTION direction) {

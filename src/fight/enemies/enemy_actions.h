@@ -89,8 +89,8 @@ public:
 
     // In enemy_reactions.cpp.
     void Hit(const fight::Attack& d) override;
-    /// Brings the health bar back.
-    void UpTime() { playOnBar("Up"); }
+    /// Raises the health bar again, unless the enemy has been beaten meanwhile.
+    void UpTime();
 
 protected:
     void onEnable() override;
@@ -104,6 +104,7 @@ protected:
     void attack();
     bool attackIsDue() const { return timing::now() - lastAttackTime > attackInterval; }
     Routine groundHit();
+    void playOnBar(const char* state) const;
 
 private:
     void onLateFrame() override;
@@ -114,7 +115,6 @@ private:
     bool tryStep(Vec3 direction, float speed);
     bool pitAhead();
     void chooseAttack();
-    void playOnBar(const char* state) const;
 
     bool accepts(const DamageObject& blow) const;
     void defend();

@@ -141,6 +141,8 @@ void EnemyAI::Death() {
     standStill();
     EnemyManager::RemoveEnemyFromList(object());
     object().setLayer(layers::kInterface);
+    // An empty bar over a corpse tells the player nothing; it folds away as the fighter falls.
+    playOnBar("Down");
 
     if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) {
         startRoutine(groundHit());

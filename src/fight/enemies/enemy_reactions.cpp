@@ -116,6 +116,8 @@ Routine EnemyActions::flyUp(Ref<Object> inflictor) {
 }
 
 Routine EnemyActions::landAndRise(float barDelay) {
+    // A bar over a fighter who lies on the ground would hang in the air; it comes back as he rises.
+    playOnBar("Down");
     GlobalAudioPlayer::PlaySFXAtPosition("Drop", object().position());
     animator->SetAnimatorFloat("MovementSpeed", 0);
     animator->ShowDustEffectLand();

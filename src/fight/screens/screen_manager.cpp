@@ -35,15 +35,11 @@ RECORD(UI_Screen) { FIELDS(UI_Name, UI_Gameobject, showTouchControls); }
 
 COMPONENT(UIManager, Component) {
     FIELDS(UI_fader, UIMenus);
-    OPERATIONS(ShowMenu, AddMenu, CloseMenu, DisableAllScreens);
+    OPERATIONS(ShowMenu, CloseMenu, DisableAllScreens);
 }
 
-void UIManager::ShowMenu(const std::string& name) {
-    DisableAllScreens();
-    AddMenu(name);
-}
-
-void UIManager::AddMenu(const std::string& name) {
+void UIManager::ShowMenu(const std::string& name, bool disableAllScreens) {
+    if (disableAllScreens) DisableAllScreens();
     for (const UI_Screen& screen : UIMenus) {
         if (screen.UI_Name != name) continue;
         if (screen.UI_Gameobject) {
@@ -62,7 +58,7 @@ void UIManager::setTouchControls(const UI_Screen& screen) {
     const Ref<InputManager> input = InputManager::instance;
     if (screen.UI_Name == kTouchControls || !input || input->inputType != INPUTTYPE::TOUCHSCREEN) return;
     if (screen.showTouchControls) {
-        AddMenu(kTouchControls);
+        ShowMenu(kTouchControls, false);
     } else {
         CloseMenu(kTouchControls);
     }

@@ -33,10 +33,8 @@ public:
     Ref<UIFader> UI_fader;
     List<UI_Screen> UIMenus;
 
-    /// Shows the screen alone.
-    void ShowMenu(const std::string& name);
-    /// Shows the screen beside those that are shown.
-    void AddMenu(const std::string& name);
+    /// Shows the screen, alone unless told to leave the others.
+    void ShowMenu(const std::string& name, bool disableAllScreens = true);
     void CloseMenu(const std::string& name);
     void DisableAllScreens();
 

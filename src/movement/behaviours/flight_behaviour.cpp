@@ -69,6 +69,8 @@ void FlyBehaviour::levelCamera() {
 }
 
 void FlyBehaviour::FlyToggle() {
+    // The fly button speaks to both heroes; only the one in play takes off.
+    if (!running()) return;
     if (toggle() && fly) body()->velocity.y = takeOffSpeed;
 }
 

@@ -7,7 +7,8 @@
 
 COMPONENT(ThirdPersonCharacternew, Walker) {
     FIELDS(Once, m_Air_Jump, m_Grounded, m_Jump, m_Crouch, m_Grounded_Val, xSx, m_Move, CPIM, unLookCamera, LockCamera);
-    FIELDS(DelayLock, DelayLock_Max, m_Cam, m_Ani_Apply_Root_Motion, _TP_Com, Air_Movement, hJoyStick, hTurn);
+    FIELDS(DelayLock, DelayLock_Max, m_Cam, m_TPC_Obj, m_Ani_Apply_Root_Motion, _TP_Com, Air_Movement, hJoyStick,
+           hTurn);
     FIELDS(m_JumpPower_Up, m_JumpPower_Forward, m_G_Distance);
     OPERATIONS(Jump, _Crouch, _Kick, _Rope, _Foot_Force, _Punch, _PowerFly, _PowerFire, _Web);
 }

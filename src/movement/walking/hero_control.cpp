@@ -19,7 +19,8 @@ void ThirdPersonUserControlnew::onPhysicsStep() {
     if (!Laptop && CF_2_SA && m_Character->m_TPC_Obj) m_Character->m_TPC_Obj->setSprinting(input::axis("Sprint") > 0);
     h = input::axis("Horizontal");
     v = input::axis("Vertical");
-    crouch = input::keyHeld(input::Key::C);
+    // The crouch button's switch holds the crouch until it is pressed again.
+    crouch = input::keyHeld(input::Key::C) || m_Character->m_Crouch;
     m_CamForward = stickToWorld(0, 1, m_Cam);
     m_Move = stickToWorld(h, v, m_Cam);
     m_Character->Move(m_Move, crouch, std::exchange(m_Jump, false));

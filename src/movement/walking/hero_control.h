@@ -4,8 +4,8 @@
 
 class ThirdPersonCharacternew;
 
-/// Feeds the character of its object from the axes "Horizontal", "Vertical" and "Sprint", the button "Jump" and the
-/// crouch key.
+/// Feeds the character of its object from the axes "Horizontal", "Vertical" and "Sprint", the button "Jump", and the
+/// crouch key or the character's crouch switch.
 class ThirdPersonUserControlnew : public Component {
 public:
     Ref<ThirdPersonCharacternew> m_Character;

@@ -2,6 +2,7 @@
 
 #include "openworld/traffic/driver.h"
 #include "platform/audio/source.h"
+#include "platform/physics/body.h"
 #include "platform/physics/wheel.h"
 #include "platform/render/light.h"
 
@@ -90,6 +91,7 @@ void VehicleControl::beginStep() {
     if (speed < lastSpeed - kCrashSpeedDrop && slip < kMostCrashSlip) slip = lastSpeed / kSpeedPerCrashSlip;
     lastSpeed = speed;
     slip2 = math::moveTowards(slip2, 0, kSlipRecovery);
+    myRigidbody->frozenRotation = physics::Axes::Z;
     myRigidbody->setCenterOfMass(carSetting.shiftCentre);
 
     const bool driven = carWheels.wheels.frontWheelDrive || carWheels.wheels.backWheelDrive;

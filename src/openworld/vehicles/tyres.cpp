@@ -16,6 +16,7 @@ constexpr float kLoudestSqueal = 0.5f;
 constexpr float kSpeedPerSquealVolume = 60;
 constexpr float kSquealFade = 10;
 constexpr float kTyreHeardWithin = 50;
+constexpr float kTyreDoppler = 5;  ///< A passing car's tyres drop in pitch far more than in life.
 
 /// What one wheel throws up, and the sound of it.
 struct Spray {
@@ -85,6 +86,7 @@ Object& DriveTrain::smokeOf(int index) {
         sound.volume = kRollingVolume;
         sound.maxDistance = kTyreHeardWithin;
         sound.spatialBlend = 1;
+        sound.dopplerLevel = kTyreDoppler;
     });
     return *smoke;
 }

@@ -26,9 +26,11 @@ public:
 private:
     bool standsStill(const Source& source) const;
     Ref<Object> ears() const;
-    std::vector<Channel> channels() const;
+    std::vector<Channel> channels(const Ref<Object>& listener, Vec3 listenerVelocity) const;
 
     List<Ref<Source>> sources_;
+    Ref<Object> lastEars_;
+    Vec3 lastEarsPlace_{};
     std::uint64_t lastId_ = 0;
     bool appPaused_ = false;
 };

@@ -5,7 +5,7 @@
 #include "platform/audio/playback.h"
 
 COMPONENT(audio::Source, Component) {
-    FIELDS(clip, playOnEnable, loop, mute, volume, pitch, spatialBlend, minDistance, maxDistance, group);
+    FIELDS(clip, playOnEnable, loop, mute, volume, pitch, spatialBlend, minDistance, maxDistance, dopplerLevel, group);
     FIELDS(ignoreListenerVolume, ignoreListenerPause);
     OPERATIONS(play, playSound, stop, pause, resume, isPlaying);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/sound.h"
@@ -21,6 +22,8 @@ public:
     float spatialBlend = 0;  ///< 0 is heard the same everywhere, 1 from the object's place.
     float minDistance = 4;   ///< Up to here it is at full volume; at twice the distance, at half.
     float maxDistance = 80;  ///< From here on it is not heard.
+    float dopplerLevel =
+        0;  ///< How far its pitch follows its speed toward the listener, and the listener's; 1 is true.
     Shared<Group> group;
     bool ignoreListenerVolume = false;
     bool ignoreListenerPause = false;
@@ -56,6 +59,7 @@ private:
 
     std::vector<Playing> playing_;
     bool paused_ = false;
+    std::optional<Vec3> lastPlace_;  ///< Where it was heard from in the frame before.
 
     DESCRIBED(Source);
 };

@@ -17,6 +17,8 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSampleTime = 1.0f / kSampleRate;
 constexpr float kCommonLoudness = 0.2f;  ///< Root mean square of a sound's loudest moment.
 constexpr float kHighestPeak = 0.85f;
+constexpr float kLowestHeard = 20;  ///< Hertz; what lies below is offset and rumble that no speaker gives back.
+constexpr float kEndFade = 0.004f;  ///< Seconds in which a sound that does not loop comes to rest.
 
 size_t samplesIn(float seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
@@ -136,6 +138,33 @@ void addEchoes(Samples& mix, const Recipe& recipe) {
     }
 }
 
+/// Takes out what lies below hearing, which would drift the wave off centre. A loop is filtered as the circle that it
+/// is, so that its seam stays whole.
+void removeOffset(Samples& mix, bool loops) {
+    const float keep = std::exp(-2 * kPi * kLowestHeard * kSampleTime);
+    float lastIn = 0;
+    float lastOut = 0;
+    const auto pass = [&](bool write) {
+        for (float& sample : mix) {
+            const float out = sample - lastIn + keep * lastOut;
+            lastIn = sample;
+            lastOut = out;
+            if (write) sample = out;
+        }
+    };
+    if (loops) {
+        pass(false);
+        pass(true);
+        return;
+    }
+    pass(true);
+    // The filter rings on a little after the last note; that must not end in a step.
+    const size_t fade = std::min(mix.size(), samplesIn(kEndFade));
+    for (size_t index = 0; index < fade; ++index) {
+        mix[mix.size() - 1 - index] *= static_cast<float>(index) / static_cast<float>(fade);
+    }
+}
+
 void level(Samples& mix, float volume) {
     const size_t window = samplesIn(0.1f);
     double energy = 0;
@@ -159,6 +188,7 @@ std::vector<float> synthesise(const Recipe& recipe) {
     Samples mix(std::max<size_t>(1, samplesIn(recipe.measure())));
     for (const Voice& voice : recipe.voices) mixVoice(mix, voice);
     if (recipe.echo > 0) addEchoes(mix, recipe);
+    removeOffset(mix, recipe.loopLength > 0);
     level(mix, recipe.volume);
     return mix;
 }

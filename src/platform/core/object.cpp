@@ -111,14 +111,16 @@ Component* Object::findBelow(Filter filter, Hidden hidden) const {
 
 std::vector<Component*> Object::collect(Filter filter, bool withChildren, Hidden hidden) const {
     std::vector<Component*> found;
-    std::ranges::copy_if(components_, std::back_inserter(found), filter);
-    if (!withChildren) return found;
-    for (const Object* next : children_) {
-        if (next->shown_ || hidden == Hidden::Include) {
-            std::ranges::copy(next->collect(filter, true, hidden), std::back_inserter(found));
-        }
-    }
+    collectInto(found, filter, withChildren, hidden);
     return found;
+}
+
+void Object::collectInto(std::vector<Component*>& found, Filter filter, bool withChildren, Hidden hidden) const {
+    std::ranges::copy_if(components_, std::back_inserter(found), filter);
+    if (!withChildren) return;
+    for (const Object* next : children_) {
+        if (next->shown_ || hidden == Hidden::Include) next->collectInto(found, filter, true, hidden);
+    }
 }
 
 void Object::visit(const char* what, void* context, void (*action)(void*, Component&)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/cast.h"
 #include "platform/core/describe.h"
 #include "platform/math/rotation.h"
 
@@ -73,7 +74,7 @@ public:
 
     template <class T>
     Ref<T> get() const {
-        return dynamic_cast<T*>(findComponent(&isA<T>));
+        return cachedCast<T>(findComponent(&isA<T>));
     }
     template <class T>
     List<Ref<T>> getAll() const {
@@ -82,12 +83,12 @@ public:
     /// On this object, else on the nearest one above it.
     template <class T>
     Ref<T> getInParents() const {
-        return dynamic_cast<T*>(findAbove(&isA<T>));
+        return cachedCast<T>(findAbove(&isA<T>));
     }
     /// On this object, else the first below it. `Hidden::Skip` leaves out children that are not shown.
     template <class T>
     Ref<T> getInChildren(Hidden hidden = Hidden::Skip) const {
-        return dynamic_cast<T*>(findBelow(&isA<T>, hidden));
+        return cachedCast<T>(findBelow(&isA<T>, hidden));
     }
     template <class T>
     List<Ref<T>> getAllInChildren(Hidden hidden = Hidden::Skip) const {
@@ -115,7 +116,7 @@ public:
     template <class T, class Action>
     void each(const char* what, Action action) {
         visit(what, &action, [](void* context, Component& component) {
-            if (T* match = dynamic_cast<T*>(&component)) (*static_cast<Action*>(context))(*match);
+            if (T* match = cachedCast<T>(&component)) (*static_cast<Action*>(context))(*match);
         });
     }
     /// Calls an operation by name on every component here that has it. Returns whether any has.
@@ -136,6 +137,9 @@ public:
     Quat localRotation() const { return localRotation_; }
     Vec3 localEulerAngles() const { return math::eulerAngles(localRotation_); }
     Vec3 localScale() const { return localScale_; }
+    /// Numbers that grow with each change of the local pose, and of the local scale alone, for caches.
+    std::uint32_t localPoseChanges() const { return localPoseChanges_; }
+    std::uint32_t localScaleChanges() const { return localScaleChanges_; }
 
     void setPosition(Vec3 position);
     void setRotation(Quat rotation);
@@ -171,12 +175,12 @@ public:
     using Filter = bool (*)(Component*);
     template <class T>
     static bool isA(Component* component) {
-        return dynamic_cast<T*>(component) != nullptr;
+        return cachedCast<T>(component) != nullptr;
     }
     template <class T>
     static List<Ref<T>> refs(const std::vector<Component*>& components) {
         List<Ref<T>> result;
-        for (Component* component : components) result.push_back(dynamic_cast<T*>(component));
+        for (Component* component : components) result.push_back(cachedCast<T>(component));
         return result;
     }
 
@@ -206,6 +210,7 @@ private:
     Component* findAbove(Filter filter) const;
     Component* findBelow(Filter filter, Hidden hidden) const;
     std::vector<Component*> collect(Filter filter, bool withChildren, Hidden hidden) const;
+    void collectInto(std::vector<Component*>& found, Filter filter, bool withChildren, Hidden hidden) const;
     void visit(const char* what, void* context, void (*action)(void*, Component&));
     Component& attach(const TypeInfo& type);
     static void wake(Component& component);
@@ -229,6 +234,8 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_{1};
+    std::uint32_t localPoseChanges_ = 0;
+    std::uint32_t localScaleChanges_ = 0;
     mutable WorldPose world_;
 };
 

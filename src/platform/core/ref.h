@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/cast.h"
 #include "platform/core/error.h"
 
 class Entity;
@@ -73,7 +74,7 @@ public:
         if constexpr (std::is_base_of_v<Entity, T>) {
             return static_cast<T*>(handle_.entity());
         } else {
-            return dynamic_cast<T*>(handle_.entity());
+            return cachedCast<T>(handle_.entity());
         }
     }
     T* operator->() const {
@@ -88,7 +89,7 @@ public:
     /// The same target as another type; absent when it is not one.
     template <class Other>
     Ref<Other> as() const {
-        return dynamic_cast<Other*>(handle_.entity());
+        return cachedCast<Other>(handle_.entity());
     }
     detail::Handle handle() const { return handle_; }
 

@@ -38,6 +38,7 @@ void Object::restoreWorldPose(const WorldPose& pose) {
 void Object::setLocalPosition(Vec3 position) {
     if (position == localPosition_) return;
     localPosition_ = position;
+    ++localPoseChanges_;
     markPoseStale();
 }
 
@@ -45,12 +46,15 @@ void Object::setLocalRotation(Quat rotation) {
     if (rotation == localRotation_) return;
     constexpr float kDrift = 1e-5f;
     localRotation_ = std::abs(glm::dot(rotation, rotation) - 1) > kDrift ? math::normalized(rotation) : rotation;
+    ++localPoseChanges_;
     markPoseStale();
 }
 
 void Object::setLocalScale(Vec3 scale) {
     if (scale == localScale_) return;
     localScale_ = scale;
+    ++localPoseChanges_;
+    ++localScaleChanges_;
     markPoseStale();
 }
 

@@ -31,7 +31,7 @@ public:
     float angularDrag = 0.05f;  ///< Per second; may exceed 1.
     bool useGravity = true;
     Axes frozenPosition = Axes::None;  ///< Along the world's axes.
-    Axes frozenRotation = Axes::None;  ///< About the body's own axes.
+    Axes frozenRotation = Axes::None;  ///< About the body's own axes; each frozen angle holds.
     Vec3 inertia;                      ///< About its own axes, in kg m^2. Zero: worked out from the colliders.
     Vec3 velocity;
     Vec3 angularVelocity;     ///< Radians per second about the world's axes.

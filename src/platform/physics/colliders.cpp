@@ -32,7 +32,9 @@ void Collider::onEnable() { proxy_ = simulation().space.add(*this); }
 
 void Collider::onDisable() { simulation().space.remove(*std::exchange(proxy_, nullptr)); }
 
-void Collider::onPoseChanged() { reshape(); }
+void Collider::onPoseChanged() {
+    if (proxy_) simulation().space.markMoved(*proxy_);
+}
 
 void Collider::onParentChanged() {
     if (proxy_) proxy_->seeksBody = true;

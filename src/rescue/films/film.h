@@ -32,6 +32,12 @@ public:
     Ref<Object> CallButton;
 
     Ref<Object> rescuer() const override { return DoctorMan; }
+    /// Steps of the ending: the caller looks the casualty over, then gets the phone out; the rescuer appears, then
+    /// the call button.
+    void waitKK();
+    virtual void SetCharacterAnim();
+    void OnDoctor();
+    void OnCallBt();
 
 protected:
     /// Chooses the rescuer and makes this film the one that its call finds.
@@ -44,6 +50,8 @@ protected:
     // The steps that the films end in.
 
     Step checking(float delay, const char* name, int stage);
+    Step callerLooks(float delay);
+    Step callerPhones(float delay);
     Step doctorAppears(float delay);
     Step buttonAppears(float delay);
 

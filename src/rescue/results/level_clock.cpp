@@ -36,6 +36,12 @@ void TimerScript::countDownFrom(float seconds) {
     m12();
 }
 
+void TimerScript::stop() {
+    cancelCalls(&TimerScript::m12);
+    cancelCalls(&TimerScript::m3);
+    if (countsDown_ && GameManager::instance) GameManager::instance->TimeCount = false;
+}
+
 void TimerScript::m12() {
     GameManager& game = *GameManager::instance;
     if (game.TimeCount) {

@@ -6,7 +6,7 @@ namespace ui {
 class Text;
 }
 
-/// The level's clock. It counts a rescue level down to its failure, and a stunt run up without end.
+/// The level's clock. It counts a rescue level down to its failure, and a stunt run up until `stop`.
 /// Each enabling starts it afresh.
 class TimerScript : public Component {
 public:
@@ -17,6 +17,8 @@ public:
     int m = 0;  ///< The stored game, when it was last enabled.
 
     void countDownFrom(float seconds);
+    /// Holds it at the time it shows.
+    void stop();
 
 private:
     void onEnable() override;

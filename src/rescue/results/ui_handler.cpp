@@ -1,5 +1,7 @@
 #include "rescue/results/ui_handler.h"
 
+#include <cmath>
+
 #include "ads/analytics.h"
 #include "platform/physics/body.h"
 #include "platform/services/device.h"
@@ -13,6 +15,7 @@
 #include "rescue/level/stage_keys.h"
 #include "rescue/level/stunt_run.h"
 #include "rescue/results/level_clock.h"
+#include "shell/results/level_counters.h"
 
 using progress::RescueGame;
 
@@ -73,6 +76,7 @@ bool Ui_Handler::decide() {
 
 void Ui_Handler::GameCompleted() {
     if (!decide()) return;
+    stopClocks();
     raiseLock();
     countActive = kWinPanel;
     if (rescue::isRescueGame()) {
@@ -84,6 +88,7 @@ void Ui_Handler::GameCompleted() {
 
 void Ui_Handler::GameCompletedM3() {
     if (!decide()) return;
+    stopClocks();
     if (rescue::isStuntGame()) raiseLock();
     stopPlay();
     hide(GameManager::instance->Ui_RoboFly);
@@ -155,6 +160,20 @@ void Ui_Handler::CheckPannel() {
     if (countActive == kWinPanel) showEnd();
     if (countActive == kFailPanel) show(Fail_Pannel);
     if (countActive == kPausePanel) show(Pause_Pannel);
+}
+
+void Ui_Handler::stopClocks() {
+    const Ref<TimerScript> levelClock = TimerScript::instance;
+    if (levelClock) levelClock->stop();
+    // A stunt run's result gives the time that its clock showed; a rescue clock shows the time that was left.
+    const bool runTimed = levelClock && rescue::isStuntGame();
+    for (const Ref<Reward_Timer>& clock : scenes::findAll<Reward_Timer>()) {
+        if (runTimed) {
+            clock->holdAt(static_cast<int>(std::lround(levelClock->timeCount)));
+        } else {
+            clock->GameTime = false;
+        }
+    }
 }
 
 void Ui_Handler::Next() {

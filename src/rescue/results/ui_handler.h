@@ -30,6 +30,8 @@ public:
     void GamePause();
     /// Shows the last panel again.
     void CheckPannel();
+    /// Holds the level clock and the result's play clock at the time of the finish.
+    void stopClocks();
 
     void Resume() override;
     void Next() override;

@@ -88,8 +88,11 @@ COMPONENT(EndPointCheck, Component) {
 }
 
 void EndPointCheck::onTriggerEnter(physics::Collider& other) {
-    if (!other.hasTag("Player") || std::exchange(reached_, true)) return;
+    // The hero is a "Player" too, and can fly there; only the car that he drives finishes.
     Object& car = other.object();
+    if (!other.hasTag("Player") || &car != StuntGameManager::instance->Stunt_Car.get()) return;
+    if (std::exchange(reached_, true)) return;
+    Ui_Handler::instance->stopClocks();
     const Ref<physics::Body> body = car.get<physics::Body>();
     if (body) body->setKinematic(true);
     car.setPoseOf(*endCarPos);

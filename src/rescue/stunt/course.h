@@ -31,7 +31,7 @@ private:
     DESCRIBED(HeroStunt);
 };
 
-/// The finish: parks the car, lets the hero dance on it and wins the level a while later.
+/// The finish: stops the clocks, parks the car, lets the hero dance on it and wins the level a while later.
 class EndPointCheck : public Component, public physics::ContactListener {
 public:
     Ref<Object> particles;

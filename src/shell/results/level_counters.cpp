@@ -12,6 +12,10 @@ bool advance(int& hand, int steps) {
     return hand == 0;
 }
 
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursOnDial = 12;
+
 }  // namespace
 
 COMPONENT(Reward_Coin, Component) {
@@ -40,7 +44,19 @@ void Reward_Timer::onEnable() {
 }
 
 void Reward_Timer::chk() {
-    if (GameTime && advance(s, 60) && advance(m, 60)) advance(h, 12);
-    if (Final_Time) Final_Time->setText(fmt::format("{} : {} : {}", h, m, s));
+    if (GameTime && advance(s, kSecondsPerMinute) && advance(m, kMinutesPerHour)) advance(h, kHoursOnDial);
+    showTime();
     rearm(1, &Reward_Timer::chk);
+}
+
+void Reward_Timer::holdAt(int seconds) {
+    GameTime = false;
+    s = seconds % kSecondsPerMinute;
+    m = seconds / kSecondsPerMinute % kMinutesPerHour;
+    h = seconds / (kSecondsPerMinute * kMinutesPerHour) % kHoursOnDial;
+    showTime();
+}
+
+void Reward_Timer::showTime() {
+    if (Final_Time) Final_Time->setText(fmt::format("{} : {} : {}", h, m, s));
 }

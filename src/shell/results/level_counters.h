@@ -25,9 +25,12 @@ public:
     Ref<ui::Text> Final_Time;
 
     void chk();
+    /// Stops it, showing the given whole seconds.
+    void holdAt(int seconds);
 
 private:
     void onEnable() override;
+    void showTime();
 
     DESCRIBED(Reward_Timer);
 };

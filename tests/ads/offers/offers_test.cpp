@@ -8,6 +8,7 @@
 
 namespace {
 
+/// A running advert service, the rewarded offer with its cover, and a balance of 100.
 class OffersTest : public AdvertFixture {
 protected:
     OffersTest() {

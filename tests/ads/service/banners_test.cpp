@@ -4,6 +4,7 @@
 
 namespace {
 
+/// The advert service, counting the banners on the screen.
 class Banners : public AdvertFixture {
 protected:
     static int onScreen() { return scenes::findAll<services::BannerView>().count(); }

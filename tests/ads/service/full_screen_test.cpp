@@ -5,6 +5,7 @@
 
 namespace {
 
+/// The advert service, counting what its rewarded adverts grant.
 class FullScreenAdverts : public AdvertFixture {
 protected:
     void offer() {

@@ -34,9 +34,27 @@ protected:
         }
         return peak;
     }
+
+    /// Crossings of zero on the left in a second of a tone that moves by `velocity` each second, after a settling
+    /// frame.
+    int crossingsWhileMoving(audio::Source& source, Vec3 velocity) {
+        constexpr int kFrames = 60;
+        int crossings = 0;
+        float last = 0;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            source.object().setPosition(source.object().position() + velocity * timing::kFrame);
+            stepFrames();
+            for (const Vec2& sample : systemOf<audio::Playback>().output->render(audio::kSampleRate / kFrames)) {
+                if (frame > 0 && (sample.x > 0) != (last > 0)) ++crossings;
+                last = sample.x;
+            }
+        }
+        return crossings;
+    }
 };
 
 constexpr float kSilent = 0.001f;
+constexpr double kMostOffset = 0.002;  ///< Of the mean of a sound's samples.
 
 TEST_F(Audio, PlayingFollowsTheClipWithoutADeviceAndWhateverTheTimeScale) {
     timing::setScale(0);
@@ -109,6 +127,21 @@ TEST_F(Audio, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     EXPECT_LT(heard().x, kSilent);
 }
 
+TEST_F(Audio, ADopplerLevelBendsThePitchOfAMovingSound) {
+    listenInMemory();
+    build("object { audio.Listener {} }");
+    const auto source = toneSource("loop = true, spatialBlend = 1, dopplerLevel = 5");
+    source->object().setPosition({0, 0, 60});
+    constexpr float kTone = 440;
+    constexpr float kTolerance = 12;
+    EXPECT_NEAR(crossingsWhileMoving(*source, {}), 2 * kTone, kTolerance);
+    // At 20 m/s and five times the true shift: 343 / (343 - 100) of the pitch, and 343 / (343 + 100) going away.
+    EXPECT_NEAR(crossingsWhileMoving(*source, {0, 0, -20}), 2 * kTone * 343 / 243, kTolerance);
+    EXPECT_NEAR(crossingsWhileMoving(*source, {0, 0, 20}), 2 * kTone * 343 / 443, kTolerance);
+    source->dopplerLevel = 0;
+    EXPECT_NEAR(crossingsWhileMoving(*source, {0, 0, -20}), 2 * kTone, kTolerance);
+}
+
 TEST_F(Audio, PatternsHoldChordsAndRests) {
     const audio::Pattern pattern("A4+A5 - . | - Bb3");
     ASSERT_EQ(pattern.notes.size(), 3u);
@@ -128,7 +161,7 @@ TEST_F(Audio, ABadRecipeIsAContentError) {
     }
 }
 
-TEST_F(Audio, EveryShippedSoundIsAudibleUnclippedAndEndsWithoutAClick) {
+TEST_F(Audio, EveryShippedSoundIsAudibleUnclippedCentredAndEndsWithoutAClick) {
     for (const char* module : {"art.sounds", "art.music"}) {
         const Value library = content::loadModule(module);
         ASSERT_FALSE(library.asTable().fields.empty());
@@ -136,9 +169,12 @@ TEST_F(Audio, EveryShippedSoundIsAudibleUnclippedAndEndsWithoutAClick) {
             if (name == "silence") continue;
             const std::vector<float> samples = audio::synthesise(*valueAs<Shared<audio::Sound>>(description));
             float largestStep = 0;
+            double sum = samples.front();
             for (size_t index = 1; index < samples.size(); ++index) {
                 largestStep = std::max(largestStep, std::abs(samples[index] - samples[index - 1]));
+                sum += samples[index];
             }
+            EXPECT_LT(std::abs(sum / static_cast<double>(samples.size())), kMostOffset) << name;
             EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 1; })) << name;
             EXPECT_GT(std::ranges::max(samples), 0.05f) << name;
             EXPECT_LE(std::abs(samples.back() - samples.front()), largestStep) << name;

@@ -72,6 +72,21 @@ TEST_F(BodyTest, RotationIsFrozenAboutItsOwnAxes) {
     EXPECT_THAT(body->angularVelocity, IsNear(Vec3(0, 0, 1), 1e-3f));
 }
 
+TEST_F(BodyTest, AFrozenRollHoldsWhilePitchedItTurnsAboutItsOwnUp) {
+    // The turn about its tilted up axis would roll it, and nothing could roll it back.
+    const Ref<Body> body = ball(math::kZero);
+    body->object().setEulerAngles({15, 0, 0});
+    body->frozenRotation = Axes::Z;
+    for (int step = 0; step < 45; ++step) {
+        body->angularVelocity = body->object().up() * 2.0f;
+        steps(1);
+    }
+    const Vec3 angles = math::eulerAngles(body->object().rotation());
+    EXPECT_GT(angles.y, 45);
+    EXPECT_NEAR(math::deltaAngle(15, angles.x), 0, 2);
+    EXPECT_NEAR(math::deltaAngle(0, angles.z), 0, 1e-2);
+}
+
 TEST_F(BodyTest, ANewCenterOfMassMovesNothingAndIsWhatItTurnsAbout) {
     const Ref<Body> body = ball(math::kZero);
     body->setCenterOfMass({2, 0, 0});

@@ -78,6 +78,23 @@ TEST_F(QueriesTest, ChangesAreSeenWithoutAStep) {
     EXPECT_FALSE(raycast(kZero, kForward));
 }
 
+// The colliders of a moving body follow it, also when one of them moves after the body has written its transform.
+TEST_F(QueriesTest, CollidersOfAMovingBodyAreSeenWhereTheyAre) {
+    const Ref<Body> car = buildWith<Body>(
+        "object { name = 'Car', physics.Body { useGravity = false }, "
+        "object { name = 'Part', position = { 0, 0, 5 }, physics.BoxCollider { size = { 2, 2, 2 } } } }");
+    car->velocity = {0, 0, 10};
+    steps(2);
+    const Vec3 start{0, 0, -10};
+    const float before = raycast(start, kForward).distance;
+    constexpr float kStepTravel = 10 * timing::kPhysicsStep;
+    steps(1);
+    car->object().child(0)->setLocalPosition({0, 0, 20});
+    EXPECT_NEAR(raycast(start, kForward).distance, before + kStepTravel + 15, 1e-3);
+    steps(1);
+    EXPECT_NEAR(raycast(start, kForward).distance, before + 2 * kStepTravel + 15, 1e-3);
+}
+
 TEST_F(QueriesTest, OverlapsUseTheTrueShapeNotItsBounds) {
     const Ref<Object> diamond = box("Diamond", kZero, Vec3(2), "rotation = { 0, 45, 0 }");
     EXPECT_THAT(diamond->get<Collider>()->bounds().extents(), IsNear(Vec3(1.414f, 1, 1.414f), 1e-2f));

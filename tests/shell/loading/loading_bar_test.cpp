@@ -20,6 +20,7 @@ COMPONENT(RescueFlowSpy, Component) {}
 
 namespace {
 
+/// A loading bar on a panel, with a scene named "Target" to load.
 class LoadingBarTest : public GameTest {
 protected:
     LoadingBarTest() { addScene("Target"); }

@@ -26,6 +26,7 @@ COMPONENT(CityFlowStub, Component) {}
 
 namespace {
 
+/// A game's level-end panels and its loading panel, built from the shipped content.
 class LevelRewardTest : public GameTest {
 protected:
     static void buildPanels(const std::string& game) {

@@ -45,7 +45,7 @@ return function(emergency)
     },
     pickup,
     cast.cues {
-      { IMPACT - 1, sounds.skid },
+      { IMPACT - 1, sounds.skid_once },
       { IMPACT, sounds.crash, sounds.roar, effects.hit { position = { 2, 1, 0.4 }, scale = 2.5 } },
       { IMPACT + 1.5, hide(ref "Pickup/Driver") },
     },

@@ -1,4 +1,4 @@
---- The gate between a zoo's tiger and its lion comes open, and the lion loses the fight.
+--- The gate between the reserve's tiger and its lion comes open, and the lion loses the fight.
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local palette = require "art.palette"
@@ -19,7 +19,7 @@ end
 
 local function cages()
   local list = { zoo.pen { -6, 0, 26, 16 }, zoo.sign("TIGER", -12, 7.6), zoo.sign("LION", 1, 7.6),
-    sets.prop("boulder", 4, 5.5, 0.6) }
+    sets.prop("boulder", 4, 5.5, 0.9), sets.prop("acacia", 5.5, 12) }
   list[#list + 1] = sets.fence({ { GATE_X, 1.5 }, { GATE_X, 8 } }, BARS)
   list[#list + 1] = sets.fence({ { GATE_X, -1.5 }, { GATE_X, -2.5 } }, BARS)
   list[#list + 1] = sets.fence({ { GATE_X, -2.5 }, { GATE_X, -8 } }, { color = palette.slate })

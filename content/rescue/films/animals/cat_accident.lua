@@ -1,4 +1,5 @@
---- A cat chases a ball into the street, in front of a car.
+--- At the reserve's lodge a cat chases a ball onto the track, in front of a car.
+local buildings = require "art.city.buildings"
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local model = require "art.model"
@@ -7,18 +8,29 @@ local sets = require "rescue.films.kit.sets"
 local shapes = require "art.shapes"
 local shots = require "rescue.films.kit.shots"
 local sounds = require "art.sounds"
+local things = require "rescue.films.kit.things"
 
 local IMPACT = 30.5
-local PAVEMENT = -9.3
-local REST = { -2.4, 17.6 }
+local LANE = -0.9 -- of the car, on the track that runs north through the origin
+local YARD = -7 -- the lodge's yard, where the cat plays
+local REST = { -0.1, 17.6 }
 
-local function on_pavement(z) return { PAVEMENT, sets.KERB, z } end
+local function on_pavement(z) return { YARD, 0, z } end
+
+local function lodge()
+  return sets.country("reserve", { way = "dirt", clearing = { -22, 6, 8, 44 },
+    buildings.new { kind = "house", variant = 3, position = { -15, 0, 27 }, yaw = 270 },
+    sets.prop("parasol", -8.5, 33, 1, 0), sets.prop("bench", -9.5, 31, 1, 90), sets.prop("flowers", -9, 21),
+    sets.prop("acacia", -13, 15, 1.2), sets.prop("bush", -4.5, 36), sets.prop("picket_fence", -12, 37, 1, 0),
+    things.sign("LODGE", { -4.2, 0, 13 }, palette.pine),
+  })
+end
 
 local function ball()
   local mesh = shapes.sphere { radius = 0.11, at = { 0, 0.11, 0 }, color = palette.red, mottle = 0.2 }
   return cast.prop { at = on_pavement(24.5), model.part { mesh = mesh }, moves = {
     { 10 }, { 12, on_pavement(22.3), ease = "OutQuad" }, { 17.5 }, { 19.5, on_pavement(20), ease = "OutQuad" }, { 26 },
-    { 27, { -7, sets.KERB, 19.8 } }, { 32, { 1.5, 19 }, ease = "OutQuad" },
+    { 27, { -4.7, 0, 19.8 } }, { 32, { 3.8, 19 }, ease = "OutQuad" },
   } }
 end
 
@@ -26,17 +38,16 @@ return function(emergency)
   local cat = cast.animal(emergency.species, { name = "Cat", scale = 1.4, at = on_pavement(31), moves = {
     { 9.5, on_pavement(25), "Walk" }, { 10.6, "Attack Paw" }, { 12.5, on_pavement(22.8), "Trot" }, { 17, "Sit" },
     { 18.2, "Attack" }, { 20, on_pavement(20.5), "Trot" }, { 25.5, "Sit" }, { 26.8, "Attack Paw", face = 130 },
-    { 28.5, { -7, sets.KERB, 19.9 }, "Trot" }, { 28.7, { -6.7, 19.8 } }, { IMPACT, { -3, 19.5 }, "Trot" },
+    { 28.5, { -4.7, 0, 19.9 }, "Trot" }, { 28.7, { -4.4, 19.8 } }, { IMPACT, { -0.7, 19.5 }, "Trot" },
     { IMPACT + 0.6, REST, "Death", face = 100, hop = 0.7 },
   } })
-  local car = cast.vehicle("saloon",
-    { name = "Car", color = palette.yellow, driver = "woman_1", at = { 50.8, -50 }, moves = {
-    { 14.5, { 50.8, 50 } }, { 15.5, { 46, 57.2 } }, { 23, { 3, 57.2 } }, { 24, { -3.2, 52 } },
-    { IMPACT - 1, { -3.2, 26 } }, { IMPACT + 0.3, { -3.2, 21.4 }, ease = "OutQuad" },
+  local car = cast.vehicle("hatchback",
+    { name = "Car", color = palette.coral, driver = "woman_2", at = { LANE, 215 }, moves = {
+    { IMPACT - 1, { LANE, 26 } }, { IMPACT + 0.3, { LANE, 21.4 }, ease = "OutQuad" },
   } })
   local function cat_take(ride, caption) return { 4, on = cat, up = 0.3, ride = ride, say = caption } end
   return {
-    set = sets.street("RR", "RP"), call = AttendCall_Cat,
+    set = lodge(), call = AttendCall_Cat,
     caller = "DRIVER", report = "A cat ran under my car! It is alive, but its leg is hurt.",
     reply = "Keep it warm. I will carry it to the vet myself.",
     director = CatAccidentScene {
@@ -44,24 +55,24 @@ return function(emergency)
         cat_take({ { 1.2, 0.6, -2.4 }, { 1.6, 0.5, -1.2 } }, "A cat goes out for a stroll."),
         cat_take({ { 1.3, 0.6, -2.8 } }, "It finds a ball."),
         cat_take({ { 0.8, 0.5, -2.6 }, { 1.4, 0.9, -2.4 } }, "What a game!"),
-        cat_take({ { 0.4, 1, -3 }, { 0.6, 1.4, -3.8 } }, "The ball rolls into the street..."),
+        cat_take({ { 0.4, 1, -3 }, { 0.6, 1.4, -3.8 } }, "The ball rolls onto the track..."),
       },
       camCr = shots.camera {
-        { 4, on = car, ride = { { 5, 1.6, 6 }, { 5.5, 1.6, 2 } }, say = "A woman drives home." },
-        { 4, on = car, ride = { { 3, 4, -9 } }, say = "She is nearly there." },
-        { 4, on = car, ride = { { -5, 1.4, -5 }, { -1, 2, -7 } }, say = "She turns into the cat's street." },
+        { 4, on = car, ride = { { 5, 1.6, 6 }, { 5.5, 1.6, 2 } }, say = "A visitor drives through the reserve." },
+        { 4, on = car, ride = { { 3, 4, -9 } }, say = "She is nearly at the lodge." },
+        { 4, on = car, ride = { { -5, 1.4, -5 }, { -1, 2, -7 } }, say = "She does not see the cat." },
       },
-      camM = shots.camera { { 6, look = { -3.8, 0.5, 19.5 }, from = { -0.5, 1.6, 12.5 }, to = { -1, 1.2, 14 },
+      camM = shots.camera { { 6, look = { -1.5, 0.5, 19.5 }, from = { 1.8, 1.6, 12.5 }, to = { 1.3, 1.2, 14 },
         say = "...and the cat runs after it!" } },
       Dost = cast.group {
-        cast.caller("woman_1", { at = { -3.4, 18.3 }, face = 130, tempo = 0.5 }),
-        shots.closing({ -2.8, 17.8 }, 4.6, "The cat is hurt."), cast.cues { { 0, hide(ref "Car/Driver") } },
+        cast.caller("woman_2", { at = { -1.1, 18.3 }, face = 130, tempo = 0.5 }),
+        shots.closing({ -0.5, 17.8 }, 4.6, "The cat is hurt."), cast.cues { { 0, hide(ref "Car/Driver") } },
       },
     },
     cat, car, ball(),
     cast.cues {
-      { 1, sounds.cat }, { IMPACT - 1, sounds.skid },
-      { IMPACT, sounds.cat, effects.hit { position = { -3, 0.4, 19.3 } } },
+      { 1, sounds.cat }, { IMPACT - 1, sounds.skid_once },
+      { IMPACT, sounds.cat, effects.hit { position = { -0.7, 0.4, 19.3 } } },
     },
   }
 end

@@ -1,4 +1,4 @@
---- A zoo's elephant breaks out of its pen, scatters the zebra and tramples the crocodile.
+--- In the reserve's enclosures an elephant breaks out of its pen, scatters the zebra and tramples the crocodile.
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local palette = require "art.palette"
@@ -16,12 +16,12 @@ local TIMBER = { height = 1.7, color = palette.bark }
 local POLICE_SECONDS, POLICE_STOP = 5.2, 7
 
 local function grounds()
-  return zoo.grounds { way = "track", clearing = { -24, 36, -30, 22 },
+  return zoo.grounds { way = "dirt", clearing = { -24, 36, -30, 22 },
     zoo.pen { -11, -8, 12, 12, sign = "ZEBRA" }, zoo.sign("CROCODILE", 9, 7), zoo.sign("ELEPHANT", 23, 7.5),
     sets.surface(shapes.group { sets.patch(9.5, 1, 5.8, palette.sand), sets.patch(9, 3.4, 2.9, palette.water, 0.03),
       sets.patch(23, 0, 7, palette.earth) }),
     sets.fence({ { BREAK, 3 }, { BREAK, 8 }, { 30, 8 }, { 30, -8 }, { BREAK, -8 }, { BREAK, -3 } }, TIMBER),
-    sets.prop("palm", 5, 5.5), sets.prop("rock", 12.5, 4.5), things.sign("SAFARI ZOO", { 4.5, 0, -20 }, palette.orange),
+    sets.prop("palm", 5, 5.5), sets.prop("rock", 12.5, 4.5), things.sign("WILDLIFE RESERVE", { 4.5, 0, -20 }, palette.orange),
   }
 end
 
@@ -64,7 +64,7 @@ return function(emergency)
   } })
   return {
     set = grounds(), call = AttendCall_CrocoEle,
-    caller = "POLICE", report = "An elephant broke loose at the zoo and trampled the crocodile!",
+    caller = "POLICE", report = "An elephant broke out of its pen and trampled the crocodile!",
     reply = "Let the keepers catch the elephant. I will see to the crocodile.",
     director = CrocoAccidentScene {
       Zoo1 = tours[1], Zoo2 = tours[2], Zoo3 = tours[3], Ele1 = calm, Ele2 = wild,
@@ -76,7 +76,7 @@ return function(emergency)
       Cage1 = cast.group { shown = true, sets.fence({ { BREAK, -3 }, { BREAK, 3 } }, TIMBER) }, Cage2 = broken_fence(),
       cam = {
         shots.camera { { 10, look = { 1, 1.5, -18 }, from = { -4, 9, -38 }, to = { -2, 2.2, -29 },
-          say = "A sunny day at the zoo." } },
+          say = "A sunny day at the reserve." } },
         shots.camera { { 10, look = { -7, 1, -8 }, from = { -12, 4, -21 }, to = { -10, 2.8, -17 },
           say = "The zebra grazes." } },
         shots.camera { { 10, on = resident, up = 0.3, from = { 4, 3, -7 }, to = { 12, 1.5, -5 },

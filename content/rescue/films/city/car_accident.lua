@@ -32,7 +32,7 @@ return function(emergency)
           moves = { { IMPACT, { -2.6, 9.3 }, "walk" }, { IMPACT + 1.3, { -2, 6.8 }, "die", face = -70, hop = 1 } },
         }),
         cast.cues {
-          { 1.5, sounds.skid },
+          { 1.5, sounds.skid_once },
           { IMPACT, sounds.heavy_hit, sounds.scream_female, effects.hit { position = { -2.6, 1, 9.3 }, scale = 2 } },
           { IMPACT + 1.5, things.debris { position = { -1, 0, 8.5 }, scale = 0.5 } },
         },

@@ -62,7 +62,7 @@ return function(emergency)
     cast.cues {
       { FIRST_SHOT + 0.25, sounds.glass, effects.sparks { position = { -4.7, 1.2, 18 }, scale = 1.5 } },
       { SECOND_SHOT + 0.25, sounds.scream, effects.blood { position = { VICTIM[1], 1.3, VICTIM[2] } } },
-      { 12, things.stain { position = { -3.2, 0, 17.7 }, shadow = false } }, { 14.7, sounds.skid },
+      { 12, things.stain { position = { -3.2, 0, 17.7 }, shadow = false } }, { 14.7, sounds.skid_once },
     },
   }
 end

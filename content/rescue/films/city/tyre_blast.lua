@@ -25,7 +25,7 @@ return function(emergency)
   })
   local wreck, lorry = cast.vehicle("truck", { shown = false, at = { LANE, -4 }, face = 0,
     moves = { { 4, { 3.6, 0.05, 12 }, angles = { 3, -35, 6 }, ease = "OutQuad" } },
-    cast.cues { { 0, sounds.explosion, sounds.skid, effects.blast { position = { -1.3, 0.5, 2.95 }, scale = 0.6 } } },
+    cast.cues { { 0, sounds.explosion, sounds.skid_once, effects.blast { position = { -1.3, 0.5, 2.95 }, scale = 0.6 } } },
   })
   lorry.wheels[1].object.shown = false
   local thrown = lying { shown = false, at = { LANE, ROOF, -5 }, face = 0,

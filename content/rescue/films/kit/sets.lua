@@ -5,6 +5,7 @@ local city = require "art.city"
 local model = require "art.model"
 local palette = require "art.palette"
 local props = require "art.props"
+local reserve = require("rescue.worlds.reserve_plan").colors
 local shapes = require "art.shapes"
 
 local sets = { KERB = require("art.city.measures").KERB }
@@ -78,11 +79,14 @@ local LANDS = {
   forest = { ground = "#63B055", trees = { "pine", "pine", "tree", "pine", "boulder" }, count = 300 },
   savanna = { ground = "#D2C169", trees = { "acacia", "acacia", "bush", "acacia", "boulder" }, count = 130 },
   park = { ground = palette.grass, trees = { "tree", "blossom_tree", "poplar", "bush" }, count = 220 },
+  reserve = { ground = reserve.savannah, trees = { "acacia", "bush", "acacia", "tree", "boulder", "rock" }, count = 170 },
 }
-local WAYS = { road = { palette.asphalt, true }, track = { palette.earth }, path = { palette.sand } }
+local WAYS = {
+  road = { palette.asphalt, true }, track = { palette.earth }, path = { palette.sand }, dirt = { reserve.dirt },
+}
 
---- Open country. Options: way ("road", "track", "path" or none), clearing = { left, right, south, north }, where no
---- tree stands; the list part is added to it.
+--- Open country; "reserve" is the animal reserve's own. Options: way ("road", "track", "path", "dirt" or none),
+--- clearing = { left, right, south, north }, where no tree stands; the list part is added to it.
 function sets.country(kind, options)
   local land, way = LANDS[kind], WAYS[options.way]
   local left, right, south, north = table.unpack(options.clearing or { -14, 14, -22, 12 })

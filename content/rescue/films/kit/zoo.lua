@@ -1,4 +1,4 @@
---- The zoo, in which two films are shot.
+--- The reserve's enclosures, in which two films are shot.
 local lists = require "art.lists"
 local palette = require "art.palette"
 local sets = require "rescue.films.kit.sets"
@@ -22,11 +22,10 @@ function zoo.pen(spec)
   }
 end
 
---- Parkland with the town behind it. Takes what `sets.country` takes.
+--- The reserve's savannah round the enclosures. Takes what `sets.country` takes.
 function zoo.grounds(options)
-  local grounds = lists.carry(options, {},
-    { clearing = { -23, 14, -22, 12 }, sets.skyline(110), table.unpack(options) })
-  return sets.country("park", grounds)
+  local grounds = lists.carry(options, {}, { clearing = { -23, 14, -22, 12 }, table.unpack(options) })
+  return sets.country("reserve", grounds)
 end
 
 return zoo

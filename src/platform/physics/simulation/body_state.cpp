@@ -15,11 +15,11 @@ constexpr float kFastestSpin = 50;  // Radians per second.
 constexpr float kLongestGlide = 2;  // A longer write inside a step is shown as a jump.
 constexpr int kFramesUninterpolated = 4;
 
+bool isFrozen(Axes frozen, Axes axis) { return (static_cast<int>(frozen) & static_cast<int>(axis)) != 0; }
+
 /// 1 along the axes that are not frozen, 0 along the others.
 btVector3 freedom(Axes frozen) {
-    const auto along = [frozen](Axes axis) {
-        return (static_cast<int>(frozen) & static_cast<int>(axis)) ? 0.0f : 1.0f;
-    };
+    const auto along = [frozen](Axes axis) { return isFrozen(frozen, axis) ? 0.0f : 1.0f; };
     return {along(Axes::X), along(Axes::Y), along(Axes::Z)};
 }
 
@@ -41,6 +41,25 @@ btVector3 boxInertia(const Aabb& box, float mass) {
 }
 
 Vec3 finiteOrZero(Vec3 v) { return std::isfinite(math::lengthSquared(v)) ? v : math::kZero; }
+
+/// Turning about two of its own axes at once also turns a body a little about the third: a car that yaws while it
+/// pitches would lean further at every bend, with its roll frozen and nothing to right it. So each frozen angle of
+/// roll, pitch and yaw keeps the value that it had before the step. Near the vertical those angles are unsteady, and
+/// the body is left as it turned.
+Quat keepFrozenAngles(Quat turned, Quat before, Axes frozen) {
+    constexpr float kNearVertical = 5;     // Degrees of pitch from straight up or down.
+    constexpr float kLargestYawStep = 90;  // More in one step only means that the angles were read the other way.
+    const Vec3 was = math::eulerAngles(before);
+    Vec3 angles = math::eulerAngles(turned);
+    const auto steep = [](float pitch) { return std::abs(90 - std::abs(math::deltaAngle(0, pitch))) < kNearVertical; };
+    if (steep(was.x) || steep(angles.x) || std::abs(math::deltaAngle(was.y, angles.y)) > kLargestYawStep) {
+        return turned;
+    }
+    if (isFrozen(frozen, Axes::X)) angles.x = was.x;
+    if (isFrozen(frozen, Axes::Y)) angles.y = was.y;
+    if (isFrozen(frozen, Axes::Z)) angles.z = was.z;
+    return math::euler(angles);
+}
 
 }  // namespace
 
@@ -161,7 +180,10 @@ void BodyState::endStep() {
     btTransform turned;
     btTransformUtil::integrateTransform(pushed, {0, 0, 0}, toBullet(body_.angularVelocity), timing::kPhysicsStep,
                                         turned);
-    const Quat rotation = fromBullet(turned.getRotation());
+    Quat rotation = fromBullet(turned.getRotation());
+    if (body_.frozenRotation != Axes::None) {
+        rotation = keepFrozenAngles(rotation, current_.rotation, body_.frozenRotation);
+    }
     current_.position += current_.rotation * center_ - rotation * center_;
     current_.rotation = rotation;
 }

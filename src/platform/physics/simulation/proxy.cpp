@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/proxy.h"
 
+#include <utility>
+
 #include "platform/physics/geometry/convert.h"
 #include "platform/physics/simulation/body_state.h"
 
@@ -12,7 +14,23 @@ Shape Proxy::worldShape(const Collider& collider) {
     return shape;
 }
 
+std::uint64_t Proxy::placeStamp() const {
+    std::uint64_t stamp = 0;
+    const Object& root = body->object();
+    const Object* above = &collider->object();
+    for (; above != nullptr && above != &root; above = above->parent().get()) stamp += above->localPoseChanges();
+    for (; above != nullptr; above = above->parent().get()) stamp += above->localScaleChanges();
+    return stamp;
+}
+
 void Proxy::refresh() {
+    if (std::exchange(followsBody, false) && !seeksBody && isDynamic() && placeStamp() == inBodyStamp) {
+        // Reading the transform again lets later moves of the collider's own be heard.
+        collider->object().poseVersion();
+        shape.pose = body->pose() * inBody;
+        box = shape.worldBox();
+        return;
+    }
     if (seeksBody) {
         seeksBody = false;
         leaveBody();
@@ -26,6 +44,7 @@ void Proxy::refresh() {
         inBody = &root == &collider->object() ? toBullet(collider->center * root.worldScale(), math::kNoRotation)
                                               : toBullet(root.position(), root.rotation()).inverseTimes(shape.pose);
         shape.pose = body->pose() * inBody;
+        inBodyStamp = placeStamp();
     }
     box = shape.worldBox();
 }

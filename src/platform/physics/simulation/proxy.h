@@ -25,6 +25,10 @@ struct Proxy {
     bool stale = false;        ///< Its shape or pose has to be read again.
     bool seeksBody = true;
     bool seeksPairs = false;
+    /// Stale only because its dynamic body's transform was written: the shape can follow the body's pose.
+    bool followsBody = false;
+    /// `placeStamp` when `inBody` was last worked out.
+    std::uint64_t inBodyStamp = 0;
 
     /// Reads the collider's body, shape and pose.
     void refresh();
@@ -33,6 +37,8 @@ struct Proxy {
     int layer() const { return collider->object().layer(); }
 
     static Shape worldShape(const Collider& collider);
+    /// Grows with each change to the local poses between the collider and its body, and to the scales above.
+    std::uint64_t placeStamp() const;
     static Proxy* of(const Collider& collider) { return collider.proxy_; }
 };
 

@@ -44,7 +44,7 @@ void Reporter::tell(const Pair& pair, Meeting meeting, Stage stage) {
                                   side == 0 ? pair.relativeVelocity : -pair.relativeVelocity, points_};
         for (Component* component : listeners_.at(side)) {
             if (!component->exists()) continue;
-            auto& listener = dynamic_cast<ContactListener&>(*component);
+            auto& listener = *cachedCast<ContactListener>(component);
             if (meeting == Meeting::Trigger) {
                 component->guarded(calls.triggerName, [&] { (listener.*calls.trigger)(collision.other); });
             } else {

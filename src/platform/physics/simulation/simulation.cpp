@@ -29,7 +29,11 @@ void Simulation::run(Phase phase) {
 
 void Simulation::writeTransforms(float fraction) {
     space.catchUpBodies(!timing::inPhysicsStep());
-    for (BodyState* body : space.dynamicBodies()) body->writeTransform(fraction);
+    for (BodyState* body : space.dynamicBodies()) {
+        space.setWriting(body);
+        body->writeTransform(fraction);
+    }
+    space.setWriting(nullptr);
 }
 
 void Simulation::step() {

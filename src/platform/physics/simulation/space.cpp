@@ -29,7 +29,14 @@ void Space::remove(Proxy& proxy) {
 }
 
 void Space::markStale(Proxy& proxy) {
+    proxy.followsBody = false;
     if (!std::exchange(proxy.stale, true)) staleProxies_.push_back(&proxy);
+}
+
+void Space::markMoved(Proxy& proxy) {
+    const bool onlyFollowed = proxy.followsBody || !proxy.stale;
+    markStale(proxy);
+    proxy.followsBody = onlyFollowed && writing_ != nullptr && proxy.body == writing_;
 }
 
 void Space::add(BodyState& body) {

@@ -16,6 +16,10 @@ public:
     Proxy* add(Collider& collider);
     void remove(Proxy& proxy);
     void markStale(Proxy& proxy);
+    /// The collider's transform moved: when only its body's own write moved it, the shape follows the body.
+    void markMoved(Proxy& proxy);
+    /// The dynamic body whose transform is being written, if any.
+    void setWriting(const BodyState* body) { writing_ = body; }
 
     void add(BodyState& body);
     void remove(BodyState& body);
@@ -63,6 +67,7 @@ public:
     }
 
 private:
+    const BodyState* writing_ = nullptr;
     BoxTree<Proxy>& treeOf(const Proxy& proxy) { return proxy.amongMovers ? movers_ : still_; }
     void refresh(Proxy& proxy);
     void seekPairs(Proxy& proxy);

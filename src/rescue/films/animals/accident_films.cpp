@@ -72,7 +72,7 @@ void CatAccidentScene::onStart() {
              timing::setScale(kFastForward);
          }},
         checking(1, "HeartAttack", 1),
-        checking(1, "SetCharacterAnim", 2),
+        callerPhones(1),
         doctorAppears(7),
         buttonAppears(3),
     });
@@ -91,7 +91,7 @@ void GazelleForget::onStart() {
         {6, "t3", [this] { cut(G2cam, Dost); }},
         checking(0, "t4", 1),
         {2, "wait"},
-        checking(0, "SetCharacterAnim", 2),
+        callerPhones(0),
         doctorAppears(0.25f),
         buttonAppears(3),
     });
@@ -120,7 +120,7 @@ void SheepStuck::onCreate() {
              show(Dost);
          }},
         checking(10, "t6", 1),
-        checking(2, "SetCharacterAnim", 2),
+        callerPhones(2),
         {0, "wait", [this] { cut(midMan, Dcam); }},
         doctorAppears(0.25f),
         buttonAppears(3),

@@ -45,8 +45,8 @@ void TigerAtkHerun::onStart() {
              setChecking(Dost, 0);
          }},
         checking(0.2f, "HeartAttack", 0),
-        checking(0.2f, "waitKK", 1),
-        checking(0.2f, "SetCharacterAnim", 2),
+        callerLooks(0.2f),
+        callerPhones(0.2f),
         doctorAppears(7),
         buttonAppears(3),
     });

@@ -53,8 +53,8 @@ void AnimalShootScene::onStart() {
          }},
         {5, "nxt13", [this] { cut(Pcam, PoliceMan); }},
         {0.1f, "HeartAttack"},
-        {0.1f, "waitKK"},
-        checking(0.1f, "SetCharacterAnim", 2),
+        callerLooks(0.1f),
+        callerPhones(0.1f),
         doctorAppears(0.1f),
         buttonAppears(3),
     });
@@ -132,7 +132,7 @@ void CrocoAccidentScene::onStart() {
              cut({cam[6]}, {cam[7], P_Car});
          }},
         {5.2f, "wait", [this] { cut(cam[7], PoliceMan); }},
-        checking(0, "SetCharacterAnim", 2),
+        callerPhones(0),
         doctorAppears(0.1f),
         buttonAppears(3),
     });

@@ -59,11 +59,13 @@ void JoggingCutScene::onStart() {
         {10, "NextCamera", [this] { cut(Cameras[1], Cameras[2]); }},
         {7, "HeartAttack", [this] { collapse(); }},
         {3, "OnHeartCamera", [this] { cut(Cameras[2], Cameras[3]); }},
-        {3, "SetCharacterAnim", [this] { setChecking(Characters[1], 2); }},
+        callerPhones(3),
         doctorAppears(7),
         buttonAppears(3),
     });
 }
+
+void JoggingCutScene::SetCharacterAnim() { setChecking(Characters[1], 2); }
 
 void JoggingCutScene::collapse() const {
     setFlag(Characters[0], "HeartAttack", true);

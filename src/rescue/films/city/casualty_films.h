@@ -43,6 +43,9 @@ public:
     List<Ref<Object>> Characters;  ///< The jogger and two helpers.
     List<Ref<Object>> Cameras;     ///< Four.
 
+    /// The helper who found the jogger gets the phone out.
+    void SetCharacterAnim() override;
+
 private:
     void onStart() override;
     void collapse() const;
