@@ -1,5 +1,5 @@
 // Prints "name value unit" lines for each scene at its busiest. Each script in tools/benchmark/scenes plays up to its
-// scene and measures there, in a process of its own.
+// scene and measures there, once drawing and once without, in a process of its own each time.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,9 +28,9 @@ std::vector<fs::path> scriptsToRun(int argc, char** argv) {
     return scripts;
 }
 
-bool measure(const fs::path& script) {
+bool measure(const fs::path& script, benchmark::Pass pass) {
     playtest::Session session({.script = script});
-    const benchmark::Meter meter(session);
+    const benchmark::Meter meter(session, pass);
     return playtest::runScript(session);
 }
 
@@ -43,10 +43,12 @@ int main(int argc, char** argv) try {
     }
     bool allRan = true;
     for (const fs::path& script : scriptsToRun(argc, argv)) {
-        const pid_t child = fork();
-        if (child == 0) return measure(script) ? EXIT_SUCCESS : EXIT_FAILURE;
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) allRan = false;
+        for (const benchmark::Pass pass : {benchmark::Pass::Drawing, benchmark::Pass::Stepping}) {
+            const pid_t child = fork();
+            if (child == 0) return measure(script, pass) ? EXIT_SUCCESS : EXIT_FAILURE;
+            int status = 0;
+            if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) allRan = false;
+        }
     }
     constexpr double kKibPerMib = 1024;
     rusage usage{};

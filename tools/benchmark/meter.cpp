@@ -37,7 +37,7 @@ void report(const std::string& name, double value, const std::string& unit) {
     std::fflush(stdout);
 }
 
-Meter::Meter(playtest::Session& session) : session_(session), startedAt_(wallSeconds()) {
+Meter::Meter(playtest::Session& session, Pass pass) : session_(session), pass_(pass), startedAt_(wallSeconds()) {
     currentMeter = this;
     session.stepper = [this](App& app) { step(app); };
 }
@@ -50,6 +50,7 @@ Meter::~Meter() {
 Meter& Meter::current() { return *currentMeter; }
 
 void Meter::draw() {
+    if (pass_ == Pass::Stepping) return;
     session_.prepareDrawing();
     render::captureFrame();
 }
@@ -127,9 +128,12 @@ double Meter::end(const std::string& name) {
     const double step = mean(stepSeconds_);
     if (name.empty()) return step;
 
-    std::ranges::sort(stepSeconds_);
-    report("sim." + name, timing::kFrame / step, "x");
-    report("sim_p99." + name, stepSeconds_[stepSeconds_.size() * 99 / 100] * kMillisecondsPerSecond, "ms");
+    if (pass_ == Pass::Stepping) {
+        std::ranges::sort(stepSeconds_);
+        report("sim." + name, timing::kFrame / step, "x");
+        report("sim_p99." + name, stepSeconds_[stepSeconds_.size() * 99 / 100] * kMillisecondsPerSecond, "ms");
+        return step;
+    }
     if (!drawSeconds_.empty()) {
         // Of each second, the steps take their share first and the pictures get the rest.
         report("fps." + name, (1 - step * timing::kFramesPerSecond) / mean(drawSeconds_), "fps");
@@ -168,6 +172,7 @@ COMMAND(ready) {
 COMMAND(launch_seconds) { return benchmark::Meter::current().launchSeconds(); }
 
 COMMAND(report) {
-    benchmark::report(arguments[0].asText(), arguments[1].asNumber(), arguments[2].asText());
+    if (benchmark::Meter::current().pass() == benchmark::Pass::Drawing)
+        benchmark::report(arguments[0].asText(), arguments[1].asNumber(), arguments[2].asText());
     return {};
 }

@@ -12,15 +12,24 @@ namespace benchmark {
 
 void report(const std::string& name, double value, const std::string& unit);
 
+/// Each script runs twice, in a process of its own each time. Drawing slows the steps that follow it, so the speed of
+/// the steps is measured in a run that draws nothing, and everything else in a run that draws as the game does.
+enum class Pass {
+    Drawing,   ///< Prints the pictures' lines, the loads and the script's own lines.
+    Stepping,  ///< Draws nothing and prints only the steps' speed.
+};
+
 /// Times the steps, scene loads and drawn frames of a session. Scripts reach it through their commands.
 class Meter {
 public:
-    explicit Meter(playtest::Session& session);
+    Meter(playtest::Session& session, Pass pass);
     Meter(const Meter&) = delete;
     Meter& operator=(const Meter&) = delete;
     ~Meter();
 
     static Meter& current();
+
+    Pass pass() const { return pass_; }
 
     void begin(bool drawing);
     /// Ends the measurement, prints its lines unless `name` is empty, and gives the mean step in seconds.
@@ -53,6 +62,7 @@ private:
     void drawLoadingFrame();
 
     playtest::Session& session_;
+    Pass pass_;
     double startedAt_;
     double launchSeconds_ = 0;
     std::map<std::string, double> loadSeconds_;
