@@ -157,6 +157,13 @@ local function fittings(vehicle, is_bike)
     sound("Engine", is_bike and sounds.engine_bike or sounds.engine, { loop = true, playOnEnable = true }),
     sound("Horn", sounds.horn), sound("Crash", sounds.crash), sound("Nitro", sounds.nitro),
   }
+  -- Walkers step round the vehicle as round a row of posts as wide as it is, and do not shove it along.
+  local width, length = vehicle.size[1], vehicle.size[3]
+  local posts = math.ceil(length / width)
+  for index = 1, posts do
+    local ahead = tail + width / 2 + (index - 1) * (length - width) / math.max(posts - 1, 1)
+    table.insert(parts, object { name = "Footprint", position = { 0, 0, ahead }, nav.Obstacle { radius = width / 2 } })
+  end
   for index, pipe in ipairs(vehicle.exhausts) do
     table.insert(parts, object {
       name = "Exhaust" .. index, position = on_model(pipe),

@@ -40,6 +40,8 @@ constexpr float kSwerveFall = 10;
 constexpr float kFullLockBearing = 60;
 constexpr float kFullLockBearingBacking = -40;
 constexpr float kWidestBearing = 65;
+constexpr float kHalfLane = 1.75f;  // A swerve may take it to the outer edge of the outermost lane, no further.
+constexpr float kNearestAim = 1;    // Metres ahead at which a node beside or behind it is taken to be.
 constexpr float kInstantSteerSpeed = 3;
 
 }  // namespace
@@ -84,7 +86,21 @@ void AIVehicle::onFrame() {
     if (!nextNode) return;
     const Vec3 goal = object().pointToLocal(nextNode->position()) + math::kRight * widthDistance;
     const float bearing = std::atan2(goal.x, goal.z) * math::kRadToDeg;
-    targetAngle = math::clamp(bearing + raycastSteer, -kWidestBearing, kWidestBearing);
+    targetAngle = math::clamp(bearing + swerveWithinRoad(), -kWidestBearing, kWidestBearing);
+}
+
+// The feelers' swerve, cut to what keeps its aim on the road beside the node it makes for: any touch of a feeler
+// is worth a full lock, which would otherwise take it over the kerb.
+float AIVehicle::swerveWithinRoad() const {
+    Ref<Node> road = nextNode->get<Node>();
+    if (!road) road = nodeComponenet;
+    if (!road) return raycastSteer;
+    const Vec3 node = object().pointToLocal(nextNode->position());
+    const float ahead = std::max(node.z, kNearestAim);
+    const float edge = std::max(road->widthDistance, std::abs(widthDistance)) + kHalfLane;
+    const auto bearingAt = [&](float sideways) { return std::atan2(node.x + sideways, ahead) * math::kRadToDeg; };
+    const float lane = bearingAt(widthDistance);
+    return math::clamp(raycastSteer, bearingAt(-edge) - lane, bearingAt(edge) - lane);
 }
 
 // One test of the box round all the feelers, which on an open road spares casting them.

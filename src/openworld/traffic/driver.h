@@ -99,6 +99,7 @@ private:
     void waitOrBackOff(bool blocked);
     void setThrottle();
     void setSteering(const Surroundings& around);
+    float swerveWithinRoad() const;
     void passNode();
     void takeWay(const WaysControl& junction, int number);
 

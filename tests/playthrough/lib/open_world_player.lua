@@ -5,6 +5,7 @@ local player = {}
 
 local UP = vec(0, 1, 0)
 local LASER_RANGE = 14
+local CALL_TRIES, CALL_FRAMES = 3, 600
 local INTERRUPTIONS = {
   "HealthPanel/Window/Close", "CoinPanel/Window/Close", "LaserPanel/Window/Close", "SprintPanel/Window/Close",
 }
@@ -170,9 +171,16 @@ function player.chat()
 end
 
 function player.answer_phone()
-  while not can_tap "Phone" do player.pass() end
-  tap "Phone"
-  menus.tap "Accept"
+  -- An offer that comes up over the call sends it away, and he waits for it to ring again.
+  for _ = 1, CALL_TRIES do
+    while not can_tap "Phone" do player.pass() end
+    tap "Phone"
+    for _ = 1, CALL_FRAMES // 4 do
+      if can_tap "Accept" then return tap "Accept" end
+      player.pass()
+    end
+  end
+  error "the call cannot be answered"
 end
 
 --- Picks a fight with the nearest person, or waits for one to turn up.
