@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <set>
 
 #include "platform/content/builder.h"
 #include "platform/content/deferred.h"
@@ -33,6 +34,9 @@ void defineLayers(const Table& list) {
     }
 }
 
+/// The folder of a module: "city" of "city.scene".
+std::string_view folderOf(std::string_view module) { return module.substr(0, module.find('.')); }
+
 /// The open content of the app.
 class Library final : public System, public SceneSource {
 public:
@@ -45,6 +49,10 @@ public:
     void open(std::vector<fs::path> opened) {
         folders = std::move(opened);
         sandbox_ = std::make_unique<Sandbox>(folders);
+        // What the content opened before held is not this content's.
+        sceneList.clear();
+        tags.clear();
+        modules.clear();
         readList("layers", [](const Value& list) { defineLayers(list.asTable()); });
         readList("tags", [&](const Value& list) {
             for (const Value& tag : list.asTable().items) tags.insert(tag.asText());
@@ -67,6 +75,7 @@ public:
     }
 
     std::vector<Object*> buildScene(int index) override {
+        forgetOtherGames(sceneList[index]);
         Builder builder(tags);
         return buildScene(sceneList[index], builder);
     }
@@ -77,6 +86,21 @@ public:
             entry.module.empty() ? sandbox().run(entry.source, file) : sandbox().runFile(entry.module);
         sandbox().collectGarbage();
         return buildAs("scene", document, file, builder);
+    }
+
+    /// Memory holds one game's content at a time: a scene of one game lets go of the modules kept for the others. A
+    /// game is the first folder of its scenes' modules. The first scene's folder, that of the menus, and the folders
+    /// that hold no scene are shared by all, and stay.
+    void forgetOtherGames(const SceneEntry& entry) {
+        const std::string_view menus = folderOf(sceneList.front().module);
+        const std::string_view game = folderOf(entry.module);
+        if (game.empty() || game == menus) return;
+        std::set<std::string_view> others;
+        for (const SceneEntry& scene : sceneList) others.insert(folderOf(scene.module));
+        for (const std::string_view kept : {game, menus, std::string_view()}) others.erase(kept);
+        const auto ofOthers = [&](std::string_view module) { return others.contains(folderOf(module)); };
+        sandbox().forgetModules(ofOthers);
+        std::erase_if(modules, [&](const auto& cached) { return ofOthers(cached.first); });
     }
 
     Ref<Object> namedTemplate(std::string_view name) override {

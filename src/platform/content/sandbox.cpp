@@ -167,6 +167,23 @@ void Sandbox::collectGarbage() {
     lua_gc(lua_, LUA_GCCOLLECT);
 }
 
+void Sandbox::forgetModules(const std::function<bool(std::string_view)>& test) {
+    lua_settop(lua_, 0);
+    luaL_getsubtable(lua_, LUA_REGISTRYINDEX, kModules);
+    std::vector<std::string> forgotten;
+    lua_pushnil(lua_);
+    while (lua_next(lua_, 1) != 0) {
+        lua_pop(lua_, 1);
+        if (lua_type(lua_, -1) == LUA_TSTRING && test(lua_tostring(lua_, -1)))
+            forgotten.emplace_back(lua_tostring(lua_, -1));
+    }
+    for (const std::string& module : forgotten) {
+        lua_pushnil(lua_);
+        lua_setfield(lua_, 1, module.c_str());
+    }
+    lua_settop(lua_, 0);
+}
+
 void Sandbox::markDescription(lua_State* lua, const char* type) {
     lua_Debug caller{};
     if (lua_getstack(lua, 1, &caller)) lua_getinfo(lua, "Sl", &caller);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ public:
     bool hasModule(std::string_view module) const { return findFile(module).has_value(); }
     /// Lets go of what the finished runs left behind.
     void collectGarbage();
+    /// Drops the modules that `require` keeps, for which the test holds; the next `require` runs their files again.
+    void forgetModules(const std::function<bool(std::string_view)>& test);
 
     /// "art.sounds" is "art/sounds.lua".
     static std::string fileName(std::string_view module);

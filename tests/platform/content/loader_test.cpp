@@ -99,3 +99,35 @@ TEST_F(Loader, AFileGivesTheSameResultEveryTime) {
     EXPECT_THAT(first, testing::StartsWith("1 apple fig pear "));
     EXPECT_EQ(content::evaluate(source).asText(), first);
 }
+
+TEST_F(Loader, AGamesSceneLetsGoOfTheOtherGamesModules) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / ("games-" + std::to_string(getpid()));
+    const auto write = [&](const std::string& file, const std::string& source) {
+        fs::create_directories((folder / file).parent_path());
+        std::ofstream(folder / file) << source;
+    };
+    const char* folders[] = {"menus", "farm", "sea", "shared"};
+    write("scenes.lua", R"(return { { "Menu", "menus.scene" }, { "Farm", "farm.scene" }, { "Sea", "sea.scene" } })");
+    for (const std::string name : folders) {
+        write(name + "/scene.lua", "require 'shared.mark'; return scene {}");
+        write(name + "/mark.lua", "return 'first'");
+    }
+    content::open({folder, content::defaultFolder()});
+    scenes::load("Farm");
+    stepFrames();
+    for (const std::string name : folders) content::loadModule(name + ".mark");
+    for (const std::string name : folders) write(name + "/mark.lua", "return 'second'");
+
+    scenes::load("Sea");
+    stepFrames();
+    // The farm's module is read afresh; the sea's own, the menus' and the shared ones are kept.
+    EXPECT_EQ(content::loadModule("farm.mark").asText(), "second");
+    for (const char* kept : {"sea.mark", "menus.mark", "shared.mark"}) {
+        EXPECT_EQ(content::loadModule(kept).asText(), "first") << kept;
+    }
+    scenes::load("Menu");
+    stepFrames();
+    EXPECT_EQ(content::loadModule("sea.mark").asText(), "first") << "the menus keep every game's modules";
+    fs::remove_all(folder);
+}
