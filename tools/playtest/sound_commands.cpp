@@ -1,5 +1,7 @@
 // Sound recipes rendered to files, for listening to them and measuring them outside the game.
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 
