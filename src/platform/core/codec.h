@@ -85,7 +85,6 @@ concept Record = requires {
 
 /// Numbers, text, vectors and the like. Vectors are { x, y, z }; a rotation is { pitch, yaw, roll } in degrees.
 /// A `Value` field keeps the authored data as it is, for its class to interpret.
-/// A record held by value, field by field.
 template <class T>
 requires detail::kIsOneOf<T, bool, int, float, std::string, Vec2, Vec3, Vec4, Quat, Color, Curve, LayerMask, Value>
 struct Codec<T> {
@@ -127,6 +126,7 @@ struct Codec<Ref<T>> {
     }
 };
 
+/// A record held by value, field by field.
 template <detail::Record T>
 struct Codec<T> {
     static void read(T& to, const Value& from) { detail::readRecord(T::describedType(), &to, from); }
