@@ -88,9 +88,9 @@ end
 
 --- A table of clips from a table of descriptions. Each is built when first asked for and named after its key.
 --- `library.variant(name, changes)` builds one with other fields: its name, events, move, mirror, over or loop.
---- Variants that keep the poses share those solved for the first clip of their name.
+--- Variants that keep the poses share those solved for another clip of their name, while that is still held.
 function motion.collect(descriptions)
-  local library, solved = { names = clip.sorted_keys(descriptions) }, {}
+  local library, solved = { names = clip.sorted_keys(descriptions) }, setmetatable({}, { __mode = "v" })
   function library.variant(name, changes)
     local described = assert(descriptions[name], "no clip named '" .. tostring(name) .. "'")
     local description = clip.with({ name = name }, described)
@@ -99,8 +99,9 @@ function motion.collect(descriptions)
         return motion.new(clip.with(description, changes))
       end
     end
-    solved[name] = solved[name] or solve(description)
-    return from_solved(solved[name], clip.with(solved[name].description, changes))
+    local poses = solved[name] or solve(description)
+    solved[name] = poses
+    return from_solved(poses, clip.with(poses.description, changes))
   end
   return setmetatable(library, {
     __index = function(_, name)
