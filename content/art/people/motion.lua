@@ -50,31 +50,58 @@ local function add_leg_tracks(tracks, keys, side)
   end
 end
 
---- As clip.new, or as clip.cycle when there is a pose function. More fields: mirror (exchanges left and right) and
---- over (a pose laid over every key, such as arms that carry something).
-function motion.new(description)
+-- Fields of a variant that leave every pose of its clip as it was, so that it can share the poses solved for another.
+local POSE_FREE = { name = true, events = true, move = true, turn = true, tracks = true }
+
+-- The keys of a description with their poses turned into joint rotations, and the tracks of the legs.
+local function solve(description)
   if description.pose then
     description = clip.sampled(description)
   end
   local build = description.mirror and pose.mirror or pose.new
   local keys = clip.keys(description)
-  local result = clip.with(description, { tracks = clip.with(description.tracks or {}) })
+  local solved = { description = description, keys = {}, legs = {} }
   for i, key in ipairs(keys) do
     key[2] = build(key[2], description.over or {})
-    result[i] = { key[1], pose.upper_joints(key[2]), key[3] }
+    solved.keys[i] = { key[1], pose.upper_joints(key[2]), key[3] }
   end
-  add_leg_tracks(result.tracks, keys, "l")
-  add_leg_tracks(result.tracks, keys, "r")
+  add_leg_tracks(solved.legs, keys, "l")
+  add_leg_tracks(solved.legs, keys, "r")
+  return solved
+end
+
+-- The clip of solved poses with the fields of `description`.
+local function from_solved(solved, description)
+  local result = clip.with(description, { tracks = clip.with(description.tracks or {}, solved.legs) })
+  for i, key in ipairs(solved.keys) do
+    result[i] = key
+  end
   return clip.new(result)
+end
+
+--- As clip.new, or as clip.cycle when there is a pose function. More fields: mirror (exchanges left and right) and
+--- over (a pose laid over every key, such as arms that carry something).
+function motion.new(description)
+  local solved = solve(description)
+  return from_solved(solved, solved.description)
 end
 
 --- A table of clips from a table of descriptions. Each is built when first asked for and named after its key.
 --- `library.variant(name, changes)` builds one with other fields: its name, events, move, mirror, over or loop.
+--- Variants that keep the poses share those solved for another clip of their name, while that is still held.
 function motion.collect(descriptions)
-  local library = { names = clip.sorted_keys(descriptions) }
+  local library, solved = { names = clip.sorted_keys(descriptions) }, setmetatable({}, { __mode = "v" })
   function library.variant(name, changes)
-    local description = assert(descriptions[name], "no clip named '" .. tostring(name) .. "'")
-    return motion.new(clip.with({ name = name }, description, changes))
+    local described = assert(descriptions[name], "no clip named '" .. tostring(name) .. "'")
+    local description = clip.with({ name = name }, described)
+    for field in pairs(changes) do
+      if not POSE_FREE[field] then
+        return motion.new(clip.with(description, changes))
+      end
+    end
+    local poses = solved[name] or solve(description)
+    solved[name] = poses
+    return from_solved(poses, clip.with(poses.description, changes))
   end
   return setmetatable(library, {
     __index = function(_, name)

@@ -28,35 +28,59 @@ local function padded(value, count)
   return result
 end
 
-local function set_limb(result, term, side, value)
-  result[term .. "_" .. side] = padded(value, LIMBS[term])
-  if PLACE_OF[term] then
-    result[PLACE_OF[term] .. "_" .. side] = nil
+-- Each limb term on each side by its key, such as arm_l: the term, the key, the other side's key, and for an arm or
+-- a leg the place that naming its angles drops.
+local LIMB_KEYS = {}
+for term in pairs(LIMBS) do
+  for side in pairs(SIDES) do
+    local other = side == "l" and "r" or "l"
+    LIMB_KEYS[term .. "_" .. side] = {
+      term = term, key = term .. "_" .. side, mirrored = term .. "_" .. other,
+      place = PLACE_OF[term] and PLACE_OF[term] .. "_" .. side, is_place = term == "hand" or term == "foot",
+    }
+  end
+end
+-- Both sides' limbs by the plural term.
+local PAIR_LIMBS = {}
+for plural, term in pairs(PAIRS) do
+  PAIR_LIMBS[plural] = { LIMB_KEYS[term .. "_l"], LIMB_KEYS[term .. "_r"] }
+end
+
+local function set_limb(result, limb, value)
+  result[limb.key] = padded(value, LIMBS[limb.term])
+  if limb.place then
+    result[limb.place] = nil
   end
 end
 
+-- Both sides first, so that a term for one side overrides them; then places, so that they override angles.
 local function lay_over(result, layer)
-  for key, value in pairs(layer) do
-    if PAIRS[key] then
-      set_limb(result, PAIRS[key], "l", value)
-      set_limb(result, PAIRS[key], "r", value)
+  local keys = {}
+  for key in pairs(layer) do
+    keys[#keys + 1] = key
+  end
+  for _, key in ipairs(keys) do
+    local both = PAIR_LIMBS[key]
+    if both then
+      set_limb(result, both[1], layer[key])
+      set_limb(result, both[2], layer[key])
     end
   end
   local places = {}
-  for key, value in pairs(layer) do
-    local term, side = key:match("^(%l+)_([lr])$")
+  for _, key in ipairs(keys) do
+    local limb = LIMB_KEYS[key]
     if TRUNK[key] then
-      result[key] = padded(value, TRUNK[key])
-    elseif term == "hand" or term == "foot" then
-      places[key] = padded(value, LIMBS[term])
-    elseif LIMBS[term] then
-      set_limb(result, term, side, value)
+      result[key] = padded(layer[key], TRUNK[key])
+    elseif limb and limb.is_place then
+      places[#places + 1] = limb
+    elseif limb then
+      set_limb(result, limb, layer[key])
     else
-      assert(PAIRS[key], "unknown pose term '" .. key .. "'")
+      assert(PAIR_LIMBS[key], "unknown pose term '" .. key .. "'")
     end
   end
-  for key, place in pairs(places) do
-    result[key] = place
+  for _, limb in ipairs(places) do
+    result[limb.key] = padded(layer[limb.key], LIMBS[limb.term])
   end
 end
 
@@ -78,7 +102,7 @@ function pose.mirror(...)
     elseif TRUNK[key] then
       result[key] = { value[1], -value[2], -value[3] }
     else
-      result[key:sub(1, -2) .. (key:sub(-1) == "l" and "r" or "l")] = value
+      result[LIMB_KEYS[key].mirrored] = value
     end
   end
   return result
