@@ -32,6 +32,7 @@ COMPONENT(BareHero, HeroMotion) {}
 
 namespace {
 
+/// A bare hero controller on flat ground beside a car door's chain of zones, with its cameras and sticks.
 class HeroMoving : public GameTest {
 protected:
     HeroMoving() {

@@ -60,6 +60,7 @@ return object {
 }
 )";
 
+/// The open world's scene at a chosen story mission, with its panels at hand.
 class OpenWorldRules : public GameTest {
 protected:
     void open(int story = 2, int missionsWon = 0) {

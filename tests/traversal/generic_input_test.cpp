@@ -4,6 +4,7 @@
 
 namespace {
 
+/// A button fed by hand, read through one binding.
 class InputBinding : public GameTest {
 protected:
     void hold(const char* name, bool held, float seconds = timing::kFrame) {

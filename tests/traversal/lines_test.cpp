@@ -5,6 +5,7 @@
 
 namespace {
 
+/// A rope or web drawn as a line from a hand.
 class RopeLine : public GameTest {
 protected:
     template <class T>

@@ -52,6 +52,7 @@ const std::string kPrelude = R"(
     end
 )";
 
+/// An animator on an object with two children and a probe that hears its events.
 class AnimatorTest : public GameTest {
 protected:
     void buildAround(const std::string& components) {

@@ -18,6 +18,7 @@ namespace {
 
 using anim::Bone;
 
+/// People built on the shared rig and playing one clip, with their hand and foot goals open to the test.
 class FigureTest : public GameTest {
 protected:
     static Ref<anim::Animator> figure(const std::string& look, const std::string& clip) {

@@ -9,6 +9,7 @@
 
 namespace {
 
+/// Sound sources heard through a device that renders to memory.
 class Audio : public GameTest {
 protected:
     /// A source of a steady tone half a second long, with more fields as given.

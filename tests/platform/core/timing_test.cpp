@@ -3,6 +3,7 @@
 
 namespace {
 
+/// A probe whose calls are counted from a clean start.
 class Timing : public GameTest {
 protected:
     Timing() {

@@ -6,6 +6,7 @@ using physics::Body;
 
 namespace {
 
+/// Solid bodies against boxes and mesh colliders.
 class SolidsTest : public PhysicsTest {
 protected:
     /// A box as a mesh collider.

@@ -29,6 +29,7 @@ private:
     DESCRIBED(AdvertWitness);
 };
 
+/// Adverts of the local services, each of whose calls a witness writes down.
 class Services : public GameTest {
 protected:
     Shared<FullScreenAdvert> rewardedAdvert() {

@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A settings store in a folder of its own, closed after each test.
 class SettingsStore : public GameTest {
 protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 
 namespace {
 
+/// Anchored rectangles measured on the screen, which is put back to its usual size after.
 class LayoutTest : public InterfaceTest {
 protected:
     ~LayoutTest() override { screen::setSize(screen::kDefaultSize); }

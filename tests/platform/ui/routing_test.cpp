@@ -8,6 +8,7 @@ namespace {
 
 using input::Key;
 
+/// Buttons whose presses, releases and clicks are written down as they come.
 class RoutingTest : public InterfaceTest {
 protected:
     /// Notes the presses (v), releases (^) and clicks (!) of a button in `seen`.
