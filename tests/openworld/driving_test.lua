@@ -19,11 +19,7 @@ end
 -- In an empty town, one vehicle of the traffic comes up the avenue behind him.
 local function meet(fleet_index)
   restart()
-  set_setting("Game_Mission_Wise", 2)
-  load_scene "OpenWorld"
-  component("CreateAI").enabled = false
-  component("VN_Health")._H30s_Done = true
-  player.drop()
+  player.open_town { crowd = false }
   local vehicle = traffic(fleet_index, -95)
   local gauges = component("AIVehicle", vehicle)
   wait(2)

@@ -3,13 +3,8 @@ local player = require "lib.open_world_player"
 
 local pictures = arg[1]
 
-set_setting("Game_Mission_Wise", 2)
-load_scene "OpenWorld"
-component("CreateAI").enabled = false
-component("KRV_Ai_Police")._Already_Police = true
+player.open_town { crowd = false, police = false }
 local health = component "VN_Health"
-health._H30s_Done = true
-player.drop()
 
 -- A person of the crowd whose health has just fallen to where he reacts.
 local function wounded(kind)

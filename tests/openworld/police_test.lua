@@ -3,11 +3,7 @@ local player = require "lib.open_world_player"
 
 local HALF_VIEW = 45
 
-set_setting("Game_Mission_Wise", 2)
-load_scene "OpenWorld"
-component("CreateAI").enabled = false
-component("VN_Health")._H30s_Done = true
-player.drop()
+player.open_town { crowd = false }
 local police, lens = component "KRV_Ai_Police", find "HeroLens"
 
 local faults = {}

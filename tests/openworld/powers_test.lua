@@ -7,12 +7,7 @@ local function picture(name)
   if pictures then screenshot(("%s/power_%s.png"):format(pictures, name)) end
 end
 
-set_setting("Game_Mission_Wise", 2)
-load_scene "OpenWorld"
-component("CreateAI").enabled = false
-component("KRV_Ai_Police")._Already_Police = true
-component("VN_Health")._H30s_Done = true
-player.drop()
+player.open_town { crowd = false, police = false }
 local hero, controller = player.hero, player.controller
 local start = hero.position
 

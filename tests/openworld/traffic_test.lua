@@ -1,32 +1,23 @@
 -- Twenty minutes beside a crossroads, with kills going on: traffic flows in its lanes and the streets stay alive.
-local player = require "lib.open_world_player"
+local crossroads = require "lib.crossroads"
 
 local MINUTES = tonumber(arg[1] or 20)
-local PITCH, HALF_ROAD = 54, 7
 
-set_setting("Game_Mission_Wise", 2)
-load_scene "OpenWorld"
-component("VN_Health")._H30s_Done = true
-component("KRV_Ai_Police")._Already_Police = true
-player.drop()
-player.hero.position = vec(8, -0.5, -8)
-
+crossroads.open()
 local population = component "AIContoller"
-
-local function off_centre(coordinate) return math.abs(coordinate % PITCH - PITCH / 2) end
 
 local seen = { samples = 0, vehicles = 0, people = 0, moving = 0, at_red = 0, off_road = 0 }
 local function look_round()
   seen.samples, seen.people = seen.samples + 1, seen.people + #tagged "Human"
   for _, vehicle in ipairs(tagged "TrafficCar") do
-    local gauges, at = component("AIVehicle", vehicle), vehicle.position
+    local at = vehicle.position
     assert(vehicle.up.y > 0.7 and at.y > -0.7, "a vehicle has flipped or sunk at " .. tostring(at))
-    if gauges.vehicleStatus == "AI" then
-      seen.vehicles = seen.vehicles + 1
-      if gauges.vehicleSpeed > 3 then seen.moving = seen.moving + 1 end
-      if gauges.trafficStop and gauges.vehicleSpeed < 1 then seen.at_red = seen.at_red + 1 end
-      if math.min(off_centre(at.x), off_centre(at.z)) > HALF_ROAD then seen.off_road = seen.off_road + 1 end
-    end
+  end
+  for _, car in ipairs(crossroads.traffic()) do
+    seen.vehicles = seen.vehicles + 1
+    if car.gauges.vehicleSpeed > 3 then seen.moving = seen.moving + 1 end
+    if car.gauges.trafficStop and car.gauges.vehicleSpeed < 1 then seen.at_red = seen.at_red + 1 end
+    if crossroads.is_off_road(car.vehicle.position) then seen.off_road = seen.off_road + 1 end
   end
 end
 
@@ -42,9 +33,6 @@ for minute = 1, MINUTES do
   assert(seen.vehicles > 2 * seen.samples and seen.people > 2 * seen.samples, report)
   assert(seen.moving > seen.vehicles / 4 and seen.at_red > 0 and seen.off_road < seen.vehicles / 10, report)
 
-  for _, victim in ipairs { tagged("Human")[1], find "AIVehicle" } do
-    component("KRV_AI_Enemy", victim):TakeHealth_Lazer(1000)
-  end
-  step(2)
+  crossroads.kill_some()
   assert(population.currentHumans == #tagged "Human", "the dead keep their places")
 end

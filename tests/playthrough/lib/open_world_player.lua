@@ -29,6 +29,18 @@ function player.drop()
   wait_until(function() return player.controller._MC_Once and lens.enabled end, 30, "the landing")
 end
 
+--- Opens the open world after its story, without the menus, with its health offer quiet, and drops the hero.
+--- Options: `crowd = false` stops new people and cars from coming, `police = false` keeps the police away.
+function player.open_town(options)
+  options = options or {}
+  set_setting("Game_Mission_Wise", 2)
+  load_scene "OpenWorld"
+  if options.crowd == false then component("CreateAI").enabled = false end
+  if options.police == false then component("KRV_Ai_Police")._Already_Police = true end
+  component("VN_Health")._H30s_Done = true
+  player.drop()
+end
+
 --- Launches the game at a level: 1 and 2 are the story, and the phone-call missions follow.
 function player.start(level, settings)
   settings = settings or {}
