@@ -47,6 +47,9 @@ int main(int argc, char** argv) try {
     addSizeOption(program, options.size);
     program.add_option("--save-dir", options.saveFolder, "The saved data; by default an empty temporary folder");
     program.add_option("--content", options.contentFolder, "The content folder");
+    program.add_flag("--playthrough", options.playthrough,
+                     "Guard the run as a playthrough: after launch() the script may only act as a player, look and "
+                     "let time pass");
     program.add_flag("--verbose", verbose, "Print the game's log");
     program.add_flag("--check-content", checking, "Load every scene and template, and report every error");
     program.add_flag("--list-components", listing, "Print one registered name per line");
