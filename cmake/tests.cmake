@@ -43,6 +43,9 @@ foreach(script IN LISTS test_scripts)
   add_playtest(${script} script ${script})
 endforeach()
 
+add_test(NAME unplaced COMMAND ${CMAKE_SOURCE_DIR}/tests/app/unplaced_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(unplaced PROPERTIES LABELS script TIMEOUT 300)
+
 add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24"
                              ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(window PROPERTIES LABELS script TIMEOUT 300)
