@@ -2,6 +2,7 @@
 
 local fighter = require "lib.fighter"
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 
 local level = tonumber(arg[1] or 1)
 
@@ -9,7 +10,8 @@ fighter.start { level = level, hero = (level - 1) % 3 + 1 }
 assert(has_text("Level No :" .. level))
 local balance, began = setting "TotalCoins", now()
 fighter.fight()
-print(("won in %d s with %d health"):format((now() - began) // 1, fighter.hero():component("HealthSystem").CurrentHp))
+local health = fighter.hero():component "HealthSystem"
+outcome.won { health = health.CurrentHp / health.MaxHp, seconds = now() - began, tries = 1 }
 
 fighter.reach_results()
 assert(setting "TotalCoins" == balance + 200 + 100 * level and setting "Diamonds" == 3, "the win is paid")

@@ -1,5 +1,6 @@
 -- Plays the city game through its controls, in whichever form is in play.
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 
 local city = {}
 
@@ -177,7 +178,9 @@ function city.play_through(mode, level)
   local balance = setting "TotalCoins"
   assert(game.requiredScore == (level == 1 and 1500 or level * 1000))
   city.take_lesson()
+  local began = now()
   city.win()
+  outcome.won { health = game.gpuimnew_hs._Current, seconds = now() - began, tries = 1 }
   step(2)
   local paid = tonumber(game.CoinsText.text)
   assert(paid >= game.requiredScore and setting "TotalCoins" == balance + paid, "the win pays the level's coins")
