@@ -171,7 +171,8 @@ function city.win()
   city.fight_until(function() return game.gameOverIsSuccess end, seconds)
 end
 
---- From a fresh install, wins a level of "shoot" or "transform", goes on to the next, and checks what was stored.
+--- From the save of a player who has reached the level, wins a level of "shoot" or "transform", goes on to the next,
+--- and checks what was stored.
 function city.play_through(mode, level)
   menus.start(mode, { level = level })
   city.begin()
