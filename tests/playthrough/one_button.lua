@@ -12,6 +12,7 @@ local game, level = arg[1], tonumber(arg[2] or 1)
 
 local STICK_PUSH = 0.3 -- Enough to turn the hero, not to run.
 local SWEEP = { 0.3, 0 } -- Turns on the spot while nothing is in sight.
+local PUNCH_REACH = 1.2
 
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 
@@ -69,11 +70,16 @@ local function stunt()
   end
 end
 
+-- The hero's main attack is a punch, so he walks up to the one he turns to.
 local function open_world()
   return function()
     local victim = sight.nearest(town.rig, town.hero, tagged "Human")
-    if victim then town.look_at(victim.position) end
-    if can_tap "Fire" then tap "Fire" end
+    if victim and town.distance_to(victim.position) > PUNCH_REACH then
+      town.steer((victim.position - town.hero.position):heading())
+    elseif can_tap(town.stick) then
+      town.halt()
+    end
+    if can_tap "Punch" then tap "Punch" end
   end
 end
 
