@@ -18,6 +18,7 @@ local LONGEST_LOOK = 120 -- Degrees of the longest look-drag that a thumb makes 
 local LOOK_SECONDS = 0.1
 local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
 local RETRY = "FailPanel/Window/Buttons/Retry"
+local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
 local game, enemies, quarry, pressed, stuck_since, reversing_until
 
@@ -169,7 +170,26 @@ local function attack(enemy, seen)
     if lined_up and distance < 35 and can_tap(control "Fire") then tap(control "Fire") end
   else
     city.hold("Fire", lined_up and distance < 45)
+    if game.is_Flying_Car then city.hold("Missile", lined_up) end
   end
+end
+
+--- The cycle button of each form, in the order that leads from the hero to the flying car.
+local CYCLE = { Spidy = "ToCar", CarRun = "ToTank", Tank = "ToDino", Dino = "ToMonster", Makkdi = "ToFlyingCar" }
+
+--- Whether to take the flying car: in Transform, once every shift is open, its guns and homing missiles beat the
+--- armoured gunships far faster than the hero's wrist gun, for twice the points a kill.
+local function flying_car_pays() return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car end
+
+--- Shifts through the cycle to the flying car, as far as the buttons in sight allow.
+local function shift_to_flying_car()
+  city.let_go()
+  repeat
+    local button = CYCLE[game.Main_Player.name]
+    if not (button and can_tap(control(button))) then return end
+    tap(control(button))
+    wait(0.3)
+  until game.is_Flying_Car
 end
 
 --- What each kind of player answers to an interruption: the playthrough takes a refill when its health is gone, the
@@ -209,6 +229,8 @@ function city.fight_until(done, seconds, player)
       elseif climber.at_Climb then
         city.let_go()
         city.tap "Jump"
+      elseif player == "playthrough" and flying_car_pays() then
+        shift_to_flying_car()
       elseif enemy then
         attack(enemy, seen)
       else
