@@ -116,6 +116,8 @@ void Ui_Handler::Level_Done() {
 
 void Ui_Handler::GameFail() {
     if (!decide()) return;
+    // The stunt clock would otherwise count on under the fail panel.
+    stopClocks();
     countActive = kFailPanel;
     if (rescue::isRescueGame()) {
         hide(GameManager::instance->VehicleMinimap);
