@@ -95,6 +95,7 @@ return scene {
   },
   daily.reminders(),
   stage.set {},
+  stage.weather(),
   stage.figure("robot_1", clips.idle, { at = { 0.9, 0 }, yaw = 12, scale = 2.15 }),
   stage.figure("spider_1", clips.guard, { at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 }),
   stage.vehicle(catalogue.stunt_cars[1].build(), { 6.2, 0, 6 }, 50),
