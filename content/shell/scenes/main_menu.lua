@@ -4,6 +4,7 @@ local clips = require "art.people.clips"
 local common = require "shell.common"
 local daily = require "shell.menu.daily"
 local kit = require "ui.kit"
+local loading = require "shell.loading"
 local logo = require "shell.logo"
 local music = require "art.music"
 local pictures = require "shell.pictures"
@@ -13,6 +14,7 @@ local stage = require "shell.stage"
 local vehicles = require "art.vehicles"
 
 local COIN_OFFER = 500
+local LEAVING_SPEED = 1200 -- of 20000 a frame
 
 local function menu(operation) return call(ref "Menu", operation) end
 
@@ -40,7 +42,7 @@ local home = kit.group {
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
     small_button("Privacy", "shield", menu "Link_PP_With_Acc"),
-    small_button("Exit", "power", show(ref "ExitPanel"), "Escape"),
+    small_button("Exit", "power", show(ref "Leaving"), "Escape"),
   },
   kit.column {
     name = "Start", at = "bottom_right", offset = { -24, 28 }, enter = "right",
@@ -62,6 +64,12 @@ local exit_dialog = kit.dialog {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
     kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
   },
+}
+
+-- A moment's bar on the way to the exit question.
+local leaving = loading.panel {
+  name = "Leaving", bar = Loading_Exit, title = "ONE MOMENT", tips = loading.TIPS,
+  fields = { Speed = LEAVING_SPEED, This_P = ref "Leaving", Next_P = exit_dialog },
 }
 
 local event_dialog = kit.dialog {
@@ -104,4 +112,5 @@ return scene {
     name = "Screens",
     home, daily.panel(), settings_dialog(), profile.editor(), exit_dialog, event_dialog, event_cover,
   },
+  leaving,
 }
