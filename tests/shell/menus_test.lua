@@ -57,6 +57,15 @@ do -- Settings and the profile.
   type_text "Ada"
   menus.tap "Save"
   assert(has_text "Ada" and find("Woman").active)
+  tap "Profile"
+  assert(find("Female/Chosen").active and not find("Male/Chosen").active, "the editor marks the stored gender")
+  tap "NameInput"
+  type_text "m"
+  tap "Male"
+  assert(find("NameInput"):component("ui.TextInput").text == "Adam", "a gender costs no typing")
+  assert(find("Male/Chosen").active and not find("Female/Chosen").active)
+  menus.tap "Save"
+  assert(has_text "Adam" and find("Man").active)
 end
 
 do -- A card tap keeps the city record, the balance refresh and a pending offer.
