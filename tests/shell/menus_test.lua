@@ -25,8 +25,14 @@ do -- The main menu reports once, and its reminder leaves the gift open.
     expect("RAM", class)
   end
   assert(#asked "Notification" == 1 and not component("DR_Coin").Get)
-  tap "Rate"
-  assert(last(asked "Link"):find "details%?id=.")
+  local addresses = {}
+  for _, button in ipairs { "Rate", "More", "Privacy" } do
+    tap(button)
+    addresses[button] = last(asked "Link")
+    assert(has_text("No browser opened. The address is " .. addresses[button]), button .. " says where it went")
+    tap "NoticeOk"
+  end
+  assert(addresses.Rate:find "details%?id=.", "Rate leads to the store page")
 end
 
 do -- The gift is taken for its date, not for its weekday.
