@@ -15,6 +15,7 @@ local vehicles = require "art.vehicles"
 
 local COIN_OFFER = 500
 local LEAVING_SPEED = 1200 -- of 20000 a frame
+local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
 local function menu(operation) return call(ref "Menu", operation) end
 
@@ -37,7 +38,7 @@ local home = kit.group {
   profile.summary { at = "left", offset = { 24, 90 } },
   daily.icon { at = "left", offset = { 24, -14 } },
   kit.row {
-    name = "Tools", at = "bottom_left", offset = { 36, 52 }, gap = 34, enter = "bottom",
+    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
