@@ -52,7 +52,6 @@ void Session::restart() {
     app_.reset();
     settings::close();
     raiseFaults();
-    launched_ = false;
     app_ = std::make_unique<App>(options_.seed);
     // Fixtures lie beside the script, or among the tests.
     const fs::path script = fs::absolute(options_.script.empty() ? "." : options_.script);
@@ -62,7 +61,7 @@ void Session::restart() {
 
 void Session::launch() {
     if (scenes::currentIndex() >= 0) restart();
-    launched_ = true;
+    guarded_ = options_.playthrough;
     scenes::load(0);
     step();
 }
@@ -82,9 +81,7 @@ void Session::raiseFaults() {
 }
 
 void Session::requireMayArrange(std::string_view what) const {
-    if (launched_ && fs::absolute(options_.script).parent_path().filename() == "playthrough") {
-        raiseError(fmt::format("a playthrough may not {} after launch", what));
-    }
+    if (guarded_) raiseError(fmt::format("a playthrough may not {} after launch()", what));
 }
 
 void Session::prepareDrawing() {
