@@ -101,6 +101,10 @@ end
 --- On the level screen: picks a level, from 1, and presses play, which shows the game's loading panel.
 function menus.choose_level(game, level)
   step(2)
+  if can_tap "NotNow" then
+    tap "NotNow"
+    wait_until(function() return not can_tap "NotNow" end, 2, "the offer to close")
+  end
   if game ~= "fight" then
     local cell = GAMES[game].city and "Grid/" .. level - 1 or "Level" .. level
     if not can_tap(cell) then scroll_to(cell) end
