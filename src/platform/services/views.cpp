@@ -82,4 +82,9 @@ void showNotice(const std::string& message) {
     view->message->text = message;
 }
 
+void hideNotice(const std::string& message) {
+    const Ref<NoticeView> view = scenes::findFirst<NoticeView>();
+    if (view && view->message->text == message) destroy(view->object());
+}
+
 }  // namespace services

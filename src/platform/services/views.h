@@ -88,5 +88,7 @@ Ref<View> openView(std::string_view templateName) {
 
 /// Takes the place of any notice that is still up.
 void showNotice(const std::string& message);
+/// Takes the notice down if it still shows `message`.
+void hideNotice(const std::string& message);
 
 }  // namespace services
