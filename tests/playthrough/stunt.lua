@@ -20,6 +20,7 @@ wait(1.5)
 local h, m, s = find("Time/Amount"):component("ui.Text").text:match "(%d+) : (%d+) : (%d+)"
 assert(h * 3600 + m * 60 + s == tonumber(finished_in), "the result gives the time of the finish")
 assert(setting "TotalCoins" == before + 1800, "a win pays once")
+assert(find("Prize/Amount"):component("ui.Text").text == "$ 1800", "the result panel shows the prize it paid")
 assert(setting "LevelLock3" == math.min(level, 9), "the next level opens")
 assert(setting "LevelWays" > 0, "coins lie on the way")
 menus.leave_results "Next"

@@ -74,9 +74,15 @@ function menus.choose_mode(game)
   menus.wait_for_scene "Player"
 end
 
---- In a shop: browses to an item, from 1, buys it if need be, and selects it.
-function menus.choose_item(item)
-  for _ = 2, item or 1 do tap "Next" end
+--- In a shop: browses to an item, from 1, buys it if need be, and selects it. A shop that opens on the item chosen
+--- last is named by its class, and turned on until the wanted model shows.
+function menus.choose_item(item, shop)
+  if shop then
+    local models = component(shop).Cars_Model
+    while not models[item or 1].active do tap "Next" end
+  else
+    for _ = 2, item or 1 do tap "Next" end
+  end
   if can_tap "Buy" then tap "Buy" end
   tap "Select"
   step(2)
@@ -85,7 +91,7 @@ end
 --- On the player panel: picks `vehicle` and `hero` where the game has them, and goes on to the level screen.
 function menus.choose_player(game, options)
   local about = GAMES[game]
-  if about.vehicles then menus.choose_item(options.vehicle) end
+  if about.vehicles then menus.choose_item(options.vehicle, about.vehicles == "Car" and "Cars_Selection") end
   if about.heroes then menus.choose_item(options.hero) end
   if about.city then tap("Suit" .. (options.hero or 1)) end
   if not about.vehicles then tap "Select" end
@@ -95,6 +101,10 @@ end
 --- On the level screen: picks a level, from 1, and presses play, which shows the game's loading panel.
 function menus.choose_level(game, level)
   step(2)
+  if can_tap "NotNow" then
+    tap "NotNow"
+    wait_until(function() return not can_tap "NotNow" end, 2, "the offer to close")
+  end
   if game ~= "fight" then
     local cell = GAMES[game].city and "Grid/" .. level - 1 or "Level" .. level
     if not can_tap(cell) then scroll_to(cell) end

@@ -217,6 +217,8 @@ function rescue.play(game_name, level)
     if second % 7 == 6 then rescue.moment("ending " .. second) end
   end
   assert(setting "TotalCoins" == balance + PRIZE, "the level pays its prize once")
+  local shown = find("RewardPanel/Window/Body/Column/Prize/Amount"):component("ui.Text").text
+  assert(shown == "$ " .. PRIZE, "the result panel does not show the prize it paid: " .. shown)
   assert(setting(lock) == math.min(level, 9), "the next level is unlocked")
   local picked_up = setting "LevelWays"
   wait(3)
