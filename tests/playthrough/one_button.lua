@@ -1,7 +1,6 @@
 -- one_button.lua GAME LEVEL: starts a level through the menus, then holds or taps only the main attack, or only the
 -- gas, turning towards the nearest target in sight as a player would; declines every offer and tells how the level
 -- ended. tools/difficulty plays it. A puzzle board has no main button, so it has no such player.
-local city = require "lib.city"
 local fighter = require "lib.fighter"
 local plain = require "lib.plain_player"
 local rescue = require "lib.rescue"
@@ -10,8 +9,6 @@ local town = require "lib.open_world_player"
 
 local game, level = arg[1], tonumber(arg[2] or 1)
 
-local STICK_PUSH = 0.3 -- Enough to turn the hero, not to run.
-local SWEEP = { 0.3, 0 } -- Turns on the spot while nothing is in sight.
 local PUNCH_REACH = 1.2
 
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -19,25 +16,8 @@ local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 local hold = require("lib.holder")()
 
 function plain.let_go()
-  city.let_go()
+  release()
   hold = require("lib.holder")()
-end
-
-local function city_game()
-  local manager = component "GamePlayUIManagernew"
-  local form
-  return function()
-    local hero = manager.Main_Player
-    if hero.name ~= form then plain.let_go() end
-    form = hero.name
-    local camera = manager.is_Mkd and manager.Cam_Makkdi or manager.Cam_Robot
-    city.hold("Fire", true)
-    if not can_tap((form == "Spidy" and "Hero" or form) .. "Controls/Stick") then return end
-    local enemy = sight.nearest(camera, hero, tagged "Enemy")
-    if not enemy then return city.stick(table.unpack(SWEEP)) end
-    local angle = math.rad(turn_between(camera.forward:heading(), (enemy.position - hero.position):heading()))
-    city.stick(math.sin(angle) * STICK_PUSH, math.cos(angle) * STICK_PUSH)
-  end
 end
 
 local function fight()
@@ -83,15 +63,13 @@ local function open_world()
   end
 end
 
--- Each game's player, made once the level has begun.
+-- Each game's player, made once the level has begun, where the game's library has none of its own.
 local PLAYERS = {
-  shoot = city_game, transform = city_game, fight = fight, city_rescue = rescue_drive,
-  animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
+  fight = fight, city_rescue = rescue_drive, animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
 }
 
-assert(PLAYERS[game], game .. " has no one-button player")
 local act
-plain.play(game, level, function()
-  act = act or PLAYERS[game]()
+plain.play("one_button", game, level, function()
+  act = act or assert(PLAYERS[game], game .. " has no one-button player")()
   act()
 end)
