@@ -10,6 +10,8 @@ local town = require "lib.open_world_player"
 local game, level = arg[1], tonumber(arg[2] or 1)
 
 local PUNCH_REACH = 1.2
+local ROAD_WINDOW, ROAD_LEAD = 8, 3 -- Track nodes searched ahead for the nearest, and steered for beyond it.
+local STEER_SLACK = 0.02
 
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 
@@ -44,9 +46,20 @@ local function rescue_drive()
   end
 end
 
+-- Full throttle, steering for the road a little ahead.
 local function stunt()
+  local line, car = module("rescue.stunt.lines")[level], component("StuntGameManager").Stunt_Car
+  local index = 1
+  local function away(node) return (vec(line[node]) - car.position):length() end
   return function()
     hold("Gas", true)
+    for ahead = index, math.min(#line, index + ROAD_WINDOW) do
+      if away(ahead) < away(index) then index = ahead end
+    end
+    local aim = vec(line[math.min(#line, index + ROAD_LEAD)])
+    local drift = (aim - car.position):flat():normalized():dot(car.right)
+    hold("Left", drift < -STEER_SLACK)
+    hold("Right", drift > STEER_SLACK)
   end
 end
 
