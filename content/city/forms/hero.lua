@@ -132,6 +132,7 @@ function hero.object(enemies)
     handler(enemies, jets),
     MoveBehaviournew { enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8 },
     z_Spdy_Chg { SMR_Muti = livery.painted(looks), mat = livery.skins },
+    playerTrigger { bossText = ref "BossNear" },
     form.player("Spidy", {}, {
       spidy = true, HitEffect = true, animator = ref "Spidy", doFootStepsSound = true,
       footStepSound = sounds.footstep_1,
