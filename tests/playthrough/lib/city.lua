@@ -20,7 +20,10 @@ local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
 local RETRY = "FailPanel/Window/Buttons/Retry"
 local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
-local game, enemies, quarry, pressed, stuck_since, reversing_until
+local CROWD, CROWD_REACH = 2, 15 -- Enemies in sight within this many metres that are worth a power's blast.
+local BLASTS = { "Power0", "Power1", "Power4" } -- The powers that strike all round, taken in turn.
+
+local game, enemies, quarry, pressed, stuck_since, reversing_until, style, blasts
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -152,7 +155,30 @@ local function turn_to(point)
   end
 end
 
+--- Whether enough robots in sight stand near the hero on foot for a blast of his powers.
+local function crowded()
+  if not (game.is_Sdy and not game.isFlyMode) then return false end
+  local near = 0
+  for _, robot in ipairs(enemies.RobotEnemies) do
+    if robot.active and (robot.position - game.Main_Player.position):length() < CROWD_REACH and in_sight(robot) then
+      near = near + 1
+    end
+  end
+  return near >= CROWD
+end
+
+--- Sets off the next of the powers that strike all round, if its button is back.
+local function blast()
+  local button = BLASTS[blasts % #BLASTS + 1]
+  if not can_tap(button) then return false end
+  city.let_go()
+  tap(button)
+  blasts = blasts + 1
+  return true
+end
+
 local function attack(enemy, seen)
+  if style == "playthrough" and crowded() and blast() then return end
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
   if game.is_Tank and seen then
@@ -219,6 +245,7 @@ local function lost() return game.FailPannel.shown end
 --- "one_button" only holds Fire and turns to the nearest enemy, "idle" does nothing.
 function city.fight_until(done, seconds, player)
   player = player or "playthrough"
+  style = player
   local deadline, climber = now() + seconds, game.Spidy:component("myPowerHandler")
   while not (done() or lost() or (player ~= "playthrough" and now() > deadline)) do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
@@ -246,7 +273,7 @@ end
 function city.begin()
   step(2)
   game, enemies = component "GamePlayUIManagernew", component "EnemiesSpawner"
-  pressed, stuck_since, reversing_until, quarry = {}, now(), 0, nil
+  pressed, stuck_since, reversing_until, quarry, blasts = {}, now(), 0, nil, 0
   wait(1.5)
   menus.tap "MissionPanel/Window/Buttons/Play"
   return game
