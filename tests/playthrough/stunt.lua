@@ -2,6 +2,7 @@
 
 local driver = require "lib.stunt_driver"
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 
 local level = tonumber(arg[1] or 1)
 
@@ -12,6 +13,7 @@ driver.get_in()
 driver.drive_to_finish(level)
 local clock = find("Hud/Clock/Value"):component "ui.Text"
 local finished_in = clock.text
+outcome.won { seconds = tonumber(finished_in), tries = 1 }
 menus.wait_until(function() return component("Ui_Handler").Complete_Pannel.active end, 15)
 assert(clock.text == finished_in, "the clock stops at the finish")
 wait(1.5)
