@@ -45,6 +45,25 @@ local function aim(target)
   error("the view does not turn to " .. tostring(target))
 end
 
+-- Lines of states that are looked at every frame are written when they change: none follows one just like it.
+local STATE_LINES = {
+  { "FC_ climbUp OutSide" }, { "_C_update else", "_C_climb on if" }, { "Building____Find____" }, { "R__ Building Up" },
+}
+
+local function check_quiet_log()
+  for _, starts in ipairs(STATE_LINES) do
+    local last
+    for _, line in ipairs(log()) do
+      for _, start in ipairs(starts) do
+        if line:sub(1, #start) == start then
+          assert(line ~= last, "the log repeats " .. line)
+          last = line
+        end
+      end
+    end
+  end
+end
+
 local function in_control()
   return character.enabled and character.m_Grounded and not body.kinematic and body.useGravity
     and not wall_climber.dragInfo.inDrag and not rope_climber.dragInfo.inDrag
@@ -92,6 +111,7 @@ local function pulled_to_the_wall()
   player.halt()
   wait(0.5)
   picture "pull_hold"
+  check_quiet_log()
   assert(component("ThirdPersonInput_KRV").Building_In_Out, "not on a building")
   let_go "the pull"
   assert(not handler.Rope_Climb, "the rope climb does not end")
@@ -104,8 +124,9 @@ local function throws_the_rope()
   picture "throw"
   pass_until(function() return wall_climber.dragInfo.inDrag end, 6, "hold after the throw")
   assert((hero.position - target):length() < 2.5, "the throw ends away from the wall")
-  wait(0.5)
+  wait(1)
   picture "throw_hold"
+  check_quiet_log()
   let_go "the throw"
 end
 

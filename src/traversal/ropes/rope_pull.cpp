@@ -149,11 +149,11 @@ void TPC_RopeHandler::onPhysicsStep() {
     }
     AUpdate();
     Input_Up_Down = input::axis("Vertical");
-    const int rise = climbAlong(math::kUp, Input_Up_Down, "Up", "Forward", "InputVertical");
+    const int rise = climbAlong(math::kUp, Input_Up_Down, "Up", "Forward", "InputVertical", upLine_);
     m_Up = rise > 0;
     m_Down = rise < 0;
     Input_Left_Right = input::axis("Horizontal");
-    const int shift = climbAlong(math::kRight, Input_Left_Right, "Left", "Turn", "InputHorizontal");
+    const int shift = climbAlong(math::kRight, Input_Left_Right, "Left", "Turn", "InputHorizontal", sideLine_);
     m_Left = shift > 0;
     m_Right = shift < 0;
 }
@@ -166,14 +166,14 @@ bool TPC_RopeHandler::hasClimbedDown() const {
                                               {physics::kDefaultLayers, physics::Triggers::Skip, &*_Player}));
 }
 
-int TPC_RopeHandler::climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat,
-                                const char* climbFloat) {
+int TPC_RopeHandler::climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat,
+                                logging::ChangeLine& line) {
     if (std::abs(push) <= kLeastPush) {
-        logging::info("R__ Building {} ==", name);
+        line.info("R__ Building {} ==", name);
         m_Animator->setFloat(climbFloat, 0);
         return 0;
     }
-    logging::info("R__ Building {} {}", name, push > 0 ? "++" : "--");
+    line.info("R__ Building {} {}", name, push > 0 ? "++" : "--");
     m_Animator->dampFloat(walkFloat, push, kWalkDamping, timing::delta());
     m_Animator->dampFloat(climbFloat, push, kClimbDamping, timing::delta());
     object().moveBy(axis * (math::sign(push) * kClimbSpeed * timing::delta()));

@@ -94,8 +94,12 @@ private:
     bool hasClimbedDown() const;
     void findEdges();
     /// Moves him along one of the world's axes; gives the way he went: -1, 0 or 1.
-    int climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat);
+    int climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat,
+                   logging::ChangeLine& line);
 
     Ref<Object> pulledTo_;  ///< What the pull under way was aimed at.
+    // Lines of the rope climb, which looks at the stick every step.
+    logging::ChangeLine upLine_;
+    logging::ChangeLine sideLine_;
     DESCRIBED(TPC_RopeHandler);
 };
