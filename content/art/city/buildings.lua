@@ -27,6 +27,10 @@ function buildings.new(spec)
     name = "Building", mesh = design.shell, rotation = { 0, spec.yaw or 0, 0 }, static = true,
     colliders,
     design.hull and physics.MeshCollider { mesh = design.hull, convex = true } or false,
+    design.no_climb and object {
+      name = "NoClimb", layer = "Trigger", ClimbOffForceFully {},
+      physics.BoxCollider { center = design.no_climb.center, size = design.no_climb.size, isTrigger = true },
+    } or false,
     model.part { name = "Detail", mesh = design.detail, shadow = false, within = DETAIL_DISTANCE },
     table.unpack(spec),
   }))
