@@ -109,7 +109,7 @@ function body.camera()
   local start = { places.flight.x, places.flight.height, places.flight.jump_from }
   local rig, rope_end = table.unpack(traversal.camera {
     position = start, camera = { mask = views.MASK, farClip = FAR_CLIP }, kits.MarkerCamera {},
-    CullDistanceSetting(CULLING),
+    CullDistanceSetting(lists.with(CULLING)),
   })
   local pivot = rig[2]
   lists.carry(LENS, {}, pivot[1])
