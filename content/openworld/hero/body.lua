@@ -119,4 +119,19 @@ function body.camera()
   return { rig, rope_end }
 end
 
+--- The mark on the street under the falling hero, where he will come down; the sky fall's controls move it.
+function body.landing_mark()
+  return object {
+    name = "LandingMark", shown = false,
+    model.part {
+      name = "Spot", material = model.glass, shadow = false,
+      mesh = shapes.disc { radius = 1.4, sides = 12, color = "#1E223070" },
+    },
+    model.part {
+      name = "Ring", material = model.glass, shadow = false, position = { 0, 0.01, 0 },
+      mesh = shapes.torus { radius = 2.2, thickness = 0.18, sides = 24, rings = 3, color = "#FFFFFFC0" },
+    },
+  }
+end
+
 return body
