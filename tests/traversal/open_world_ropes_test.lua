@@ -117,6 +117,18 @@ local function pulled_to_the_wall()
   assert(not handler.Rope_Climb, "the rope climb does not end")
 end
 
+-- Pulled to the wall again, he climbs it to the roof and stands there.
+local function climbs_from_the_rope_onto_the_roof()
+  aim_from_the_street(target)
+  tap "PullButton"
+  pass_until(function() return handler.Rope_Climb end, 4, "arrival of the second pull")
+  stick(player.stick, 0, 1)
+  pass_until(function() return in_control() and hero.position.y > target.y + 3 end, 40, "the climb to the roof")
+  player.halt()
+  picture "pull_roof"
+  assert(not handler.Rope_Climb and hero.position.y < building.top + 1, "he is not on the roof")
+end
+
 local function throws_the_rope()
   aim_from_the_street(target)
   tap "RopeButton"
@@ -164,6 +176,7 @@ local function swings_from_the_sky()
 end
 
 pulled_to_the_wall()
+climbs_from_the_rope_onto_the_roof()
 throws_the_rope()
 zips()
 swings_from_the_sky()
