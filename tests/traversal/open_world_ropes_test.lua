@@ -143,12 +143,14 @@ local function throws_the_rope()
 end
 
 local function zips()
-  aim_from_the_street(target + UP * 2)
+  aim_from_the_street(target + UP * 5)
   tap "ZipButton"
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
   wait(1.6)
   picture "zip"
+  wait(1)
+  assert(hero.position.y > target.y + 2 and not find("FallCamera").active, "the zip shows the fall camera")
   pass_until(function() return rope_climber.dragInfo.inDrag end, 4, "hold after the zip")
   assert(hero.position.y > target.y - 1, "the zip does not rise")
   wait(0.4)
