@@ -60,6 +60,11 @@ local function a_weapon_is_picked_up_and_breaks()
   start { level = 1 }
   local barrel = fighter.nearest "BreakableObject"
   wait_until(function() return fighter.close_in(barrel.object) end, 10)
+  local side = barrel.object.position.x > fighter.hero().position.x and 1 or -1
+  fighter.push(vec(side, 0, 0))
+  wait(1)
+  fighter.stand()
+  assert((barrel.object.position.x - fighter.hero().position.x) * side > 0.5, "a barrel stands in the way until broken")
   tap "Kick"
   local combat = of_hero "PlayerCombat"
   wait_until(function()

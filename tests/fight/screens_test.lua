@@ -19,6 +19,29 @@ local function close(dialog)
   repeat menus.tap(dialog .. "/Window/Close") until not find(dialog).shown
 end
 
+local function the_menu_and_its_store_pay_coins_and_diamonds()
+  fighter.start { level = 1, stay = true, settings = { Diamonds = 12 } }
+  menus.tap "OpenMenu"
+  assert(has_text "MENU" and find("FightMenu/Window/Body/MenuDiamonds/Value"):component("ui::Text").text == "12")
+  menus.tap "OpenStore"
+  wait(0.5)
+  if arg[1] then screenshot(arg[1] .. "/store.png") end
+  assert(earn "Coins1" == 300)
+  menus.tap "DiamondsTab"
+  local diamonds = setting "Diamonds"
+  menus.tap "Diamonds1"
+  menus.wait_until(function() return setting "Diamonds" == diamonds + 5 end, 20, "the diamonds")
+  wait(1.5) -- The second network pays before its advert opens.
+  menus.close_advert()
+  assert(earn "Trade" == 10 * 50 and setting "Diamonds" == diamonds + 5 - 10, "diamonds turn into coins")
+  local balance = coins()
+  menus.tap "Trade"
+  step(3)
+  assert(coins() == balance and setting "Diamonds" == diamonds - 5, "but only as many as there are")
+  menus.tap "Store/Window/Close"
+  assert(can_tap "OpenStore", "closing the store returns to the menu")
+end
+
 local function a_hero_who_does_nothing_loses_and_retries_the_level()
   fighter.start { level = 1 }
   local game = component "FightMode_GameManager"
@@ -37,11 +60,13 @@ local function a_pause_sends_the_enemies_away_and_the_gift_pays()
   fighter.fight(function() return component("EnemyWaveSystem").currentWave == 1 end)
   menus.wait_until(function() return can_tap "Gift" end, 40, "the gift")
   assert(earn "Gift" == 500)
+  assert(has_text("Score :" .. coins()), "the HUD shows the balance with the gift in it")
 end
 
 local function a_win_and_an_advert_unlock_a_hero()
   fighter.fight()
-  menus.tap("Claim", 15)
+  menus.wait_until(function() return has_text "50%" end, 15, "the win counted as the first of two steps")
+  assert(setting "VideoC1" == 1 and not can_tap "Claim")
   menus.tap "Watch"
   menus.tap("Hire", 20)
   assert(setting "PlayerFight1" == 1 and fighter.hero().name == "IronMan")
@@ -58,8 +83,8 @@ local function each_bonus_pays()
   close "Multiplier"
 
   menus.tap "OpenDoubling"
-  local before = coins()
-  assert(earn "DoubleAll" == before and setting "Diamonds" == 6)
+  local before, gems = coins(), setting "Diamonds"
+  assert(earn "DoubleAll" == before and setting "Diamonds" == 2 * gems)
   close "Doubling"
 
   menus.tap "OpenPowerOffer"
@@ -94,6 +119,7 @@ local function the_city_game_takes_over()
   menus.leave_results "Next"
 end
 
+the_menu_and_its_store_pay_coins_and_diamonds()
 a_hero_who_does_nothing_loses_and_retries_the_level()
 a_pause_sends_the_enemies_away_and_the_gift_pays()
 a_win_and_an_advert_unlock_a_hero()

@@ -215,7 +215,7 @@ function fighter.act()
     if #foes > 0 then
       attack(foes)
     elseif fighter.health_share() > HUNGRY or not see_to_wounds() then
-      fighter.push(vec(-1, 0, 0))
+      fighter.push(vec(-1, 0, -here().z)) -- on along the middle of the street, clear of the crates at its sides
     end
   end
   step(STEP_FRAMES)
