@@ -7,6 +7,7 @@
 #include "platform/content/content.h"
 #include "platform/core/component.h"
 #include "platform/render/frame.h"
+#include "platform/services/save_folder.h"
 #include "platform/services/settings.h"
 #include "playtest/command.h"
 
@@ -34,13 +35,14 @@ fs::path sourceTree() { return (fs::read_symlink("/proc/self/exe").parent_path()
 Session::Session(Options options) : options_(std::move(options)) {
     if (options_.contentFolder.empty()) options_.contentFolder = content::defaultFolder();
     if (options_.saveFolder.empty()) options_.saveFolder = temporaryFolder_ = makeTemporaryFolder();
+    settings::requireUsableFolder(options_.saveFolder);
     currentSession = this;
     screen::setSize(options_.size);
 }
 
 Session::~Session() {
     app_.reset();
-    settings::close();
+    closeSettings();
     std::error_code ignored;
     if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
     currentSession = nullptr;
@@ -50,9 +52,8 @@ Session& Session::current() { return *currentSession; }
 
 void Session::restart() {
     app_.reset();
-    settings::close();
+    closeSettings();
     raiseFaults();
-    launched_ = false;
     app_ = std::make_unique<App>(options_.seed);
     // Fixtures lie beside the script, or among the tests.
     const fs::path script = fs::absolute(options_.script.empty() ? "." : options_.script);
@@ -60,9 +61,14 @@ void Session::restart() {
     settings::open(options_.saveFolder);
 }
 
+void Session::closeSettings() {
+    const std::string lost = settings::close();
+    if (!lost.empty()) fmt::print(stderr, "playtest: {}\n", lost);
+}
+
 void Session::launch() {
     if (scenes::currentIndex() >= 0) restart();
-    launched_ = true;
+    guarded_ = options_.playthrough;
     scenes::load(0);
     step();
 }
@@ -82,9 +88,7 @@ void Session::raiseFaults() {
 }
 
 void Session::requireMayArrange(std::string_view what) const {
-    if (launched_ && fs::absolute(options_.script).parent_path().filename() == "playthrough") {
-        raiseError(fmt::format("a playthrough may not {} after launch", what));
-    }
+    if (guarded_) raiseError(fmt::format("a playthrough may not {} after launch()", what));
 }
 
 void Session::prepareDrawing() {

@@ -79,10 +79,19 @@ void keepAwake(bool awake) { services::record(services::Request::KeepAwake, awak
 
 void vibrate() { services::record(services::Request::Vibration); }
 
+// A browser that fails to start is not reported back, so the player is always told where the address went.
 void openLink(const std::string& url) {
     services::record(services::Request::Link, url);
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWebAddress || !window::openLink(url)) logging::warning("The link \"{}\" was not opened", url);
+    if (!isWebAddress) {
+        logging::warning("The link \"{}\" was refused", url);
+        return;
+    }
+    const bool opened = window::openLink(url);
+    const bool copied = window::copyText(url);
+    if (!opened) logging::warning("The link \"{}\" was not opened", url);
+    const char* lead = opened ? "If no browser opened, the address" : "No browser opened. The address";
+    services::showNotice(fmt::format("{} is {}{}", lead, copied ? "on your clipboard: " : "", url));
 }
 
 void shareText(const std::string& subject, const std::string& text) {
