@@ -37,13 +37,14 @@ local function wave(number, area, letters)
   return record, { gate, record.EnemyList }
 end
 
--- Each area ends with first aid, and every other one begins with a weapon, both in crates against the shop fronts.
+-- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
+-- the place where its foes are met.
 local function supplies(number, area)
   local entry = -(area - 1) * AREA
   return {
     items.breakable("crate", { entry - AREA + 4, 0, CRATE_DEPTH }, items.health),
     (number + area) % 2 == 0
-      and items.breakable("barrel", { entry - 4, 0, CRATE_DEPTH }, items.weapons[number % 2 + 1]),
+      and items.breakable("barrel", { entry - AREA + 8, 0, CRATE_DEPTH }, items.weapons[number % 2 + 1]),
   }
 end
 
