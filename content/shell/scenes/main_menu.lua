@@ -89,6 +89,14 @@ local event_dialog = kit.dialog {
 
 local event_cover = common.cover "EventCover"
 
+-- One of three vehicles, drawn afresh at each visit, parks beside the podium.
+local function parked_vehicle()
+  local function parked(entry) return stage.vehicle(entry.build(), { 6.2, 0, 6 }, 50) end
+  local sports, ambulance, racer =
+    parked(catalogue.stunt_cars[1]), parked(catalogue.ambulances[1]), parked(catalogue.stunt_cars[3])
+  return object { name = "Parked", MM_Rnd { M = sports, Fc = ambulance, Ft = racer }, sports, ambulance, racer }
+end
+
 return scene {
   common.objects { music = music.menu, adverts = { MM = true, Load_Rew = true, Load_Med_Rec = true } },
   object {
@@ -99,6 +107,7 @@ return scene {
       Reward_AD = true, Reward_Coin = COIN_OFFER, Reward_TT = event_cover,
     },
     MM_Try { Bg_TryThis = event_dialog },
+    myDate_Set {},
     PP_URL_ALL {},
     InAppUpdate {},
   },
@@ -107,7 +116,7 @@ return scene {
   stage.weather(),
   stage.figure("robot_1", clips.idle, { at = { 0.9, 0 }, yaw = 12, scale = 2.15 }),
   stage.figure("spider_1", clips.guard, { at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 }),
-  stage.vehicle(catalogue.stunt_cars[1].build(), { 6.2, 0, 6 }, 50),
+  parked_vehicle(),
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
   kit.canvas {
     name = "Screens",
