@@ -82,8 +82,10 @@ local event_dialog = kit.dialog {
   },
   kit.image { name = "Picture", picture = pictures.open_world, at = "left", size = 290 },
   kit.paragraph {
+    name = "About",
     text = "Drop into a living city. Take calls, use your powers, borrow any car and stay ahead of the police.",
     font = 28, color = "text", align = "left", inset = { 310, 0, 0, 0 },
+    AutoType { okBt = ref "TryNow" },
   },
 }
 
