@@ -6,6 +6,7 @@ local daily = require "shell.menu.daily"
 local kit = require "ui.kit"
 local loading = require "shell.loading"
 local logo = require "shell.logo"
+local modes = require "shell.modes"
 local music = require "art.music"
 local pictures = require "shell.pictures"
 local profile = require "shell.menu.profile"
@@ -14,6 +15,7 @@ local stage = require "shell.stage"
 local vehicles = require "art.vehicles"
 
 local COIN_OFFER = 500
+local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
@@ -21,6 +23,19 @@ local function menu(operation) return call(ref "Menu", operation) end
 
 local function small_button(name, icon, on_click, key)
   return kit.icon_button { name = name, icon = icon, caption = name:upper(), on_click = on_click, key = key }
+end
+
+-- An icon that cycles through the game's modes and opens the maker's page.
+local function more_games()
+  local pictures_of_modes = {}
+  for place, mode in ipairs(modes) do pictures_of_modes[place] = mode.picture end
+  return kit.touch_area {
+    name = "MoreGames", size = 136, at = "top_right", offset = { -72, -196 },
+    on_click = call(ref "MoreGames/Picture", "Btn_myCall"),
+    kit.image { name = "Back", color = "raised", radius = 24, image = { border = 3, borderColor = "#FFFFFF" } },
+    kit.image { name = "Picture", inset = 6, ADsIcon { Image = pictures_of_modes, tiMe = MORE_GAMES_SECONDS } },
+    kit.hud_text { text = "MORE GAMES", font = 20, at = "bottom", pivot = "top", offset = { 0, -8 }, size = { 180, 26 } },
+  }
 end
 
 local home = kit.group {
@@ -35,6 +50,7 @@ local home = kit.group {
     name = "FreeCoins", text = "+" .. COIN_OFFER, size = { 210, 64 }, at = "top_right", offset = { -24, -100 },
     on_click = menu "Get_Coins",
   },
+  more_games(),
   profile.summary { at = "left", offset = { 24, 90 } },
   daily.icon { at = "left", offset = { 24, -14 } },
   kit.row {
