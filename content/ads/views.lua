@@ -5,7 +5,7 @@ local posters = require "ads.posters"
 local views = {}
 
 --- Canvas orders, above those of every scene.
-views.order = { banner = 900, message = 910, advert = 920, consent = 930, notice = 940 }
+views.order = { banner = 900, message = 910, advert = 920, consent = 930, notice = 940, fault = 950 }
 
 local function layer(name, order, parts)
   return template { name = name, ui.Canvas { order = order }, parts }
@@ -75,6 +75,21 @@ function views.notice()
     kit.dialog {
       title = "PLEASE NOTE", text = "", size = { 700, 460 },
       buttons = { kit.main_button { name = "NoticeOk", text = "OK", on_click = call(view, "dismiss") } },
+    },
+  })
+end
+
+-- Stands in for a screen that could not be built: what went wrong, and a way out.
+function views.fault()
+  local view = services.FaultView { message = ref "Message", back = ref "FaultBack" }
+  return layer("Fault", views.order.fault, {
+    view,
+    kit.dialog {
+      title = "SOMETHING WENT WRONG", text = "", size = { 760, 460 },
+      buttons = {
+        kit.main_button { name = "FaultBack", text = "MENU", on_click = call(view, "goBack") },
+        kit.button { name = "FaultQuit", text = "QUIT", key = "Escape", on_click = call(view, "quit") },
+      },
     },
   })
 end

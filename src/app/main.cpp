@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "app/quit_signals.h"
 #include "app/size_option.h"
 #include "platform/audio/listener.h"
 #include "platform/content/content.h"
@@ -13,6 +14,7 @@
 #include "platform/core/screen.h"
 #include "platform/render/frame.h"
 #include "platform/services/device.h"
+#include "platform/services/save_folder.h"
 #include "platform/services/settings.h"
 #include "platform/window/window.h"
 
@@ -46,7 +48,7 @@ void openContent(const std::string& folder) {
 void loop(App& game, window::Window& window) {
     WallClock::time_point nextStep = WallClock::now();
     WallClock::time_point lastPicture = nextStep;
-    while (!app::quitRequested()) {
+    while (!app::quitRequested() && !quit_signals::received()) {
         const int steps = std::min(pacing::stepsPerPicture(), kMostStepsPerPicture);
         std::this_thread::sleep_until(nextStep + (steps - 1) * kFrameTime);
         window.pollEvents();
@@ -63,18 +65,19 @@ void loop(App& game, window::Window& window) {
     }
 }
 
-void play(const Options& options) {
+void play(const Options& options, const std::string& saveFolder) {
     logging::printFrom(options.verbose ? logging::Level::Info : logging::Level::Fault);
     window::Window window(options.window);
     App game(std::random_device{}());
     openContent(options.contentFolder);
     device::useHost();
     device::setOffline(options.offline);
-    const std::string problem = settings::open(options.saveFolder.empty() ? window::dataFolder() : options.saveFolder);
+    const std::string problem = settings::open(saveFolder);
     if (!problem.empty()) fmt::print(stderr, "mech-shift: {}\n", problem);
     audio::openDevice();
     scenes::load(0);
     loop(game, window);
+    quit_signals::noteClosing();
 }
 
 }  // namespace
@@ -91,9 +94,14 @@ int main(int argc, char** argv) try {
     program.add_flag("--verbose", options.verbose, "Print the game's log");
     CLI11_PARSE(program, argc, argv);
 
-    play(options);
-    settings::close();
-    return EXIT_SUCCESS;
+    quit_signals::catchAll();
+    const std::string saveFolder = options.saveFolder.empty() ? window::dataFolder() : options.saveFolder;
+    settings::requireUsableFolder(saveFolder);
+    play(options, saveFolder);
+    const std::string lost = settings::close();
+    if (lost.empty()) return EXIT_SUCCESS;
+    fmt::print(stderr, "mech-shift: {}\n", lost);
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "mech-shift: %s\n", error.what());
     return EXIT_FAILURE;

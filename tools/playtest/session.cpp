@@ -7,6 +7,7 @@
 #include "platform/content/content.h"
 #include "platform/core/component.h"
 #include "platform/render/frame.h"
+#include "platform/services/save_folder.h"
 #include "platform/services/settings.h"
 #include "playtest/command.h"
 
@@ -34,13 +35,14 @@ fs::path sourceTree() { return (fs::read_symlink("/proc/self/exe").parent_path()
 Session::Session(Options options) : options_(std::move(options)) {
     if (options_.contentFolder.empty()) options_.contentFolder = content::defaultFolder();
     if (options_.saveFolder.empty()) options_.saveFolder = temporaryFolder_ = makeTemporaryFolder();
+    settings::requireUsableFolder(options_.saveFolder);
     currentSession = this;
     screen::setSize(options_.size);
 }
 
 Session::~Session() {
     app_.reset();
-    settings::close();
+    closeSettings();
     std::error_code ignored;
     if (!temporaryFolder_.empty()) fs::remove_all(temporaryFolder_, ignored);
     currentSession = nullptr;
@@ -50,13 +52,18 @@ Session& Session::current() { return *currentSession; }
 
 void Session::restart() {
     app_.reset();
-    settings::close();
+    closeSettings();
     raiseFaults();
     app_ = std::make_unique<App>(options_.seed);
     // Fixtures lie beside the script, or among the tests.
     const fs::path script = fs::absolute(options_.script.empty() ? "." : options_.script);
     content::open({options_.contentFolder, script.parent_path(), sourceTree() / "tests"});
     settings::open(options_.saveFolder);
+}
+
+void Session::closeSettings() {
+    const std::string lost = settings::close();
+    if (!lost.empty()) fmt::print(stderr, "playtest: {}\n", lost);
 }
 
 void Session::launch() {

@@ -59,6 +59,9 @@ public:
     std::function<void(App&)> stepper;
 
 private:
+    /// Says so when the last changes could not be saved.
+    static void closeSettings();
+
     Options options_;
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<window::Window> window_;

@@ -93,9 +93,16 @@ void World::loadRequestedScene() {
     Clock::current().sceneLoadedAt = Clock::current().now;
     try {
         enter(source().buildScene(index), nullptr);
+        lastBuilt_ = index;
     } catch (const Error& error) {
         logging::fault("{}", error.what());
+        for (const auto& system : systems_) system->onSceneFault(error.what(), lastBuilt_);
     }
+}
+
+void World::reportUnknownScene(const std::string& message) {
+    // The scene that asked still runs; the way back starts the game's scenes from the first.
+    for (const auto& system : systems_) system->onSceneFault(message, sceneIndex_ > 0 ? 0 : -1);
 }
 
 void World::unload(bool keptToo) {
@@ -133,7 +140,14 @@ void World::keep(Object& object) {
 
 namespace scenes {
 
-void load(std::string_view name) { load(indexOf(name)); }
+void load(std::string_view name) {
+    try {
+        load(indexOf(name));
+    } catch (const Error& error) {
+        World::current().reportUnknownScene(error.what());
+        throw;
+    }
+}
 void load(int index) { World::current().requestScene(checked(index)); }
 void reload() { load(currentIndex()); }
 const std::string& currentName() { return World::current().sceneName(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 /// The places in a frame at which systems run. Between them run the calls of the components.
 enum class Phase {
@@ -26,6 +27,9 @@ public:
     virtual void run(Phase /*phase*/) {}
     /// The old scene is gone and the next is not yet built.
     virtual void onSceneChange() {}
+    /// A scene could not be built, or a scene that does not exist was asked for. `lastBuilt` is the scene that was
+    /// built before, or -1.
+    virtual void onSceneFault(const std::string& /*message*/, int /*lastBuilt*/) {}
     virtual void onAppPause(bool /*paused*/) {}
 };
 

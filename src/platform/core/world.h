@@ -70,6 +70,8 @@ public:
     void requestScene(int index) { requestedScene_ = index; }
     Shared<scenes::BackgroundLoad> requestInBackground(int index);
     void loadRequestedScene();
+    /// Tells the systems that a scene which does not exist was asked for.
+    void reportUnknownScene(const std::string& message);
     void keep(Object& object);
     /// Lets a template outlive scene loads for as long as the result lives, as an asset that names one may.
     std::shared_ptr<void> hold(const Ref<Object>& object);
@@ -107,6 +109,7 @@ private:
     Shared<scenes::BackgroundLoad> backgroundLoad_;
     int backgroundScene_ = 0;
     int sceneIndex_ = -1;
+    int lastBuilt_ = -1;  ///< The last scene whose building succeeded.
     std::string sceneName_;
     bool unloading_ = false;
     std::vector<std::weak_ptr<Ref<Object>>> held_;

@@ -82,11 +82,14 @@ std::string open(const std::string& folder) {
     return problem();
 }
 
-void close() {
-    flush();
-    store().folder.reset();
-    store().values.clear();
-    store().unsaved.clear();
+std::string close() {
+    Store& self = store();
+    std::string lost;
+    if (self.folder && !self.unsaved.empty()) lost = self.folder->saveLast(self.unsaved);
+    self.folder.reset();
+    self.values.clear();
+    self.unsaved.clear();
+    return lost;
 }
 
 const std::string& problem() {

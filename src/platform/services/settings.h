@@ -28,8 +28,9 @@ void flush();
 /// them there from now on. Never fails: returns `problem()`.
 std::string open(const std::string& folder);
 
-/// Flushes, lets go of the folder and forgets every value.
-void close();
+/// Flushes, waiting longer for the file, lets go of the folder and forgets every value. Returns what the player must
+/// be told when the last changes could not be saved, or nothing.
+std::string close();
 
 /// What the player should be told about the saved progress, or nothing when all is well.
 const std::string& problem();

@@ -22,6 +22,8 @@ public:
         if (phase != Phase::FrameEnd) return;
         if (timing::frameCount() % timing::kFramesPerSecond == 0) flush();
         if (problem() == told_) return;
+        // A problem that has gone, such as a disk that has room again, takes its notice with it.
+        if (problem().empty()) services::hideNotice(told_);
         told_ = problem();
         if (!told_.empty()) services::showNotice(told_);
     }

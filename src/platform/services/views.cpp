@@ -1,5 +1,6 @@
 #include "platform/services/views.h"
 
+#include "platform/core/app.h"
 #include "platform/services/advert_stage.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -20,6 +21,11 @@ COMPONENT(services::ConsentView, Component) { OPERATIONS(answer); }
 COMPONENT(services::NoticeView, Component) {
     FIELDS(message);
     OPERATIONS(dismiss);
+}
+
+COMPONENT(services::FaultView, Component) {
+    FIELDS(message, back, backScene);
+    OPERATIONS(goBack, quit);
 }
 
 namespace services {
@@ -80,6 +86,26 @@ void showNotice(const std::string& message) {
     Ref<NoticeView> view = scenes::findFirst<NoticeView>();
     if (!view) view = openView<NoticeView>("Notice");
     view->message->text = message;
+}
+
+void FaultView::goBack() {
+    destroy(object());
+    scenes::load(backScene);
+}
+
+void FaultView::quit() { app::quit(); }
+
+void showFault(const std::string& message, int backScene) {
+    Ref<FaultView> view = scenes::findFirst<FaultView>();
+    if (!view) view = openView<FaultView>("Fault");
+    view->message->text = message;
+    view->backScene = backScene;
+    view->back->setShown(backScene >= 0);
+}
+
+void hideNotice(const std::string& message) {
+    const Ref<NoticeView> view = scenes::findFirst<NoticeView>();
+    if (view && view->message->text == message) destroy(view->object());
 }
 
 }  // namespace services

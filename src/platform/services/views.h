@@ -78,6 +78,20 @@ private:
     DESCRIBED(NoticeView);
 };
 
+/// Takes the place of a screen that could not be built: it says why, and leads back to the menus or out of the game.
+class FaultView : public Component {
+public:
+    Ref<ui::Text> message;
+    Ref<Object> back;    ///< The way back, shown when there is a scene to go back to.
+    int backScene = -1;  ///< The scene it leads to.
+
+private:
+    void goBack();
+    void quit();
+
+    DESCRIBED(FaultView);
+};
+
 /// Spawns a view, which outlives scenes.
 template <class View>
 Ref<View> openView(std::string_view templateName) {
@@ -88,5 +102,9 @@ Ref<View> openView(std::string_view templateName) {
 
 /// Takes the place of any notice that is still up.
 void showNotice(const std::string& message);
+/// Takes the notice down if it still shows `message`.
+void hideNotice(const std::string& message);
+/// Shows the fault view, with a way back to `backScene` unless it is -1.
+void showFault(const std::string& message, int backScene);
 
 }  // namespace services

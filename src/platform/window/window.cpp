@@ -205,9 +205,13 @@ bool openLink(const std::string& url) { return onDisplay && SDL_OpenURL(url.c_st
 
 bool copyText(const std::string& text) { return onDisplay && SDL_SetClipboardText(text.c_str()) == 0; }
 
+// Named without being made, so that a folder that cannot be made is still named when the player is told.
 std::string dataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "torvane-mech-shift"), &SDL_free);
-    return folder ? folder.get() : "";
+    constexpr const char* kFolderName = "torvane-mech-shift";
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return fmt::format("{}/{}", data, kFolderName);
+    const char* home = std::getenv("HOME");
+    return home && *home ? fmt::format("{}/.local/share/{}", home, kFolderName) : "";
 }
 
 }  // namespace window

@@ -37,7 +37,7 @@ private:
 bool openLink(const std::string& url);
 /// Puts text on the clipboard. Does nothing unless a window is on a display.
 bool copyText(const std::string& text);
-/// The player's folder for this game's saved data; empty when there is none.
+/// The player's folder for this game's saved data, which may not exist yet; empty when there is no home.
 std::string dataFolder();
 
 }  // namespace window

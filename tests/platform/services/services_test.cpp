@@ -5,6 +5,7 @@
 #include "platform/services/device.h"
 #include "platform/services/update.h"
 #include "platform/services/views.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -120,6 +121,31 @@ TEST_F(Services, TheFixedClockRunsWithTheFramesAndCrossesMidnight) {
     stepSeconds(3);
     EXPECT_EQ(device::localNow().weekday, 7);
     EXPECT_EQ(device::localNow().day, 12);
+}
+
+TEST_F(Services, AScreenThatCannotBeOpenedGivesWayToAFaultViewWithAWayBack) {
+    addScene("Good");
+    addScene("Broken", "return scene { object { NoSuchComponent {} } }");
+    scenes::load("Good");
+    stepFrames();
+    scenes::load("Broken");
+    stepFrames();
+    EXPECT_THAT(logging::takeFaults(), ElementsAre(testing::HasSubstr("NoSuchComponent")));
+    const Ref<FaultView> view = scenes::findFirst<FaultView>();
+    ASSERT_TRUE(view);
+    EXPECT_THAT(view->message->text, testing::HasSubstr("could not be opened"));
+    ASSERT_TRUE(view->back->shown());
+
+    view->object().send("goBack");
+    stepFrames(2);
+    EXPECT_EQ(scenes::currentName(), "Good");
+    EXPECT_FALSE(scenes::findFirst<FaultView>());
+
+    EXPECT_THROW(scenes::load("NoSuchScene"), Error);
+    stepFrames();
+    ASSERT_TRUE(scenes::findFirst<FaultView>());
+    scenes::findFirst<FaultView>()->object().send("quit");
+    EXPECT_TRUE(app::quitRequested());
 }
 
 }  // namespace
