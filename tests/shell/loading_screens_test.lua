@@ -1,8 +1,7 @@
 -- The loading views between menus: the moment before the exit question, and the line that names the next choice.
 local menus = require "lib.menus"
 
-menus.set_progress("fight", {})
-menus.set_progress("stunt", {})
+for _, card in ipairs { 1, 5 } do set_setting("Mn_" .. card, 1) end
 menus.launch()
 
 do -- Exit asks its question only once its bar is full, and Stay leaves the menu as it was.
