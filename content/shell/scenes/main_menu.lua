@@ -107,6 +107,15 @@ local event_dialog = kit.dialog {
 
 local event_cover = common.cover "EventCover"
 
+-- One of two heroes, drawn afresh at each visit, stands guard beside the robot.
+local function guest_hero()
+  local function hero(look)
+    return stage.figure(look, clips.guard, { name = look, at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 })
+  end
+  local first, second = hero "spider_1", hero "spider_3"
+  return object { name = "Guest", OnRandomPanel { panels = { first, second } }, first, second }
+end
+
 -- One of three vehicles, drawn afresh at each visit, parks beside the podium.
 local function parked_vehicle()
   local function parked(entry) return stage.vehicle(entry.build(), { 6.2, 0, 6 }, 50) end
@@ -133,7 +142,7 @@ return scene {
   stage.set {},
   stage.weather(),
   stage.figure("robot_1", clips.idle, { at = { 0.9, 0 }, yaw = 12, scale = 2.15 }),
-  stage.figure("spider_1", clips.guard, { at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 }),
+  guest_hero(),
   parked_vehicle(),
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
   kit.canvas {
