@@ -135,6 +135,7 @@ return scene {
     },
     MM_Try { Bg_TryThis = event_dialog },
     myDate_Set {},
+    inap_mm { Bg = ref "Home" }, -- and the city camera follows its own target until the city game says otherwise
     PP_URL_ALL {},
     InAppUpdate {},
   },
