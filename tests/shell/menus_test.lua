@@ -40,6 +40,10 @@ do -- The main menu reports once, and its reminder leaves the gift open.
   assert(icon.Current ~= shown, "the icon moves on to the next mode")
 end
 
+do -- A hand points at PLAY on a first visit.
+  assert(find("PlayHint/Hand").active and can_tap "Play")
+end
+
 do -- The gift is taken for its date, not for its weekday.
   tap "Gift"
   tap "Claim"
@@ -157,4 +161,10 @@ do -- Each grid opens up to its own lock, whatever game was stored before.
   tap "Play"
   expect("selectedLevel", 78)
   expect("FM_Select_Tf", 78)
+end
+
+do -- Once the player has reached the hero panel, the hand no longer points at PLAY.
+  load_scene "MainMenu"
+  step(2)
+  assert(not find("PlayHint/Hand").active)
 end

@@ -72,6 +72,11 @@ local home = kit.group {
       on_click = menu "Play_Btn",
     },
   },
+  -- Points at PLAY until the player first reaches the hero panel.
+  kit.group {
+    name = "PlayHint", at = "bottom_right", offset = { -4, 2 }, size = 84, handfirsttime {},
+    kit.icon { name = "Hand", icon = "cursor-pointer", size = 84, outline = 3, shown = false, pulse = { bob = { 0, 10 } } },
+  },
 }
 
 local exit_dialog = kit.dialog {
