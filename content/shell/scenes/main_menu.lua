@@ -79,12 +79,25 @@ local home = kit.group {
   },
 }
 
+-- The modes come round one after another beside the question, as a last look at what waits.
+local function farewell_pictures()
+  local pictures_of_modes = {}
+  for place, mode in ipairs(modes) do pictures_of_modes[place] = mode.picture end
+  local picture = kit.image { name = "Picture", at = "left", size = 190 }
+  return { picture, ChangeBg { sourceImg = picture, bg = pictures_of_modes } }
+end
+
 local exit_dialog = kit.dialog {
-  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 320 },
-  text = "Your progress is saved.", on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
+  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 380 },
+  on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
   buttons = {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
     kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
+  },
+  farewell_pictures(),
+  kit.paragraph {
+    text = "Your progress is saved. Seven modes wait for you.", font = 28, color = "text", align = "left",
+    inset = { 210, 0, 0, 0 },
   },
 }
 
