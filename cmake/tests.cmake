@@ -33,14 +33,18 @@ function(add_playthrough game)
     if(ARG_CHECK AND NOT level IN_LIST ARG_CHECK)
       set(label long)
     endif()
-    add_playtest(${game}.${level} ${label} tests/playthrough/${game}.lua ${level})
+    add_playtest(${game}.${level} ${label} --playthrough tests/playthrough/${game}.lua ${level})
   endforeach()
 endfunction()
 
 add_playtest(content script --check-content)
+add_playtest(playthrough_guard script --playthrough tests/app/playthrough_guard.lua)
 foreach(script IN LISTS test_scripts)
   add_playtest(${script} script ${script})
 endforeach()
+
+add_test(NAME unplaced COMMAND ${CMAKE_SOURCE_DIR}/tests/app/unplaced_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(unplaced PROPERTIES LABELS script TIMEOUT 300)
 
 add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24"
                              ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_BINARY_DIR})

@@ -19,13 +19,13 @@ local function units(set)
   }
 end
 
--- A slim strip, which fits below the banner and a top bar's title, and above the heading of a dialog.
+-- A strip in the place kept free for the top banner on every screen, over the banner while it shows.
 local reward_message = kit.panel {
-  name = "RewardMessage", shown = false, color = "reward", radius = 22, blocks = false, enter = "top",
-  at = "top", offset = { 0, -84 }, size = { 440, 44 },
+  name = "RewardMessage", shown = false, color = "reward", radius = 14, blocks = false, enter = "top",
+  at = "top", size = { 344, 56 },
   audio.Source { clip = sounds.reward },
-  kit.icon { icon = "gift", at = "left", offset = { 14, 0 }, size = 30, outline = 2 },
-  kit.hud_text { name = "RewardText", font = 22, wraps = true, inset = { 50, 2, 14, 2 } },
+  kit.icon { icon = "gift", at = "left", offset = { 12, 0 }, size = 30, outline = 2 },
+  kit.hud_text { name = "RewardText", font = 20, wraps = true, inset = { 48, 2, 10, 2 } },
 }
 
 local app_open_notice = kit.toast { name = "AppOpenNotice", shown = false, text = "An advert is on its way" }

@@ -7,10 +7,15 @@ local props = { mesh = {}, names = {} }
 local OWN = lists.keys("yaw", "solid")
 
 --- An entry of a catalogue has a mesh and, if it is solid, `box`, the size of a collider that stands on its origin,
---- or `hull`, a shape to wrap one round.
+--- or `hull`, a shape to wrap one round. `crown`, a box { center =, size = }, is what stands out above a narrow
+--- stem, such as leaves or a lamp's head, so that cameras and bodies keep out of it too.
 local function collider(entry)
   if entry.hull then return physics.MeshCollider { mesh = entry.hull, convex = true } end
-  return entry.box and physics.BoxCollider { size = entry.box, center = { 0, entry.box[2] / 2, 0 } } or false
+  if not entry.box then return false end
+  return {
+    physics.BoxCollider { size = entry.box, center = { 0, entry.box[2] / 2, 0 } },
+    entry.crown and physics.BoxCollider { center = entry.crown.center, size = entry.crown.size } or false,
+  }
 end
 
 local function builder(name, entry)

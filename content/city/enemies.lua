@@ -9,12 +9,13 @@ local raiders = require "art.mechs.raiders"
 local shots = require "city.shots"
 local sounds = require "art.sounds"
 local states = require "traversal.states"
+local threats = require "city.threats"
 local town = require "city.town"
 local vehicles = require "art.vehicles"
 
 local enemies = {}
 
-local ROBOTS, GUNSHIPS, CARS = 4, 3, 7
+local ROBOTS, BOSSES, GUNSHIPS, CARS = 8, 2, 5, 7
 local SIGHT = kit.icon_picture("crosshairs", "danger")
 
 local point = form.point
@@ -53,25 +54,42 @@ local robot_graph = states.graph("Raider", states.walking(), {
   } },
 })
 
-local ROBOT_HULL = { center = { 0, 1.35, 0 }, size = { 1.1, 2.7, 0.7 } }
-local robot_wreck = blasts.wreck("RobotWreck", raiders.robot(), ROBOT_HULL)
+--- The two builds of walker: the looks, the height of the body and the width of its capsule.
+local WALKERS = {
+  robot = { look = raiders.robot, height = 2.8, radius = 0.65 },
+  boss = { look = raiders.boss, height = 4.4, radius = 1 },
+}
 
-local function robot(name)
-  return raiders.robot {
+local wrecks = {}
+for kind, walker in pairs(WALKERS) do
+  local hull = { center = { 0, walker.height * 0.48, 0 }, size = { walker.radius * 1.7, walker.height * 0.96, 0.7 } }
+  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull)
+end
+
+--- A walker that shoots from both arms. Its health and pace are set by the level's row of `city.threats`.
+local function walker(kind, name)
+  local build = WALKERS[kind]
+  local height, scale = build.height, build.height / WALKERS.robot.height
+  local arms = 1.65 * scale
+  return build.look {
     name = name, tag = "Enemy", layer = "Enemy", shown = false,
-    physics.Body { mass = 150, frozenRotation = "All" },
-    physics.CapsuleCollider { radius = 0.65, height = 2.8, center = { 0, 1.4, 0 }, friction = 0 },
+    physics.Body { mass = 150 * scale, frozenRotation = "All" },
+    physics.CapsuleCollider { radius = build.radius, height = height, center = { 0, height / 2, 0 }, friction = 0 },
     anim.Animator { graph = robot_graph },
     nav.Agent { speed = 6.5, stoppingDistance = 13, radius = 1.2, turnsObject = false },
     ThirdPersonCharacternew { Once = true }, AICharacterControlnew { target = ref "Spidy" },
-    target(name, { 1.5, 2.8, 1.5 }, gunfire {
-      isRobot = true, isShootingEnemy = true, Player = ref "Spidy", Health = 100, DeadObject = robot_wreck,
+    target(name, { build.radius * 2.3, height, build.radius * 2.3 }, gunfire {
+      isRobot = true, isShootingEnemy = true, Player = ref "Spidy", Health = 100, DeadObject = wrecks[kind],
       FireDirection = ref "Sights", FireDelay = 1.7, BulletDisperse = 4,
     }),
-    point("LeftMuzzle", { -0.45, 1.65, 1.2 }), point("RightMuzzle", { 0.45, 1.65, 1.2 }),
-    point("Sights", { 0, 1.65, 0 }, { 2.5, 0, 0 }),
+    point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }), point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
+    point("Sights", { 0, arms, 0 }, { 2.5, 0, 0 }),
   }
 end
+
+local function robot(name) return walker("robot", name) end
+
+local function boss(name) return walker("boss", name) end
 
 local function wreck_of(name, vehicle) return blasts.wreck(name, vehicle.object, vehicle.hull) end
 
@@ -142,22 +160,24 @@ end
 
 --- The object "Battle", which a pause hides, and the list of all pooled enemies.
 function enemies.battle()
-  local robots, gunships = pool("Robot", ROBOTS, robot), pool("Gunship", GUNSHIPS, gunship)
-  local all, points = lists.flatten({ robots, gunships }, {}), town.enemy_spawn_points()
+  local robots, bosses, gunships = pool("Robot", ROBOTS, robot), pool("Boss", BOSSES, boss), pool("Gunship", GUNSHIPS, gunship)
+  local all, points = lists.flatten({ robots, bosses, gunships }, {}), town.enemy_spawn_points()
   local battle = object {
     name = "Battle",
     object {
       name = "Spawner",
       EnemiesSpawner {
-        RobotEnemies = robots, FlyingEnemies = gunships, AllEnemies = all, EnemiesSpawnPoints = points,
-        Active_Time = 1.5, Fly_Obj_Allow = true, Fly_Obj_Ring = ref "SkyHoops",
-        Min_Robot_Spawn_Time = 1.5, Max_Robot_Spawn_Time = 3, Max_Robot_Distance = 24,
-        Min_Helicpter_Spawn_Time = 1.5, Max_Helicpter_Spawn_Time = 3, Max_Helicpter_Distance = 55,
+        AllEnemies = all, EnemiesSpawnPoints = points, Active_Time = 1.5, Fly_Obj_Allow = true,
+        Fly_Obj_Ring = ref "SkyHoops", Max_Robot_Distance = 24, Max_Helicpter_Distance = 55,
         Min_Helicpter_Height = town.CRUISING_HEIGHT - 1, Max_Helicpter_Height = town.CRUISING_HEIGHT + 0.5,
+      },
+      ThreatLevels {
+        Spawner = ref "Spawner", HealthBar = ref "HealthBar", Robots = robots, Bosses = bosses, Gunships = gunships,
+        Shoot = threats.shoot, Transform = threats.transform,
       },
       points,
     },
-    object { name = "Raiders", shown = false, robots, gunships },
+    object { name = "Raiders", shown = false, robots, bosses, gunships },
     traffic(),
   }
   return battle, all

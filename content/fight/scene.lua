@@ -80,6 +80,7 @@ local controller = FightMode_GameManager(lists.with(hit_fields, {
   LevelRewardDiamond = ref "WonDiamonds/Value", LevelRewardTotalDiamond = ref "WonDiamondsTotal/Value",
 }))
 controller.CompleteEvent = { call(controller, "UpdateCoins"), hide(fade) } -- The results stand before the street.
+controller.PlayEvent = { call(ref "Gift", "TimeStart") }
 
 return scene {
   shell.objects { music = music.fight, adverts = { Fight = true } },

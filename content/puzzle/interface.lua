@@ -54,6 +54,7 @@ function interface.canvas()
       kit.icon_button { name = "Restart", icon = "replay", key = "R", on_click = act "RestartLevelW" },
       sound_button(),
       kit.icon_button { name = "Share", icon = "share-variant", on_click = act "ShareIt" },
+      kit.icon_button { name = "Packs", icon = "view-grid", key = "P", on_click = act "LoadStandartModePacks" },
     },
     hint_button(),
     kit.reward_button {

@@ -1,7 +1,11 @@
 -- The pack screen and the level screen, whose buttons their components make from the templates here.
 
 local kit = require "ui.kit"
+local loading = require "shell.loading"
+local modes = require "shell.modes"
 local pictures = require "puzzle.pictures"
+
+local BACK_SPEED = 0.04 -- of a full bar a frame
 
 local screens = {}
 
@@ -42,21 +46,35 @@ local function level_button()
   }
 end
 
-local function screen(title, controller, buttons)
+-- Back leads through the loading panel `way_back`, whose bar opens the screen before.
+local function screen(title, controller, buttons, way_back)
   return scene {
     object { name = "Screen", controller },
-    kit.canvas { name = "Ui", kit.backdrop {}, kit.top_bar { title = title, balance = false }, buttons },
+    kit.canvas { name = "Ui",
+      kit.backdrop {}, kit.top_bar { title = title, balance = false, on_back = show(ref "WayBack") }, buttons,
+    },
+    way_back,
   }
 end
 
+-- Back to the board that was left, filling as the game's own bars do.
 function screens.packs()
+  local way_back = loading.panel {
+    name = "WayBack", bar = Loading_Barnew, fields = { Speed = BACK_SPEED * 100, Next_Scene = "PuzzleGameplay" },
+    title = modes.puzzle.title, picture = modes.puzzle.picture, color = modes.puzzle.color, tips = loading.TIPS,
+  }
   return screen("PACKS", SelectLevelPack { buttonPrefab = pack_button() },
-    kit.grid { name = "ButtonsPanel", cell = { 250, 300 }, rows = 1 })
+    kit.grid { name = "ButtonsPanel", cell = { 250, 300 }, rows = 1 }, way_back)
 end
 
+-- Back to the packs, loaded in the background while the bar fills.
 function screens.levels()
+  local way_back = loading.panel {
+    name = "WayBack", bar = LoadingTN, fields = { Speed = BACK_SPEED, Next_Scene = "SelectPackScene" }, title = "PACKS",
+    tips = loading.TIPS,
+  }
   return screen("LEVELS", SelectLevel { buttonPrefab = level_button() },
-    kit.grid { name = "Buttons-Panel", cell = { 100, 100 }, columns = 10, offset = { 0, -30 } })
+    kit.grid { name = "Buttons-Panel", cell = { 100, 100 }, columns = 10, offset = { 0, -30 } }, way_back)
 end
 
 return screens

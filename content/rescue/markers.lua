@@ -51,6 +51,49 @@ markers.icons = {
   goal = map_icon("flag", "main"),
 }
 
+local BEACON_HEIGHT, SIGN_HEIGHT = 40, 7
+
+local turning = clip.cycle {
+  name = "Turn", length = 3,
+  pose = function(phase)
+    return { ["Sign:rotation"] = { 0, phase * 360, 0 }, ["Sign:offset"] = { 0, 0.4 * clip.wave(phase * 2), 0 } }
+  end,
+}
+
+--- A badge of `icon_shape` on a disc of `color`, seen from both sides.
+local function badge(color, icon_shape)
+  local face = shapes.group {
+    shapes.cylinder { radius = 1.3, height = 0.2, axis = "z", sides = 20, color = color, glow = 0.6 },
+    shapes.group { icon_shape, at = { 0, 0, 0.11 } },
+    shapes.group { icon_shape, at = { 0, 0, -0.11 }, turn = { 0, 180, 0 } },
+  }
+  return face
+end
+
+local cross = shapes.group {
+  color = palette.white, glow = 1,
+  shapes.panel { size = { 1.5, 0.45 } }, shapes.panel { size = { 0.45, 1.5 } },
+}
+local flag = shapes.group {
+  color = palette.white, glow = 1,
+  shapes.panel { size = { 0.14, 1.5 }, at = { -0.35, 0, 0 } },
+  shapes.face { { -0.28, 0.75, 0 }, { 0.55, 0.45, 0 }, { -0.28, 0.1, 0 } },
+}
+
+--- A pillar of light that can be seen over the roofs, with a turning badge above the place.
+function markers.beacon(color, icon_shape)
+  local pillar = shapes.cylinder {
+    radius = 0.8, height = BEACON_HEIGHT, sides = 10, at = { 0, BEACON_HEIGHT / 2, 0 }, color = palette.faded(color, 0.4),
+  }
+  return object {
+    name = "Beacon", anim.ClipPlayer { clips = { turning } },
+    model.part { name = "Pillar", mesh = pillar, material = LIGHT, shadow = false },
+    object { name = "Sign", position = { 0, SIGN_HEIGHT, 0 },
+      model.part { name = "Badge", mesh = badge(color, icon_shape), shadow = false },
+    },
+  }
+end
+
 --- A trigger's template. Its first child is its glow.
 local function zone(spec)
   return template {
@@ -64,11 +107,11 @@ end
 
 markers.pick_up = zone {
   tag = "PickCollider", width = 9, height = REACH_UP, glow = markers.glow(4.5, 5, palette.red),
-  kits.MapMarker { icon = markers.icons.casualty },
+  kits.MapMarker { icon = markers.icons.casualty }, markers.beacon(palette.red, cross),
 }
 markers.drop = zone {
   tag = "DropCollider", width = 6, height = REACH_UP, glow = markers.glow(3.6, 5, palette.green),
-  kits.MapMarker { icon = markers.icons.goal },
+  kits.MapMarker { icon = markers.icons.goal }, markers.beacon(palette.green, flag),
 }
 markers.work_point = zone {
   tag = "WorkingCollider", width = 0.7, height = 3, glow = markers.glow(0.7, 1.6, palette.cyan), WorkingCheck {},

@@ -1,4 +1,5 @@
--- What lies along a row's way: the parked ambulance at its start, the chevrons that lead on, and the coins.
+-- What lies along a row's way: the parked ambulance at its start, the chevrons that lead on, the corners that the guide
+-- arrow follows, and the coins.
 local ambulances = require "rescue.ambulances"
 local coins = require "rescue.coins"
 local controls = require "rescue.controls"
@@ -32,9 +33,12 @@ local function guide(path, color, on_foot)
       from = ground.position(path[index - 1], 4), to = ground.position(path[index], 4), thickness = 4,
     })
   end
+  local corners = { name = "Corners" }
+  for index, place in ipairs(path) do corners[index] = ground.point("Corner" .. index, place) end
   return {
     model.part { name = "Chevrons", mesh = shapes.group(chevrons), shadow = false },
     model.part { name = "MapLine", layer = "Minimap", mesh = shapes.group(line), shadow = false },
+    object(corners),
   }
 end
 

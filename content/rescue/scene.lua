@@ -102,6 +102,7 @@ return scene {
       This_Scene = "Rescue", Back_Scene = "Mode", Auto_Rest = true,
       Complete_Pannel = ref "LevelComplete", Fail_Pannel = panels.fail, Pause_Pannel = panels.pause,
       City_EndCS = city_ending, Ani_EndCS = animal_ending, Game_Pause_Obj = { display.pause },
+      Prize_Amount = ref "Prize/Amount",
     },
   },
   object {
@@ -116,5 +117,5 @@ return scene {
   rescue_game, stunt_game,
 
   look, on_foot, driving.canvas, minimap, first_aid, display.canvas, hud.curtain(), panels.canvas,
-  level_end.coin_keeper(), level_end.panels { game = "rescue" }, loading.in_level "rescue",
+  level_end.coin_keeper(), level_end.panels { game = "rescue", prize = "LEVEL PRIZE" }, loading.in_level "rescue",
 }

@@ -21,23 +21,31 @@ local DIVES = { [1] = true, [4] = true, [7] = true, [8] = true }
 local OFFERS = { [2] = { MIDDLE, RIGHT }, [5] = { RIGHT, MIDDLE }, [9] = { MIDDLE, RIGHT } }
 local TUNES = { music.stunt, music.radio_1, music.radio_2 }
 
-local function bay_marker(tag, side, size, color)
+local RING_RADIUS, RING_HEIGHT = 2.9, 1.4
+local TRIGGER_HEIGHT = 3
+
+-- A ring on the deck; with a colour, a glowing one whose trigger is the ring as drawn, so that a hero standing
+-- anywhere inside it is in.
+local function bay_marker(tag, side, color)
   return object { name = tag, tag = tag, layer = "Trigger", position = deck.bay(side),
-    size and physics.BoxCollider { size = size, center = { 0, size[2] / 2, 0 }, isTrigger = true },
-    color and markers.glow(2.9, 1.4, color),
+    color and physics.CapsuleCollider {
+      radius = RING_RADIUS, height = TRIGGER_HEIGHT + 2 * RING_RADIUS, center = { 0, TRIGGER_HEIGHT / 2, 0 },
+      isTrigger = true,
+    },
+    color and markers.glow(RING_RADIUS, RING_HEIGHT, color),
   }
 end
 
 -- Where the hero goes to get a car. After a dive he leaps and becomes it.
 local function start_markers(number)
-  local offer, around_car = OFFERS[number], { 4.4, 3, 6.6 }
+  local offer = OFFERS[number]
   if DIVES[number] then
-    return { bay_marker("DrivingCar", MIDDLE), bay_marker("start_stunt", MIDDLE, { 4, 3, 4 }, palette.cyan) }
+    return { bay_marker("DrivingCar", MIDDLE), bay_marker("start_stunt", MIDDLE, palette.cyan) }
   end
   return offer and {
-    bay_marker("DrivingCar", offer[1], around_car, palette.cyan),
-    bay_marker("DrivingCar2", LEFT, around_car, palette.yellow),
-    bay_marker("DrivingCar3", offer[2], around_car, palette.yellow),
+    bay_marker("DrivingCar", offer[1], palette.cyan),
+    bay_marker("DrivingCar2", LEFT, palette.yellow),
+    bay_marker("DrivingCar3", offer[2], palette.yellow),
   } or {}
 end
 

@@ -73,7 +73,8 @@ local function reward_panel(game, options, clock)
   local counting = object { name = "Counting", audio.Source { clip = sounds.counting, loop = true } }
   return kit.dialog {
     name = "RewardPanel", shown = false, title = options.title or "LEVEL COMPLETE", color = "reward",
-    size = { 650, 490 }, offset = { 0, -30 }, buttons = { home, double, onward },
+    size = { 650, options.prize and 562 or 490 }, offset = { 0, options.prize and -48 or -30 },
+    buttons = { home, double, onward },
     components = {
       Reward_Get_New {
         [game.amounts] = true, rt = clock, Audio = counting, B_Home = home, B_AD = double, B_Next = onward,
@@ -85,6 +86,7 @@ local function reward_panel(game, options, clock)
     kit.column {
       gap = 12,
       amount_row("Time", "TIME", "timer", "select"),
+      options.prize and amount_row("Prize", options.prize, "gift", "text"),
       amount_row("Coins", "COINS", "coin", "text"),
       amount_row("Bonus", "LEVEL BONUS", "trophy", "text"),
       amount_row("Total", "TOTAL", "wallet", "coin"),
@@ -94,7 +96,8 @@ local function reward_panel(game, options, clock)
 end
 
 --- The play clock and the hidden canvas "LevelComplete", which the game's controller shows. Put the result at the
---- top of the scene. Options: game ("city" or "rescue"), title, and on_next and on_home in place of the level's bar.
+--- top of the scene. Options: game ("city" or "rescue"), title, on_next and on_home in place of the level's bar, and
+--- prize, the caption of a line for a prize that the game pays before the panel ("Prize/Amount").
 function level_end.panels(options)
   local game = GAMES[options.game]
   local clock = object { name = "PlayClock", Reward_Timer { Final_Time = ref "Column/Time/Amount" } }

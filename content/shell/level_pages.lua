@@ -23,11 +23,13 @@ local function board(mode, content, options)
   }
 end
 
-local function page(name, parts, title)
+-- A page of `parts` under its top bar; an `above` goes over all of it.
+local function page(name, parts, title, above)
   return kit.group {
     name = name, shown = false, parts,
     common.top_bar { title = title or "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
     common.doubling_button(level_screen "Get_Coins"),
+    above,
   }
 end
 
@@ -54,16 +56,48 @@ local function city_button(index)
   }
 end
 
---- The hundred levels of Shoot or Transform.
+local TRIAL_SECONDS = 10 -- before the trial offer closes by itself
+
+-- Shrinks the trial offer away, then hides it.
+local closing = graph.playing(clip.new {
+  name = "Closing", length = 0.4,
+  { 0, { ["Window:scale"] = 1 } }, { 0.35, { ["Window:scale"] = 0.2, [":active"] = true } }, { 0.4, { [":active"] = false } },
+})
+
+-- An offer to play the newest Transform level at once, without a choice of suit; it closes after a while.
+local function transform_trial()
+  local mode = modes.transform
+  local offer = kit.dialog {
+    name = "TryTransform", shown = false, title = "TRY " .. mode.title, color = mode.color, size = { 760, 440 },
+    components = anim.Animator { graph = closing, enabled = false },
+    buttons = {
+      kit.button { name = "NotNow", text = "NOT NOW", key = "Escape", on_click = call(ref "Trial", "Btn_TryThis_Skip") },
+      kit.main_button { name = "TryNow", text = "TRY NOW", on_click = call(ref "Trial", "Btn_TryThis_Now") },
+    },
+    kit.image { name = "Picture", picture = mode.picture, at = "left", size = 270 },
+    kit.paragraph { text = mode.about, font = 28, color = "text", align = "left", inset = { 290, 0, 0, 0 } },
+  }
+  return object { name = "Trial",
+    Code_TryThis {
+      Main = true, Fly = true, Bg_TryThis_Active = true, Bg_TryThis_Pannel = offer, Bg_TryThis_Load = ref "L2",
+      Bg_Auto = true, Bg_TryThis_Timer = TRIAL_SECONDS,
+    },
+  }, offer
+end
+
+--- The hundred levels of Shoot or Transform; Shoot's page offers a trial of Transform.
 function pages.city(name, mode)
   local buttons = {}
   for index = 0, CITY_LEVELS - 1 do buttons[index + 1] = city_button(index) end
   local view, grid = scrolling_grid(buttons)
+  local trial, offer
+  if mode.id == "shoot" then trial, offer = transform_trial() end
   return page(name, {
     LS_ST { code = ref "Levels", Content = grid, Btn = buttons },
     board(mode, view),
     common.main_button { name = "Play", text = "PLAY", on_click = call(ref(name), "Selection") },
-  })
+    trial,
+  }, nil, offer)
 end
 
 --- The fight scene has its own list of levels.

@@ -19,7 +19,7 @@ local TIPS = {
 }
 
 --- A hidden full-screen panel whose `bar` (a loading bar's constructor) gets `fields`, its slider and its text.
--- Options: name, bar, fields, title, picture, color, tips, adverts.
+-- Options: name, bar, fields, title, picture, color, tips, adverts, and extras, further parts of the panel.
 function loading.panel(options)
   local progress = kit.progress { size = { 600, 40 }, at = "bottom", offset = { 0, 110 }, text = "0%" }
   local tip = kit.paragraph { name = "Tip", at = "bottom", offset = { 0, 40 }, size = { 620, 56 } }
@@ -37,14 +37,15 @@ function loading.panel(options)
       enter = "pop", pulse = { bob = { 0, 6 }, period = 2 },
     },
     kit.title { text = options.title or "LOADING", at = "bottom", offset = { 0, 170 }, size = { 600, 60 } },
-    progress, tip,
+    progress, tip, options.extras,
   }
 end
 
---- A short bar on the way to another menu.
-function loading.to_menu(name, next_scene)
+--- A short bar on the way to another menu, with further parts of the panel if need be.
+function loading.to_menu(name, next_scene, extras)
   return loading.panel {
     name = name, bar = Loading_Bar, fields = { Speed = MENU_SPEED, Next_Scene = next_scene }, tips = TIPS,
+    extras = extras,
   }
 end
 

@@ -1,11 +1,13 @@
 -- The live view behind the menus: a podium on a square in the city.
 local city = require "art.city"
+local effects = require "art.effects"
 local environment = require "art.environment"
 local graph = require "art.animation.graph"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
 local shapes = require "art.shapes"
+local sounds = require "art.sounds"
 
 local stage = {}
 
@@ -63,6 +65,26 @@ function stage.set(options)
       name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
       render.Camera { fieldOfView = 42 },
     },
+  }
+end
+
+-- The skies that the weather picks among, and which of them rain.
+local WEATHER = {
+  { "day", false }, { "clear", false }, { "cloudy", false }, { "rain", true }, { "sunset", false },
+}
+
+--- A sky picked at random each time the scene opens; under a rainy one, rain falls before the camera and on the
+--- square, and is heard.
+function stage.weather()
+  local skies, rains = {}, {}
+  for place, entry in ipairs(WEATHER) do skies[place], rains[place] = environment.skies[entry[1]], entry[2] end
+  local near = effects.rain { name = "NearRain", position = { 0, 9, -4 } }
+  local square = effects.rain { name = "SquareRain", position = { 0, 11, 14 } }
+  local sound = object { name = "RainSound", audio.Source { clip = sounds.rain, loop = true } }
+  return object {
+    name = "Weather",
+    SkyBox_Active { Syb_Mat = skies, Syb_Rain = rains, Rain = { near, square }, Weather = sound },
+    near, square, sound,
   }
 end
 

@@ -66,6 +66,42 @@ function open_world.hero(options)
   }
 end
 
+-- The rope-to-wall pull: half a second after the call he flies at 20 m/s, and stops just short of the point.
+local PULL = { timer = 0.5, speed = 20, distance = 0.45 }
+-- Where the sky swing's rope is held, high ahead of him.
+local SKY_ANCHOR = { 0, 16, 10 }
+
+--- The second rope set, for the hero named `hero` who is made by `open_world.hero`: the pull to a wall, the rope zip
+--- and the sky swing, with the climber that they hand him to. Their buttons are `open_world.rope_buttons`.
+function open_world.rope_moves(hero)
+  local me = ref(hero)
+  return {
+    parts.climber(vFreeClimb_SA, {
+      animatorStateHierarchy = "Base Layer.FreeClimb",
+      onEnterClimb = call(me, "Chk_Climb", true), onExitClimb = call(me, "Chk_Climb", false),
+    }),
+    TPC_RopeHandler(lists.with({
+      _Player = me, m_Rigidbody = me, m_Animator = me, m_Capsule = me, tpc_cha = me, tpc_con = me, vfc_sa = me,
+      uiCanvas = ref "RopeControls", P_RC_Start = ref "RightGrip", P_RC_LineRenderer = ref "PullLine",
+      C_RC_Start = ref "HeroLens", C_RC_LineRenderer = ref "AimLine", RC_Building_Layer = parts.walls,
+      RC_Target = me, ropeButton = "None",
+    }, PULL)),
+    TPC_Rope {
+      CamCam = ref "HeroLens", Lr_Rope = ref "SwingLine", OriginPos = ref "RightGrip", startpoint = ref "SkyAnchor",
+      BuilWall = parts.walls, gBuil = parts.walls, rayEmitPoint = ref "Ahead", forSkyRayOrigin = ref "Skyward",
+      UI_Rope = { ref "RopeButton", ref "PullButton", ref "SkySwingButton" },
+      UI_Other = { ref "RopeButton", ref "PullButton", ref "ZipButton" },
+      ropeKey = "None", skySwingKey = "None",
+    },
+    object { name = "PullLine", parts.line() },
+    object { name = "AimLine", shown = false, parts.line() },
+    object { name = "SwingLine", shown = false, parts.line() },
+    object { name = "Ahead", position = { 0, 1.2, 0 } },
+    object { name = "Skyward", position = { 0, 2, 0 }, rotation = { -45, 0, 0 } },
+    object { name = "SkyAnchor", position = SKY_ANCHOR },
+  }
+end
+
 --- The fields of `TPC_Obj` that name these parts or suit them, with `fields` laid over them. `hero` is his name.
 function open_world.controller_fields(hero, fields)
   return lists.with({
@@ -107,6 +143,20 @@ function open_world.rope_button(hero, options)
   return kit.action(lists.with({
     name = "RopeButton", icon = "vector-line", text = "ROPE", key = "R", on_press = call(ref(hero), "Btn_Rope_Now"),
   }, options))
+end
+
+--- The group "RopeControls": the rope of the object named `hero`, and the buttons of `open_world.rope_moves`, which
+--- the power button `operation` of `target` starts. `places` gives each of "Rope", "Pull", "Zip" and "SkySwing" the
+--- fields that place it.
+function open_world.rope_buttons(hero, target, operation, places)
+  local function placed(name, fields) return kit.action(lists.with(fields, places[name])) end
+  return kit.group {
+    name = "RopeControls",
+    open_world.rope_button(hero, places.Rope),
+    placed("Pull", { name = "PullButton", icon = "ray-start-arrow", text = "PULL", on_press = call(target, operation) }),
+    placed("Zip", { name = "ZipButton", icon = "call-made", text = "ZIP", button = "Rope" }),
+    placed("SkySwing", { name = "SkySwingButton", icon = "vector-curve", text = "SWING", button = "SkySwing" }),
+  }
 end
 
 --- An action button that jumps on the ground, and grabs, leaps and lets go on a wall.

@@ -118,4 +118,20 @@ function states.swinging(strike_events)
   }
 end
 
+--- For a `TPC_RopeHandler` and a `TPC_Rope` beside `states.walking` and `states.open_world_climbing`: their flags, the
+--- layer "SwingSpider", and the poses on the pull and on the rope before he takes hold of the wall.
+function states.rope_moves()
+  local piece = states.swinging()
+  piece.parameters = lists.with(piece.parameters, {
+    myRope = false, myClimb = false, IsGrounded = true, GroundDistance = 0,
+  })
+  table.insert(piece.layers, {
+    layer = "RopePull",
+    { "Empty" },
+    { "Pulled", clips.pulled, during = "myRope", fade = 0.1 },
+    { "OnRope", clips.hang, during = "myClimb and not Hanging", fade = 0.2 },
+  })
+  return piece
+end
+
 return states

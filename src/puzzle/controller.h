@@ -149,6 +149,7 @@ private:
     void reportEvent(const char* phase) const;
     void openDialog(const std::string& name);
     void useStandardMode();
+    void recordUnder(int board);
 
     DESCRIBED(GameManager_RollBall);
 };

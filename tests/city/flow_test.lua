@@ -47,7 +47,7 @@ assert(reported "M_Shooting_3_Try")
 -- Standing under fire brings the offer, the alarm and the last chance; an advert refills the bar.
 game = level.play(20)
 local bar = game.gpuimnew_hs
-assert(bar._Current == 1 - 2 * bar._Down)
+assert(math.abs(bar._Current - (1 - 2 * bar._Down)) < 1e-6)
 menus.wait_until(function() return bar._H30s_Active end, 55, "the offer")
 local frozen = bar._Current
 wait(5)

@@ -100,7 +100,8 @@ local function every_power_is_bought_and_used(hero)
   buy_all(#POWERS[hero])
   for number, button in ipairs(POWERS[hero]) do
     start { level = 1, hero = hero }
-    local enemy, pulls = fighter.nearest_enemy(), hero == 1 and number == 3
+    local enemy = fighter.nearest("EnemyAI", function(foe) return not foe.isDead end)
+    local pulls = hero == 1 and number == 3
     local reach = button == "RisingBlade" and 1.7 or 3.6
     wait_until(function() return (enemy.object.position - fighter.hero().position):length() < reach end, 10)
     local before, stood = health(enemy.object), fighter.hero().position

@@ -19,16 +19,17 @@ local function close(dialog)
   repeat menus.tap(dialog .. "/Window/Close") until not find(dialog).shown
 end
 
-local function a_hero_who_does_nothing_loses_and_can_retry()
+local function a_hero_who_does_nothing_loses_and_retries_the_level()
   fighter.start { level = 1 }
   local game = component "FightMode_GameManager"
   menus.tap("Retry", 200)
   menus.wait_until(function() return not game.exists end, 10, "the reload")
   assert(table.concat(events(), " "):find("M_FightNew:_1_Fail", 1, true))
+  menus.wait_until(function() return can_tap "Punch" end, 20, "the level again")
+  assert(has_text "Level No :1" and not find("SelectPlayerScreen").shown, "a retry plays the level, not the heroes")
 end
 
 local function a_pause_sends_the_enemies_away_and_the_gift_pays()
-  fighter.begin()
   wait(1)
   key "Escape"
   assert(not fighter.nearest_enemy())
@@ -93,7 +94,7 @@ local function the_city_game_takes_over()
   menus.leave_results "Next"
 end
 
-a_hero_who_does_nothing_loses_and_can_retry()
+a_hero_who_does_nothing_loses_and_retries_the_level()
 a_pause_sends_the_enemies_away_and_the_gift_pays()
 a_win_and_an_advert_unlock_a_hero()
 each_bonus_pays()

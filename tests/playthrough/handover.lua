@@ -1,5 +1,6 @@
 -- handover.lua GAME [LEVEL]: the game's playthrough begins, and the random player takes over at the results or at some
--- moment before. That takes random play to the places which it does not reach alone.
+-- moment before. That takes random play to the places which it does not reach alone. It runs guarded as a playthrough,
+-- so the random player leaves the device and the adverts as they are.
 local menus = require "lib.menus"
 local player = require "lib.random_player"
 
@@ -28,6 +29,7 @@ step = plain_step
 print(("%s %s, from %.0f s"):format(game, level, now()))
 
 local tally = {}
+player.troubles_device = false
 player.play(PLAY_SECONDS, nil, tally)
 if not quit_requested() then player.go_home() end
 player.print_tally(tally)

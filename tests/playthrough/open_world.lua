@@ -1,5 +1,6 @@
 -- Wins a level of the open world: 1 is the raid, 2 the baby, and from 3 on the phone rings.
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 local player = require "lib.open_world_player"
 
 local level = tonumber(arg[1] or 1)
@@ -36,20 +37,22 @@ local function baby()
   assert(find("HandOver").active)
 end
 
-local function story(mission)
+local function story(mission, won)
   mission()
+  won()
   local hero = player.hero
   player.take_next_mission()
   menus.wait_until(function() return not hero.exists end, 5, "the next mission's scene")
   assert(scene() == "OpenWorld" and setting "Game_Mission_Wise" == level)
 end
 
-local function phone_mission()
+local function phone_mission(won)
   local number, balance = level - 2, setting "TotalCoins"
   assert(has_text("Level:_ " .. number) and has_text " Wait For Mission Call..! ")
   player.answer_phone()
   assert(has_text("0 / " .. number + 1))
   player.win_phone_mission()
+  won()
   assert(has_text " Congratuation " and setting "TotalCoins" > balance)
   player.take_next_mission()
   assert(setting "Game_Mission_Level" == number)
@@ -59,9 +62,16 @@ local function phone_mission()
   player.answer_phone()
 end
 
+local began
+
+local function won()
+  outcome.won { health = component("VN_Health")._Current, seconds = now() - began, tries = 1 }
+end
+
 player.start(level)
+began = now()
 if level <= 2 then
-  story(level == 1 and raid or baby)
+  story(level == 1 and raid or baby, won)
 else
-  phone_mission()
+  phone_mission(won)
 end

@@ -14,6 +14,10 @@ local function walk_to_door(game, door, choices)
   tap "Play"
   menus.wait_for_scene "Mode"
   menus.choose_mode(game)
+  if choices.opens_on then
+    local shown = component("Cars_Selection").Cars_Model[choices.opens_on]
+    assert(shown.active, "the ambulance shop does not open on the ambulance bought")
+  end
   menus.choose_player(game, choices)
   menus.choose_level(game, 1)
   wait_until(function() return has_text " Done " end, 3, "a full bar")
@@ -41,7 +45,8 @@ expect("TotalCoins", 100 + gift + 1500)
 for _, entry in ipairs(DOORS) do
   local game, door = table.unpack(entry)
   local shopping = game == "city_rescue" or game == "animal_rescue"
-  walk_to_door(game, door, shopping and { vehicle = 2, hero = 2 } or {})
+  local choices = shopping and { vehicle = 2, hero = 2, opens_on = game == "animal_rescue" and 2 } or {}
+  walk_to_door(game, door, choices)
   menus.launch()
   if shopping then
     expect("CurrentVehicle", 1)

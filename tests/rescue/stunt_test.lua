@@ -39,10 +39,30 @@ local function a_checkpoint_a_pause_and_a_fall()
   menus.tap "Respawn"
   assert(near(car, manager.respawnPosition))
 
-  -- Backwards off the landing, into the gap.
+  -- Backwards off the landing, into the gap. The clock stops there.
   key("S", true)
   menus.wait_until(function() return component("Ui_Handler").Fail_Pannel.active end, 30, "the fall")
   key("S", false)
+  local clock = find("Hud/Clock/Value"):component "ui.Text"
+  local failed_at = clock.text
+  wait(3)
+  assert(clock.text == failed_at, "the clock counts on under the fail panel")
+end
+
+-- A hero who walks slowly into the glowing ring after the dive and stops just inside its edge takes the car.
+local function standing_in_the_start_ring_takes_the_car()
+  local manager = start { level = 1 }
+  menus.wait_until(function() return can_tap "Stick" end, 20, "the hero on foot")
+  local ring, camera = find "start_stunt", component("ThirdPersonOrbitCamBasic").object
+  local inside = 2.6 -- Metres from its middle; the ring is drawn 2.9 m round.
+  wait_until(function()
+    local way = (ring.position - manager.Player.position):flat()
+    if way:length() < inside or not manager.Player.active then return true end
+    way = way:normalized() * 0.35
+    stick("Stick", way:dot(camera.right), way:dot(camera.forward:flat():normalized()))
+  end, 40, "the hero to walk into the ring")
+  release()
+  wait_until(function() return manager.Stunt_Car.active and not manager.Player.active end, 4, "the hero to take the car")
 end
 
 -- Taps the fly button of `canvas` twice: the hero in play takes off, then comes down.
@@ -95,6 +115,7 @@ local function stored_choices_without_an_entry_play_the_first()
 end
 
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+standing_in_the_start_ring_takes_the_car()
 the_fly_button_lifts_the_hero_on_foot_in_both_games()
 the_hero_on_foot_does_not_finish()
 a_checkpoint_a_pause_and_a_fall()

@@ -25,8 +25,14 @@ do -- The main menu reports once, and its reminder leaves the gift open.
     expect("RAM", class)
   end
   assert(#asked "Notification" == 1 and not component("DR_Coin").Get)
-  tap "Rate"
-  assert(last(asked "Link"):find "details%?id=.")
+  local addresses = {}
+  for _, button in ipairs { "Rate", "More", "Privacy" } do
+    tap(button)
+    addresses[button] = last(asked "Link")
+    assert(has_text("No browser opened. The address is " .. addresses[button]), button .. " says where it went")
+    tap "NoticeOk"
+  end
+  assert(addresses.Rate:find "details%?id=.", "Rate leads to the store page")
 end
 
 do -- The gift is taken for its date, not for its weekday.
@@ -57,6 +63,15 @@ do -- Settings and the profile.
   type_text "Ada"
   menus.tap "Save"
   assert(has_text "Ada" and find("Woman").active)
+  tap "Profile"
+  assert(find("Female/Chosen").active and not find("Male/Chosen").active, "the editor marks the stored gender")
+  tap "NameInput"
+  type_text "m"
+  tap "Male"
+  assert(find("NameInput"):component("ui.TextInput").text == "Adam", "a gender costs no typing")
+  assert(find("Male/Chosen").active and not find("Female/Chosen").active)
+  menus.tap "Save"
+  assert(has_text "Adam" and find("Man").active)
 end
 
 do -- A card tap keeps the city record, the balance refresh and a pending offer.

@@ -80,9 +80,17 @@ local function handler_pulls_and_climbs()
   player.start("vFreeClimb_SA", vec(9, 0, -20))
   player.aim(vec(9, 5, 4))
   key "X"
-  wait_until(function() return player.hero.position.y > 4 end, 3, "the pull to a wall without a trigger")
-  player.check_in_control(0, "a pull that meets no trigger")
-  check(find("Powers").shown, "the controls stayed hidden")
+  handler = component "TPC_RopeHandler"
+  wait_until(function() return handler.Rope_Climb end, 3, "the rope climb at a wall without a trigger")
+  push(0, 1, 1, player.hanging)
+  check_lets_go "after a pull to a wall without a trigger"
+
+  player.start("vFreeClimb_SA", vec(-45, 0, -15), (FAR_TOWER:gsub("FreeClimb", "Untagged")))
+  player.aim(vec(-45, 6, -3))
+  key "X"
+  wait_until(function() return player.hero.position.y > 5 end, 3, "the pull to a wall that cannot be held")
+  player.check_in_control(0, "a pull to a wall that cannot be held")
+  check(find("Powers").shown and not component("TPC_RopeHandler").Rope_Climb, "the controls stayed hidden")
 end
 
 local function rope_zips()

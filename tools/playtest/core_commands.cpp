@@ -69,6 +69,7 @@ COMMAND(launch) {
 }
 
 COMMAND(restart) {
+    Session::current().requireMayArrange("restart");
     Session::current().restart();
     return {};
 }
@@ -85,6 +86,7 @@ COMMAND(time_scale) { return timing::scale(); }
 COMMAND(scene) { return scenes::currentName(); }
 
 COMMAND(load_scene) {
+    Session::current().requireMayArrange("load_scene");
     const std::string& name = arguments[0].asText();
     if (!arguments[1].isNone()) content::addScene(name, arguments[1].asText());
     scenes::load(name);

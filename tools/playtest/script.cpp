@@ -41,12 +41,24 @@ void setModulePath(lua_State* lua, const fs::path& script, const fs::path& tree)
     lua_pop(lua, 1);
 }
 
+/// A playthrough reaches the game through the commands alone: no files, processes or native libraries, through which
+/// it could rewrite the save under a relaunch or start an unguarded run.
+void closeWaysAround(lua_State* lua) {
+    luaL_dostring(lua,
+                  "io = nil\n"
+                  "os.execute, os.remove, os.rename, os.tmpname = nil, nil, nil, nil\n"
+                  "package.loadlib, package.cpath = nil, ''\n"
+                  "package.searchers[3], package.searchers[4] = nil, nil\n");
+    lua_settop(lua, 0);
+}
+
 void run(const Options& options) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> state(luaL_newstate(), &lua_close);
     lua_State* lua = state.get();
     luaL_openlibs(lua);
     luaL_dostring(lua, fmt::format("math.randomseed({})", options.seed).c_str());
     lua_settop(lua, 0);
+    if (options.playthrough) closeWaysAround(lua);
     for (const auto& [name, function] : commands()) {
         pushFunction(lua, function);
         lua_setglobal(lua, name.c_str());

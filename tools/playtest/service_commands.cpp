@@ -7,6 +7,7 @@
 #include "platform/services/requests.h"
 #include "platform/services/settings.h"
 #include "playtest/command.h"
+#include "playtest/session.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ COMMAND(setting_keys) { return listOf(settings::keys()); }
 
 /// set_setting(key, value [, "float"]): a whole number is stored as an integer unless "float" is given.
 COMMAND(set_setting) {
+    playtest::Session::current().requireMayArrange("set_setting");
     const auto key = arguments.get<std::string>(0);
     const Value& value = arguments[1];
     if (value.kind() == Value::Kind::Text) {
@@ -48,6 +50,7 @@ COMMAND(asked) { return listOf(services::asked(arguments.get<services::Request>(
 
 /// set_outcome(request, "Success" | "Failure" | "Empty" [, delay])
 COMMAND(set_outcome) {
+    playtest::Session::current().requireMayArrange("set_outcome");
     const services::Plan plan{arguments.get<services::Outcome>(1), arguments.get(2, services::Plan{}.delay)};
     services::setPlan(arguments.get<services::Request>(0), plan);
     return {};
@@ -55,6 +58,7 @@ COMMAND(set_outcome) {
 
 /// set_device { reachability = "None", day = 1 }: changes some of the `device::Traits`.
 COMMAND(set_device) {
+    playtest::Session::current().requireMayArrange("set_device");
     Codec<device::Traits>::read(device::traits(), arguments[0]);
     return {};
 }

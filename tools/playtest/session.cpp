@@ -54,7 +54,6 @@ void Session::restart() {
     app_.reset();
     closeSettings();
     raiseFaults();
-    launched_ = false;
     app_ = std::make_unique<App>(options_.seed);
     // Fixtures lie beside the script, or among the tests.
     const fs::path script = fs::absolute(options_.script.empty() ? "." : options_.script);
@@ -69,7 +68,7 @@ void Session::closeSettings() {
 
 void Session::launch() {
     if (scenes::currentIndex() >= 0) restart();
-    launched_ = true;
+    guarded_ = options_.playthrough;
     scenes::load(0);
     step();
 }
@@ -89,9 +88,7 @@ void Session::raiseFaults() {
 }
 
 void Session::requireMayArrange(std::string_view what) const {
-    if (launched_ && fs::absolute(options_.script).parent_path().filename() == "playthrough") {
-        raiseError(fmt::format("a playthrough may not {} after launch", what));
-    }
+    if (guarded_) raiseError(fmt::format("a playthrough may not {} after launch()", what));
 }
 
 void Session::prepareDrawing() {

@@ -23,6 +23,7 @@ struct Options {
     std::string contentFolder;  ///< Empty: the shipped content.
     std::filesystem::path script;
     std::vector<std::string> scriptArguments;
+    bool playthrough = false;  ///< Once launched, the script may only act as a player, look and let time pass.
 };
 
 /// The real game, without a window, under the control of a script.
@@ -44,7 +45,8 @@ public:
     /// Runs one frame. Raises an error when it logs a fault.
     void step();
     static void raiseFaults();
-    /// Raises an error when the script is a playthrough, which may only act as a player once it has launched.
+    /// Raises an error naming `what` when the run is a playthrough that has launched: from then on it may only act as a
+    /// player, look and let time pass, however often it relaunches.
     void requireMayArrange(std::string_view what) const;
 
     /// Makes the offscreen drawing context, if there is none yet.
@@ -64,7 +66,7 @@ private:
     std::filesystem::path temporaryFolder_;
     std::unique_ptr<window::Window> window_;
     std::unique_ptr<App> app_;
-    bool launched_ = false;
+    bool guarded_ = false;
 };
 
 }  // namespace playtest

@@ -29,12 +29,25 @@ function gallery.model(form, spec)
   return object(lists.carry(spec or {}, {}, { name = "Showpiece", FORMS[form].build(), table.unpack(spec or {}) }))
 end
 
+local function sitting(about, model)
+  return render.Picture {
+    model = template { name = "Sitter", model }, pose = about.pose, size = { 256, 256 }, yaw = about.yaw or 220,
+    pitch = 16, zoom = about.zoom,
+  }
+end
+
 gallery.picture = lists.memoised(function(form)
   local about = FORMS[form]
-  return render.Picture {
-    model = template { name = "Sitter", about.build() }, pose = about.pose, size = { 256, 256 },
-    yaw = about.yaw or 220, pitch = 16, zoom = about.zoom,
-  }
+  return sitting(about, about.build())
+end)
+
+--- The hero's picture in each of his suits, in the order of the menu.
+gallery.suit_pictures = lists.memoised(function()
+  local suits = {}
+  for index, look in ipairs(livery.SUITS) do
+    suits[index] = look == livery.HERO_LOOK and gallery.picture "hero" or sitting(FORMS.hero, people.figure(look))
+  end
+  return suits
 end)
 
 return gallery

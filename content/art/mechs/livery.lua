@@ -4,7 +4,9 @@ local palette = require "art.palette"
 
 local livery = {}
 
-local SUITS = { "spider_1", "spider_2", "spider_3", "spider_4" }
+--- The looks of the hero's suits, in the order of the menu.
+livery.SUITS = { "spider_1", "spider_2", "spider_3", "spider_4" }
+local SUITS = livery.SUITS
 
 --- Every form wears the colours of the hero's first suit.
 livery.HERO_LOOK = SUITS[1]

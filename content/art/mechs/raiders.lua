@@ -20,8 +20,17 @@ look.hand = shapes.group {
   shapes.cylinder { radius = 0.05, height = 0.16, sides = 6, at = { 0, -0.26, 0 }, color = COLORS.light, glow = 1 },
 }
 
+local boss_look = robot {
+  armour = palette.charcoal, accent = COLORS.armour, frame = COLORS.frame, light = "#FF5A3C", crest = "wings",
+}
+boss_look.size = 2.3
+boss_look.hand = look.hand
+
 --- A robot with cannons for hands. Takes what people.figure takes.
 function raiders.robot(spec) return people.figure(look, spec) end
+
+--- The robots' leader: taller, darker and crested. Takes what people.figure takes.
+function raiders.boss(spec) return people.figure(boss_look, spec) end
 
 function raiders.gunship() return vehicles.helicopter { color = COLORS.armour, trim = COLORS.accent, armed = true } end
 

@@ -23,7 +23,7 @@ end
 
 local function broadleaf(color)
   return {
-    box = TRUNK,
+    box = TRUNK, crown = { center = { 0, 4.5, 0 }, size = { 3.6, 3.4, 3.6 } },
     mesh = shapes.group {
       trunk(3.4, 0.26),
       clump(1.8, { 0, 4.6, 0 }, color, { 1, 0.9, 1 }),
@@ -38,7 +38,7 @@ nature.blossom_tree = broadleaf("#F7A8C6")
 nature.autumn_tree = broadleaf("#F0A63A")
 
 nature.poplar = {
-  box = TRUNK, mesh = shapes.group { trunk(2.4, 0.2), clump(1.3, { 0, 4.4, 0 }, "#7DBE45", { 1, 2, 1 }) },
+  box = TRUNK, crown = { center = { 0, 4.4, 0 }, size = { 2.4, 4.8, 2.4 } }, mesh = shapes.group { trunk(2.4, 0.2), clump(1.3, { 0, 4.4, 0 }, "#7DBE45", { 1, 2, 1 }) },
 }
 
 local function tier(radius, y)
@@ -46,7 +46,7 @@ local function tier(radius, y)
 end
 
 nature.pine = {
-  box = TRUNK,
+  box = TRUNK, crown = { center = { 0, 4.6, 0 }, size = { 3.6, 4, 3.6 } },
   mesh = shapes.group {
     trunk(2, 0.28), tier(2.2, 3.2), tier(1.7, 4.7), tier(1.2, 6), color = palette.pine, mottle = 0.07,
   },
@@ -59,7 +59,7 @@ local frond = shapes.group {
 }
 
 nature.palm = {
-  box = TRUNK,
+  box = TRUNK, crown = { center = { 0.8, 6, 0 }, size = { 5, 1.6, 5 } },
   mesh = shapes.group {
     color = palette.wood,
     shapes.rod { from = { 0, -0.1, 0 }, to = { 0.2, 3.2, 0 }, radius = 0.3, top = 0.2, sides = 5 },
@@ -72,7 +72,7 @@ nature.palm = {
 }
 
 nature.acacia = {
-  box = TRUNK,
+  box = TRUNK, crown = { center = { 0, 4.7, 0 }, size = { 6, 1.6, 4.2 } },
   mesh = shapes.group {
     color = palette.bark,
     trunk(2.4, 0.3),

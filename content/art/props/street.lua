@@ -14,7 +14,7 @@ local function pole(height, color)
 end
 
 street.lamp = {
-  box = { 0.25, 6, 0.25 }, within = 130,
+  box = { 0.25, 6, 0.25 }, crown = { center = { 0, 6.35, 0.9 }, size = { 0.45, 0.5, 1.6 } }, within = 130,
   mesh = shapes.group {
     color = palette.slate,
     pole(6),

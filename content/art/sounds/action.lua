@@ -97,6 +97,10 @@ return {
     v.drone { wave = "Noise", filter = "Band", cutoff = 420, resonance = 2, tremolo = 0.5, tremoloRate = 0.5 },
     v.drone { wave = "Noise", filter = "Band", cutoff = 900, resonance = 4, tremolo = 0.7, tremoloRate = 1 },
   }),
+  rain = v.loop(0.35, {
+    v.drone { wave = "Noise", filter = "High", cutoff = 3200, tremolo = 0.2, tremoloRate = 3 },
+    v.drone { wave = "Noise", filter = "Band", cutoff = 700, resonance = 1.5, gain = 0.5, tremolo = 0.3, tremoloRate = 1 },
+  }),
   rolling = rolling,
   rolling_once = v.once(rolling),
   heartbeat = { volume = 0.7, loopLength = 0.85, v.thump { notes = "G2 . E2", length = 0.11, slide = 0.6 } },

@@ -27,7 +27,10 @@ hud.coin = template {
 local function badge(form)
   return kit.group {
     name = "Badge " .. form, shown = false, enter = "pop", at = "left", size = { 300, 64 },
-    kit.image { picture = gallery.picture(form), at = "left", size = 72 },
+    kit.image {
+      picture = gallery.picture(form), at = "left", size = 72,
+      form == "hero" and SuitPicture { Pictures = gallery.suit_pictures() } or false,
+    },
     kit.hud_text {
       text = gallery.title(form), font = 20, align = "left", at = "top_left", offset = { 78, 0 }, size = { 220, 26 },
     },

@@ -16,6 +16,9 @@ local LESSONS = {
   { "Btn_Cf2S", "hero", "SHIFT", "The cycle is complete: you can now shift through every form." },
 }
 
+--- Transform's hero is in the air from the start, so its first level teaches the first shift instead of flight.
+local TRANSFORM_FIRST = 2
+
 local function prompt(owner, operation, form, action, text)
   return kit.canvas {
     name = "Prompt", order = 60,
@@ -40,18 +43,25 @@ local function prompt(owner, operation, form, action, text)
   }
 end
 
+local function lesson(level, number)
+  local teacher = GPM_LW {
+    Level = level, T_Car = ref "ToCar", T_Tank = ref "ToTank", T_Dino = ref "ToDino", T_Makkdi = ref "ToMonster",
+    T_CarFly = ref "ToFlyingCar",
+  }
+  local taught = LESSONS[number]
+  return { teacher, taught and prompt(teacher, table.unpack(taught)) or false }
+end
+
 --- The objects "Level_0" to "Level_7".
 return function()
   local levels = {}
   for level = 0, #LESSONS do
-    local teacher = GPM_LW {
-      Level = level, T_Car = ref "ToCar", T_Tank = ref "ToTank", T_Dino = ref "ToDino", T_Makkdi = ref "ToMonster",
-      T_CarFly = ref "ToFlyingCar",
-    }
-    local lesson = LESSONS[level + 1]
-    levels[level + 1] = object {
-      name = "Level_" .. level, shown = false, teacher, lesson and prompt(teacher, table.unpack(lesson)) or false,
-    }
+    levels[level + 1] = object { name = "Level_" .. level, shown = false, lesson(level, level + 1) }
   end
+  levels[1] = object {
+    name = "Level_0", shown = false, LessonOfMode { Shoot = ref "ShootLesson", Transform = ref "TransformLesson" },
+    object { name = "ShootLesson", shown = false, lesson(0, 1) },
+    object { name = "TransformLesson", shown = false, lesson(TRANSFORM_FIRST - 1, TRANSFORM_FIRST) },
+  }
   return levels
 end

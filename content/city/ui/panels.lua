@@ -23,7 +23,10 @@ local function mission()
     name = "Stage", color = "select", at = "left", size = 230, radius = 20, image = { gradientTo = "#48508C" },
   }
   for index, form in ipairs(panels.MISSIONS) do
-    stage[index] = kit.image { name = "Mission" .. index, picture = gallery.picture(form), shown = false }
+    stage[index] = kit.image {
+      name = "Mission" .. index, picture = gallery.picture(form), shown = false,
+      form == "hero" and SuitPicture { Pictures = gallery.suit_pictures() } or false,
+    }
   end
   return kit.dialog {
     name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 450 },

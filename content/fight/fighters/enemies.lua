@@ -5,6 +5,7 @@ local effects = require "art.effects"
 local graph = require "art.animation.graph"
 local graphs = require "fight.fighters.graphs"
 local kit = require "ui.kit"
+local challenge = require "fight.levels.challenge"
 local lists = require "art.lists"
 local model = require "art.model"
 local palette = require "art.palette"
@@ -15,8 +16,6 @@ local shapes = require "art.shapes"
 local sounds = require "art.sounds"
 
 local enemies = {}
-
-local HEALTH_PER_LEVEL, DAMAGE_PER_LEVEL = 0.02, 0.03 -- shares of the first level's
 
 local pistol = shapes.group { color = palette.charcoal,
   shapes.box { size = { 0.05, 0.07, 0.3 }, at = { 0, 0.08, 0.1 } }, shapes.box { size = { 0.045, 0.14, 0.06 } },
@@ -111,10 +110,11 @@ function enemies.build(letter, level, variant, position)
   local kind = KINDS[letter]
   local look = kind.looks[variant % #kind.looks + 1]
   local height = (kind.radius and kind.radius * 5.6 or 2.1) + 0.1
-  local health = math.floor(kind.health * (1 + HEALTH_PER_LEVEL * (level - 1)))
+  local growth = challenge.of(level)
+  local health = math.floor(kind.health * growth.health)
   local attacks = {}
   for index, entry in ipairs(kind.attacks) do
-    local damage = math.floor(entry[2] * (1 + DAMAGE_PER_LEVEL * (level - 1)))
+    local damage = math.floor(entry[2] * growth.damage)
     attacks[index] = parts.attack(entry[1], damage, entry[3], {
       knockDown = entry[4], collDistance = kind.radius and 1.3,
     })
@@ -129,9 +129,11 @@ function enemies.build(letter, level, variant, position)
   local mind = EnemyAI(lists.with({
     enableAI = true, rb = body, capsule = capsule, CollisionLayer = parts.GROUND, currentDirection = "Left",
     AttackList = attacks, HpCanvas = bar_holder, DummyRotation = upright, net = web, MeshRender = ref "Chest",
-    enemyName = kind.name, sightDistance = 30, zSpreadMultiplier = 0.4, hitZRange = 1.6, attackInterval = 1,
+    enemyName = kind.name, sightDistance = 30, zSpreadMultiplier = 0.4, hitZRange = 1.6,
     KnockbackForce = 2.6, KnockdownUpForce = 3.3, KnockdownTimeout = 0.6, standUpTime = 0.8, hitRecoveryTime = 0.5,
   }, kind.mind))
+  mind.attackInterval = (mind.attackInterval or 1) * growth.pause
+  mind.defendChance = (mind.defendChance or 0) + growth.guard
 
   local gun = kind.gun and model.part { name = "Gun", mesh = kind.gun }
   local laser = gun and parts.flash("Laser", 0.65, { render.MeshRenderer { mesh = beam, castShadows = false } })

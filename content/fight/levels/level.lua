@@ -1,5 +1,6 @@
 -- One level, from 1: its scenery, items and waves. Built when the level is shown.
 
+local challenge = require "fight.levels.challenge"
 local enemies = require "fight.fighters.enemies"
 local environment = require "art.environment"
 local items = require "fight.levels.items"
@@ -57,7 +58,10 @@ return function(number)
     },
     scenery(plan[SETTING], #waves * AREA),
     object { name = "Waves",
-      EnemyWaveSystem { EnemyWaves = waves, activateSlowMotionOnLastHit = true, effectDuration = 0.8 },
+      EnemyWaveSystem {
+        EnemyWaves = waves, MaxAttackers = challenge.of(number).attackers, activateSlowMotionOnLastHit = true,
+        effectDuration = 0.8,
+      },
     },
     placed,
   }

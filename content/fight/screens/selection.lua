@@ -112,7 +112,7 @@ function selection.screen(stage, figures)
       kit.reward_button { name = "OpenCoinShop", text = "COINS", size = { 260, 72 }, on_click = act "ShopOn" },
     },
     kit.main_button { name = "Fight", text = "FIGHT", icon = "play", at = "bottom_right", offset = { -24, 24 },
-      on_click = { act "PlayGame", call(ref "Gift", "TimeStart") },
+      on_click = act "PlayGame",
     },
     level_grid(),
   }

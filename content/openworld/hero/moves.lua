@@ -106,7 +106,8 @@ end
 
 --- His whole graph, given the piece for driving.
 function moves.graph(driving)
-  return states.graph("Hero", walking(), states.open_world_climbing(), states.rope_throw(), fighting(), driving)
+  return states.graph("Hero", walking(), states.open_world_climbing(), states.rope_throw(), states.rope_moves(),
+    fighting(), driving)
 end
 
 return moves

@@ -8,6 +8,13 @@ local traversal = require "traversal.open_world"
 local controls = {}
 
 local LANDING_SHOT_SECONDS = 2.2
+-- The rope's own button, and beside it those of the pull to a wall, the zip and the sky swing.
+local ROPE_PLACES = {
+  Rope = { slot = 9, key = "5" },
+  Pull = { key = "6", at = "bottom_right", pivot = "center", offset = { -330, 470 }, size = 76 },
+  Zip = { key = "7", at = "bottom_right", pivot = "center", offset = { -430, 390 }, size = 76 },
+  SkySwing = { key = "8", at = "bottom_right", pivot = "center", offset = { -490, 285 }, size = 76 },
+}
 
 local function altimeter()
   local height = kit.hud_text { name = "Height", font = 34, at = "right", offset = { -96, 0 }, size = { 220, 44 } }
@@ -60,7 +67,7 @@ local function buttons()
     }),
     power("Fire", "Btn_PowerFire", { slot = 7, icon = "fire", color = "plain", key = "3" }),
     power("Fly", "Btn_PowerFly", { slot = 8, icon = "rocket", color = "plain", key = "4" }),
-    traversal.rope_button("Hero", { slot = 9, key = "5" }),
+    traversal.rope_buttons("Hero", ref "Game", "Btn_Rope", ROPE_PLACES),
     kit.action {
       name = "Sprint", text = "RUN", icon = "run", key = "LeftShift", axis = "Sprint",
       at = "bottom_left", offset = { 300, 40 }, size = 92,

@@ -195,7 +195,7 @@ function chassis.describe(o)
     AIVehicle(lists.with({
       vehicleStatus = "AI", forwardSpeed = is_bike and 1.8 or 1.5, steerSpeed = 2, nextNodeDistance = 9,
       raycastPoint = ref "Eyes", rayCastLentgh = 8, rayCastAngle = 3,
-      layerMask = { "Vehicle", "Player", "Building", "Default" },
+      layerMask = { "Vehicle", "Player", "Enemy", "Building", "Default" },
       DisTance_xXx = 10, HitBox = ref "Bumper", Ai_Collect_Obj = ref "Collector",
     }, o.driver)),
     (is_bike and bike_parts or car_parts)(vehicle, drivers),

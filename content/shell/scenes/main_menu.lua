@@ -4,6 +4,7 @@ local clips = require "art.people.clips"
 local common = require "shell.common"
 local daily = require "shell.menu.daily"
 local kit = require "ui.kit"
+local loading = require "shell.loading"
 local logo = require "shell.logo"
 local music = require "art.music"
 local pictures = require "shell.pictures"
@@ -13,6 +14,8 @@ local stage = require "shell.stage"
 local vehicles = require "art.vehicles"
 
 local COIN_OFFER = 500
+local LEAVING_SPEED = 1200 -- of 20000 a frame
+local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
 local function menu(operation) return call(ref "Menu", operation) end
 
@@ -35,12 +38,12 @@ local home = kit.group {
   profile.summary { at = "left", offset = { 24, 90 } },
   daily.icon { at = "left", offset = { 24, -14 } },
   kit.row {
-    name = "Tools", at = "bottom_left", offset = { 36, 52 }, gap = 34, enter = "bottom",
+    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
     small_button("Privacy", "shield", menu "Link_PP_With_Acc"),
-    small_button("Exit", "power", show(ref "ExitPanel"), "Escape"),
+    small_button("Exit", "power", show(ref "Leaving"), "Escape"),
   },
   kit.column {
     name = "Start", at = "bottom_right", offset = { -24, 28 }, enter = "right",
@@ -62,6 +65,12 @@ local exit_dialog = kit.dialog {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
     kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
   },
+}
+
+-- A moment's bar on the way to the exit question.
+local leaving = loading.panel {
+  name = "Leaving", bar = Loading_Exit, title = "ONE MOMENT", tips = loading.TIPS,
+  fields = { Speed = LEAVING_SPEED, This_P = ref "Leaving", Next_P = exit_dialog },
 }
 
 local event_dialog = kit.dialog {
@@ -95,6 +104,7 @@ return scene {
   },
   daily.reminders(),
   stage.set {},
+  stage.weather(),
   stage.figure("robot_1", clips.idle, { at = { 0.9, 0 }, yaw = 12, scale = 2.15 }),
   stage.figure("spider_1", clips.guard, { at = { -1.3, -0.8 }, yaw = -15, scale = 1.7 }),
   stage.vehicle(catalogue.stunt_cars[1].build(), { 6.2, 0, 6 }, 50),
@@ -103,4 +113,5 @@ return scene {
     name = "Screens",
     home, daily.panel(), settings_dialog(), profile.editor(), exit_dialog, event_dialog, event_cover,
   },
+  leaving,
 }

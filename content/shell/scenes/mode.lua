@@ -66,7 +66,16 @@ local page = kit.scroll {
 local unlock_page = kit.group {
   name = "UnlockPage", shown = false, OffOnObjects { objects = { page } }, kit.group { name = "Notes", notes },
 }
-local bar = loading.to_menu("Loading", "Player")
+-- What the next screen asks for, which the fight mode alone answers with a fighter.
+local function next_choice()
+  local function line(name, text)
+    return kit.text { name = name, text = text, color = "quiet", at = "bottom", offset = { 0, 236 }, size = { 700, 40 } }
+  end
+  local fight, others = line("FightChoice", "Next: pick your fighter"), line("OtherChoice", "Next: gear up for the game")
+  return { Load_Text { Ele = true, AD = others, Fight = fight }, fight, others }
+end
+
+local bar = loading.to_menu("Loading", "Player", next_choice())
 local go_on = common.main_button {
   name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar),
 }

@@ -61,9 +61,12 @@ void AdmobAdsManager::onStart() {
     Init();
 }
 
+// Checked every second, and told only when it changes, or the log would fill with the same line.
 void AdmobAdsManager::Btn_Internet() {
-    Internet = device::reachable();
-    logging::warning("Internet == {}", Internet ? "Yes" : "No");
+    const bool reachable = device::reachable();
+    if (!internetChecked_ || reachable != Internet) logging::warning("Internet == {}", reachable ? "Yes" : "No");
+    Internet = reachable;
+    internetChecked_ = true;
     callAfter(kReachabilityPeriod, &AdmobAdsManager::Btn_Internet);
 }
 

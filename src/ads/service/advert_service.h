@@ -166,6 +166,7 @@ private:
     void takeAppOpen(Advert advert, const services::Failure& failure);
     void replaceAppOpen(const char* logLine);
 
+    bool internetChecked_ = false;  ///< `Internet` has been read and told once.
     bool trytoInitializeOnceMore = true;
     std::string _name_Yes = "Pakistan Standard Time";
     std::string _name_No = "PKT";

@@ -34,6 +34,7 @@ void Enemy::onCreate() {
     aICharacter = sibling<AICharacterControlnew>();
     flyingEnemy = sibling<FlyingEnemyAI>();
     if (!isEnemyCar) hide(GunObject);
+    if (my_health <= 0) my_health = Health;
 }
 
 void Enemy::onEnable() {
@@ -47,6 +48,8 @@ void Enemy::onEnable() {
         isShootingTrafficCar = rng::value() < COBSTC;
         setShown(GunObject, isShootingTrafficCar);
     }
+    // A pooled enemy that died comes back whole, not with the health that it had before the lethal hit.
+    if (isDead) Health = my_health;
     isDead = false;
     callRepeating(static_cast<float>(myTime), kWatchPeriod, &Enemy::Find_Player);
 }

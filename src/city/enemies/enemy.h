@@ -54,7 +54,7 @@ public:
 
     // Dying.
     float Health = 0;     ///< A lethal hit leaves it as it was.
-    float my_health = 0;  ///< Has no effect.
+    float my_health = 0;  ///< Its full health, which it has again when it comes back after a death.
     bool isDead = false;
     Ref<Object> DeadObject, DestroyParticles;
     Ref<Object> MissileTarget;

@@ -2,6 +2,7 @@
 
 #include "platform/kits/tween/tween.h"
 #include "platform/services/settings.h"
+#include "platform/ui/image.h"
 #include "progress/keys.h"
 
 namespace {
@@ -52,4 +53,11 @@ void testskin::wear(const Shared<render::Material>& first, const Shared<render::
 COMPONENT(Zom_Rnd, Component) {
     FIELDS(Mat, All);
     OPERATIONS(Rnd);
+}
+
+COMPONENT(SuitPicture, Component) { FIELDS(Pictures); }
+
+void SuitPicture::onEnable() {
+    const int suit = settings::getInt(keys::kCityHeroSuit);
+    if (Pictures.has(suit)) sibling<ui::Image>()->picture = Pictures[suit];
 }

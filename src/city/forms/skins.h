@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 
 namespace city {
 
@@ -71,4 +72,15 @@ private:
     void onEnable() override { Rnd(); }
 
     DESCRIBED(Zom_Rnd);
+};
+
+/// Shows the picture of the suit that the hero wears, chosen in the menu, in its image.
+class SuitPicture : public Component {
+public:
+    List<Shared<render::Texture>> Pictures;  ///< One for each suit, in the menu's order.
+
+private:
+    void onEnable() override;
+
+    DESCRIBED(SuitPicture);
 };

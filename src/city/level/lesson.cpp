@@ -1,6 +1,7 @@
 #include "city/level/lesson.h"
 
 #include "city/level/city_controller.h"
+#include "progress/city_record.h"
 
 namespace {
 constexpr int kLastLesson = 6;
@@ -34,7 +35,10 @@ void GPM_LW::openButtons(int count) {
     for (int i = 0; i < buttons.count(); ++i) setShown(buttons[i], i < count);
 }
 
-void GPM_LW::Btn_Sg2Sf_Now() { answer(&FormSwitch::Btn_Sg2Sf); }
+void GPM_LW::Btn_Sg2Sf_Now() {
+    // A hero who already flies learns nothing by landing.
+    answer(gpuim_new->isFlyMode ? nullptr : &FormSwitch::Btn_Sg2Sf);
+}
 void GPM_LW::Btn_S2C() { answer(&FormSwitch::Btn_S2Car); }
 void GPM_LW::Btn_C2T() { answer(&FormSwitch::Btn_C2Tank); }
 void GPM_LW::Btn_T2D() { answer(&FormSwitch::Btn_T2Dino); }
@@ -47,11 +51,19 @@ void GPM_LW::answer(void (FormSwitch::*action)()) {
     if (isCallPending(&GPM_LW::off_this)) return;
     cancelCalls(&GPM_LW::_Stop);
     timing::setScale(1);
-    ((*gpuim_new).*action)();
+    if (action) ((*gpuim_new).*action)();
     callAfter(TimeT, &GPM_LW::off_this);
 }
 
 void GPM_LW::off_this() {
     show(gpuim_new->Net);
     hide(thIs);
+}
+
+COMPONENT(LessonOfMode, Component) { FIELDS(Shoot, Transform); }
+
+void LessonOfMode::onEnable() {
+    const bool transform = Data::get().selectedGameMode == Data::kTransformMode;
+    setShown(Shoot, !transform);
+    setShown(Transform, transform);
 }

@@ -36,3 +36,14 @@ private:
 
     DESCRIBED(GPM_LW);
 };
+
+/// Shows the lesson of the mode in play, Shoot's or Transform's, where the two differ.
+class LessonOfMode : public Component {
+public:
+    Ref<Object> Shoot, Transform;
+
+private:
+    void onEnable() override;
+
+    DESCRIBED(LessonOfMode);
+};

@@ -103,6 +103,8 @@ void myPowerHandler::removeButtons() {
 void myPowerHandler::onFrame() {
     sweepBeam(IgnoreLayer, DammAge);
     followRopes();
+    // The gun fires where the camera looks, so the hero turns that way while he fires.
+    if (BuLLet && !at_Climb) character().faceHeading(Cam_Sdy->yaw);
 }
 
 void myPowerHandler::onPhysicsStep() {

@@ -39,6 +39,7 @@ COMPONENT(FightMode_GameManager, Component) {
     FIELDS(LevelRewardTxt, LevelRewardOnPuzzle, LevelRewardTotalScore, LevelRewardDiamond, LevelRewardTotalDiamond);
     FIELDS(EnemyHits, EnemyHitCount, HitGoPos, HitPointsRect, IdlePos, HitsCanvas, HitC, GrenadsBoss, GrenadeThrow);
     FIELDS(WaveSystemRef, Pref, coins, isCompleted, GiveReward, CompleteRewardNum, LevelRewardInt, CompleteEvent);
+    FIELDS(PlayEvent);
     OPERATIONS(OnPlayerInGame, PlayGame, CameraCheck, EnemyKillCount, ShowDamageText, GetGrenade, OffEnemies, pause);
     OPERATIONS(resume, PAbilitiesOn, ShopOn, UpdateCoins, UpdateDiamonds, LevelCompleteShow, ShowRewardedPanel);
     OPERATIONS(UnlockPlayerBtn, next, reload, restart, home, NextModeUnlock, RateUs, Btn_2x_Coin);
@@ -67,6 +68,7 @@ void FightMode_GameManager::onStart() {
     UpdateDiamonds();
     setShown(HeroClickIndicator, settings::getInt(kPowersSeenKey) != 1);
     playBackground();
+    if (std::exchange(*replaying, false)) PlayGame();
 }
 
 int FightMode_GameManager::chosenLevel() const {
@@ -109,6 +111,7 @@ void FightMode_GameManager::PlayGame() {
     fight::click(&SoundManagerVq::PlayS);
     _FBE_Lvl = *fightmode_levelController::FightLevel + 1;
     report("_Str");
+    PlayEvent.run();
 }
 
 void FightMode_GameManager::CameraCheck() { PlayerCam->UseWaveAreaCollider = true; }

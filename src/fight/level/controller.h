@@ -19,6 +19,7 @@ class FightMode_GameManager : public Component {
 public:
     static inline Ref<FightMode_GameManager> instance;  ///< From its start on.
     static inline ClassWide<PlayerType> CurrentPlayer;
+    static inline ClassWide<bool> replaying;  ///< The scene was reloaded to play its level again, not to choose.
 
     List<Ref<Object>> Levels;
     List<Ref<Object>> LevelPos;
@@ -87,6 +88,7 @@ public:
     int LevelRewardInt = 100;   ///< The coins that the win showed.
     int _FBE_Lvl = 0;           ///< The level number in analytics events.
     Bindings CompleteEvent;
+    Bindings PlayEvent;  ///< Run when play begins, from the play button or from a replay.
 
     void OnPlayerInGame(int hero);
     void PlayGame();
@@ -115,6 +117,7 @@ public:
     void next();
     /// Only reports the loss.
     void reload() { report("_Fail"); }
+    /// Reloads the scene straight into the same level with the same hero.
     void restart();
     void home();
     /// Hands over to the city game.

@@ -78,6 +78,7 @@ void FightMode_GameManager::next() {
 }
 
 void FightMode_GameManager::restart() {
+    replaying = true;
     show(Loading);
     fight::click(&SoundManagerVq::Ok);
 }

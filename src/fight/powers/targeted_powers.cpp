@@ -1,10 +1,13 @@
 #include "fight/powers/targeted_powers.h"
 
+#include <algorithm>
+
 #include "fight/enemies/enemy_ai.h"
 #include "fight/enemies/enemy_manager.h"
 #include "fight/fighters/unit_animator.h"
 #include "fight/hero/movement.h"
 #include "platform/kits/tween/tween.h"
+#include "platform/physics/queries.h"
 
 namespace {
 
@@ -12,6 +15,18 @@ constexpr float kReach = 10;
 constexpr float kShotSeconds = 1;
 constexpr float kDashSeconds = 0.3f;
 constexpr float kBlowAfter = 0.28f;
+constexpr float kBodyRadius = 0.4f;
+constexpr float kChestHeight = 1;
+
+/// How far along `offset` from `from` a fighter's body can go before it meets a wall or a closed gate.
+float clearShare(Vec3 from, Vec3 offset) {
+    const float length = math::length(offset);
+    if (length <= 0) return 1;
+    const physics::Filter walls(LayerMask::only(layers::kDefault), physics::Triggers::Skip);
+    const physics::Hit wall =
+        physics::raycast(from + math::kUp * kChestHeight, offset / length, length + kBodyRadius, walls);
+    return wall ? std::max(0.0f, wall.distance - kBodyRadius) / length : 1;
+}
 
 }  // namespace
 
@@ -70,7 +85,9 @@ bool TargetedPowers::shoot(UNITSTATE state) {
 
 Vec3 TargetedPowers::markPointNear(const Object& anchor, float along) const {
     const Vec3 toEnemy = math::normalized(NearEnemy->position() - State->DirectionChecking->position());
-    const Vec3 point = anchor.position() + Vec3(toEnemy.x > 0 ? along : -along, toEnemy.y, toEnemy.z);
+    const Vec3 offset(toEnemy.x > 0 ? along : -along, toEnemy.y, toEnemy.z);
+    // A point inside or behind a wall would leave whoever is moved there shut out of the fight.
+    const Vec3 point = anchor.position() + offset * clearShare(anchor.position(), offset);
     dummyObj->setPosition(point);
     return point;
 }

@@ -26,11 +26,15 @@ constexpr Feeler kFeelers[] = {
 
 constexpr float kWidestSlope = 0.5f;  // Of the feelers: sideways over forward.
 constexpr float kFeelerThickness = 0.05f;
+constexpr float kMiddleFeelerRadius = 0.5f;
 constexpr float kPressureRange = 10;
 constexpr float kSlowsAbove = 10;
 constexpr float kSameDirection = 0.5f;  // Of the rotations' dot product.
 constexpr float kBackOffAfter = 3;
 constexpr float kDriveOnAfter = 1;
+
+constexpr float kStoppingPedal = -1;  // Full pedal against the way it rolls, while it still rolls.
+constexpr float kRolling = 1;         // Speed on the dial below which the pedal against it would put it in reverse.
 
 constexpr float kSpeedPerThrottle = 50;
 constexpr float kSpeedPerBackThrottle = -100;
@@ -79,7 +83,7 @@ void AIVehicle::onFrame() {
     const Surroundings around = feelAround();
     if (math::distance(object().position(), player->position()) < DisTance_xXx) AIBrake = true;
     if (RearGear) waitOrBackOff(around.blocked);
-    setThrottle();
+    setThrottle(around);
     setSteering(around);
     AIControl();
 
@@ -117,8 +121,13 @@ AIVehicle::Surroundings AIVehicle::feelAround() {
     const Object& eyes = *raycastPoint;
     const auto look = [&](float offset, float sideways, float forward) {
         const Vec3 direction = eyes.directionToWorld({sideways * rayCastAngle, 0, forward * rayCastLentgh});
-        physics::Hit hit = physics::raycast(eyes.pointToWorld(math::kRight * offset), direction, rayCastLentgh,
-                                            {layerMask, physics::Triggers::Skip, &object()});
+        const Vec3 start = eyes.pointToWorld(math::kRight * offset);
+        const physics::Filter obstacles{layerMask, physics::Triggers::Skip, &object()};
+        // The middle feeler is thick enough to close the gaps between it and the side ones, through which a person
+        // standing a little off its line would not be felt before the bumper reached him.
+        physics::Hit hit = offset == 0 && sideways == 0 && forward > 0
+                               ? physics::sphereCast(start, kMiddleFeelerRadius, direction, rayCastLentgh, obstacles)
+                               : physics::raycast(start, direction, rayCastLentgh, obstacles);
         if (hit) {
             around.blocked = true;
             queueBehind(hit);
@@ -133,6 +142,7 @@ AIVehicle::Surroundings AIVehicle::feelAround() {
         if (feeler.offset > 0) around.rightPressure = hit.distance - kPressureRange;
         if (feeler.offset != 0 && vehicleSpeed > kSlowsAbove) currentFwdSpeed -= 1;
         if (hit.distance < feeler.tooClose) meetObstacle(feeler.shortestWait, feeler.longestWait);
+        if (feeler.offset == 0 && hit.distance < feeler.tooClose) around.closeAhead = true;
     }
     if (look(0, 0, -rayCastBackLentgh) && vehicleSpeed > 0) AIBrake = true;
     return around;
@@ -168,11 +178,15 @@ void AIVehicle::waitOrBackOff(bool blocked) {
     }
 }
 
-void AIVehicle::setThrottle() {
+void AIVehicle::setThrottle(const Surroundings& around) {
     if (!AIBrake && !RearGear) {
         AIAccel = currentFwdSpeed / kSpeedPerThrottle;
+    } else if (stopTimer == kBackOffAfter) {
+        AIAccel = currentFwdSpeed / kSpeedPerBackThrottle;
     } else {
-        AIAccel = stopTimer == kBackOffAfter ? currentFwdSpeed / kSpeedPerBackThrottle : 0;
+        // Lifting off alone would roll it into whoever has stepped out in front of it: it stands on the brake pedal.
+        const bool stopping = around.closeAhead && vehicleSpeed > kRolling && stopTimer == 0;
+        AIAccel = stopping ? kStoppingPedal : 0;
     }
 }
 

@@ -85,6 +85,7 @@ private:
     /// What the rays found.
     struct Surroundings {
         bool blocked = false;
+        bool closeAhead = false;  ///< The middle ray found something near enough to stop for.
         float leftPressure = 0;
         float rightPressure = 0;
     };
@@ -97,7 +98,7 @@ private:
     void meetObstacle(float shortestWait, float longestWait);
     void queueBehind(const physics::Hit& hit);
     void waitOrBackOff(bool blocked);
-    void setThrottle();
+    void setThrottle(const Surroundings& around);
     void setSteering(const Surroundings& around);
     float swerveWithinRoad() const;
     void passNode();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/content/content.h"
 #include "platform/core/world.h"
 
 namespace content {
@@ -34,7 +35,21 @@ Object* findInScene(const std::vector<Object*>& objects, std::string_view path) 
     return nullptr;
 }
 
+/// The survey that is taking notes, if any.
+Survey* currentSurvey = nullptr;
+
 }  // namespace
+
+Survey::Survey() {
+    if (currentSurvey) raiseError("a survey of the content is already under way");
+    currentSurvey = this;
+}
+
+Survey::~Survey() { currentSurvey = nullptr; }
+
+void Survey::note(const TypeInfo& type) {
+    if (currentSurvey) currentSurvey->classes_.emplace(type.name);
+}
 
 Builder::~Builder() {
     if (!finished_) discard();
@@ -143,6 +158,7 @@ void Builder::readProperty(Object& object, const std::string& name, const Value&
 
 void Builder::addComponent(const Table& description, Object& object) {
     Component& component = World::attach(object, *types::find(description.type));
+    Survey::note(component.componentType());
     // A table that several objects share describes a component on each, and no reference can tell them apart.
     const auto [entry, isFirst] = entities_.try_emplace(&description, &component);
     if (!isFirst) entry->second = nullptr;

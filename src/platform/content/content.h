@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,5 +35,22 @@ std::vector<std::string> templateNames();
 /// Builds a scene and its deferred parts without running any of it, and throws it away. Raises the first error in it,
 /// also for a field that names a scene that is not in the list.
 void checkScene(std::string_view name);
+
+/// While one lives, it notes the class of every component that content builds: what the scenes and templates place.
+class Survey {
+public:
+    Survey();
+    Survey(const Survey&) = delete;
+    Survey& operator=(const Survey&) = delete;
+    ~Survey();
+
+    /// The classes' names, sorted.
+    const std::set<std::string>& classes() const { return classes_; }
+    /// Called by the builder for each component that it makes.
+    static void note(const TypeInfo& type);
+
+private:
+    std::set<std::string> classes_;
+};
 
 }  // namespace content

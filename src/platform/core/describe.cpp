@@ -12,6 +12,11 @@ std::vector<Describe>& registered() {
     return list;
 }
 
+std::vector<Describe>& addedByCodeList() {
+    static std::vector<Describe> list;
+    return list;
+}
+
 /// Built on first use, when every registration has run.
 const std::map<std::string_view, const TypeInfo*>& typesByName() {
     static const auto table = [] {
@@ -57,6 +62,16 @@ std::vector<const TypeInfo*> types::all() {
 }
 
 detail::Registration::Registration(Describe describedType) { registered().push_back(describedType); }
+
+detail::AddedByCode::AddedByCode(Describe describedType) { addedByCodeList().push_back(describedType); }
+
+std::vector<const TypeInfo*> types::addedByCode() {
+    std::vector<const TypeInfo*> list;
+    for (const Describe describe : addedByCodeList()) list.push_back(&describe());
+    std::ranges::sort(list, std::less{}, [](const TypeInfo* type) { return std::string_view(type->name); });
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
 
 TypeInfo detail::makeType(const char* name, TypeInfo::Category category, const TypeInfo* base, void* (*create)(),
                           void (*describe)(TypeInfo&)) {

@@ -75,6 +75,8 @@ namespace types {
 const TypeInfo* find(std::string_view name);
 /// Sorted by name.
 std::vector<const TypeInfo*> all();
+/// The components that code adds by type (`Object::add`), rather than content placing them; sorted by name.
+std::vector<const TypeInfo*> addedByCode();
 
 }  // namespace types
 
@@ -136,6 +138,15 @@ OperationInfo describeOperation(const char* name, Result (Owner::*member)(Argume
 struct Registration {
     explicit Registration(const TypeInfo& (*describedType)());
 };
+
+/// Notes before `main` runs that some code adds the class by type.
+struct AddedByCode {
+    explicit AddedByCode(const TypeInfo& (*describedType)());
+};
+
+/// Exists once for each class that code adds; naming it where code adds the class is what registers it.
+template <class T>
+inline const AddedByCode kAddedByCode{&T::describedType};
 
 TypeInfo makeType(const char* name, TypeInfo::Category category, const TypeInfo* base, void* (*create)(),
                   void (*describe)(TypeInfo&));

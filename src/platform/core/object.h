@@ -97,11 +97,13 @@ public:
     /// Adds a component; on an active object its create and enable calls run before this returns.
     template <class T>
     Ref<T> add() {
+        static_cast<void>(&detail::kAddedByCode<T>);
         return static_cast<T*>(&addComponent(T::describedType()));
     }
     /// Like `add`, but lets `prepare` set the component's fields first.
     template <class T, class Prepare>
     Ref<T> add(Prepare prepare) {
+        static_cast<void>(&detail::kAddedByCode<T>);
         T& component = static_cast<T&>(attach(T::describedType()));
         prepare(component);
         wake(component);

@@ -101,9 +101,18 @@ bool isWebAddress(std::string_view url) {
     return goodHost && goodPort && printable && rest.find_first_of(kUnsafe) == std::string_view::npos;
 }
 
+// A browser that fails to start is not reported back, so the player is always told where the address went.
 void openLink(const std::string& url) {
     services::record(services::Request::Link, url);
-    if (!isWebAddress(url) || !window::openLink(url)) logging::warning("The link \"{}\" was not opened", url);
+    if (!isWebAddress(url)) {
+        logging::warning("The link \"{}\" was refused", url);
+        return;
+    }
+    const bool opened = window::openLink(url);
+    const bool copied = window::copyText(url);
+    if (!opened) logging::warning("The link \"{}\" was not opened", url);
+    const char* lead = opened ? "If no browser opened, the address" : "No browser opened. The address";
+    services::showNotice(fmt::format("{} is {}{}", lead, copied ? "on your clipboard: " : "", url));
 }
 
 void shareText(const std::string& subject, const std::string& text) {

@@ -1,5 +1,7 @@
 // The controller: showing the chosen level, moving on from it, coins and sharing.
 
+#include <algorithm>
+
 #include "ads/analytics.h"
 #include "platform/core/app.h"
 #include "platform/input/input.h"
@@ -42,8 +44,16 @@ void GameManager_RollBall::onCreate() {
     if (scenes::currentName() != S_This) return;
 
     show(levels[level]);
+    recordUnder(level);
     levelText->setText(fmt::format("Level {}", level + 1));
     if (level < helpNext::kHelpedLevels) show(levelHelp[level]);
+}
+
+// Every pack holds all the boards, so the board shown is the level its stars are recorded under, however it was
+// chosen; a board chosen outside the pack screen counts in the pack last opened there, the first before any.
+void GameManager_RollBall::recordUnder(int board) {
+    currentLevel = board + 1;
+    currentPack = std::max(*currentPack, 1);
 }
 
 void GameManager_RollBall::onEnable() {

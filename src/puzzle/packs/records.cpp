@@ -15,6 +15,10 @@ std::string puzzle_records::levelKey(int level) {
 
 void GameManager_RollBall::FinishLevel() {
     const std::string pack = packKey(currentPack);
+    // A board won from the mode's own grid may never have been opened on these screens: open it and its pack now, or
+    // the screens would take them for new and clear the stars won.
+    settings::setInt(levelKey(currentLevel), 1);
+    if (!settings::has(pack)) settings::setInt(pack, 1);
     const int best = math::clamp(settings::getInt(levelKey(currentLevel) + kStars), 0, kStarsPerLevel);
     if (best < stars) {
         settings::setInt(levelKey(currentLevel) + kStars, stars);

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/keys.h"
 #include "puzzle/controller.h"
 #include "puzzle/packs/records.h"
 
@@ -82,6 +83,8 @@ void SelectLevel::addButton(int level, const Ref<Object>& panel) {
 
 void SelectLevel::LoadLevel(int level) {
     GameManager_RollBall::currentLevel = level;
+    // The puzzle scene shows the board of the stored level, so that is what makes the chosen one play.
+    settings::setInt(keys::kPuzzleLevel, level - 1);
     scenes::load("PuzzleGameplay");
 }
 

@@ -2,19 +2,24 @@
 
 #include "platform/core/component.h"
 
-/// The arrow that shows the way: it keeps turning to its target.
+/// The arrow that shows the way: it keeps turning to its target, or, while a way to the target is shown, to the next
+/// corner of that way, so that it leads along the roads.
 class AmbulanceArrow : public Component {
 public:
     static inline Ref<AmbulanceArrow> instance;
 
     Ref<Object> target;
+    Ref<Object> way;  ///< A route whose child "Corners" holds one object per corner, the last at the target.
 
-    /// Aims the arrow that is now in view, "ambArrow", at the object with that tag. Either may be missing.
-    static void pointAt(std::string_view tag);
+    /// Aims the arrow that is now in view, "ambArrow", at the object with that tag, along `way` if there is one.
+    /// Either may be missing.
+    static void pointAt(std::string_view tag, Ref<Object> way = {});
 
 private:
     void onStart() override;
     void chk();
+    /// The place to point at, along the corners of the way when it is shown.
+    Vec3 aim() const;
 
     DESCRIBED(AmbulanceArrow);
 };

@@ -192,8 +192,8 @@ void GameManager::DoorButtonFun() {
     Ambulance->get<kits::Car>()->acceptsInput = true;
     Hospital();
     show(ambulance()->Arrow);
-    AmbulanceArrow::pointAt("DropCollider");
     showAll({record().WaytoDrop, VehicleMinimap});
+    T_Arrow(kArrowToDrop);
     mapFollows(Ambulance);
     if (const auto yaw = kLeavingYaw.find(LevelCount); yaw != kLeavingYaw.end()) {
         Ambulance->setEulerAngles({0, yaw->second, 0});

@@ -180,7 +180,7 @@ void GameManager::Enter_Amb() {
     Ambulance->setPoseOf(*row.VehiclePoint);
     show(Ambulance);
     spawn(AccidentCollider, row.PatientPoint->position(), row.PatientPoint->rotation());
-    AmbulanceArrow::pointAt("PickCollider");
+    T_Arrow(kArrowToCasualty);
     flyController->MianGroundAmbulance = Ambulance;
     showStepText();
     hide(InstructionPannel);
@@ -190,7 +190,12 @@ void GameManager::Enter_Amb() {
 
 void GameManager::T_Arrow(int goal) {
     constexpr std::array kTags{"PickCollider", "DropCollider", "WorkingCollider", "VlcCollider", "Dummy", "Dummy"};
-    if (goal >= 0 && goal < std::ssize(kTags)) AmbulanceArrow::pointAt(kTags.at(goal));
+    if (goal < 0 || goal >= std::ssize(kTags)) return;
+    // The ways to the casualty and to the drop follow the roads; the arrow leads along them.
+    const Ref<Object> way = goal == kArrowToCasualty ? record().WayToPick
+                            : goal == kArrowToDrop   ? record().WaytoDrop
+                                                     : Ref<Object>{};
+    AmbulanceArrow::pointAt(kTags.at(goal), way);
 }
 
 void GameManager::Hospital() {

@@ -118,8 +118,10 @@ public:
     /// Shows the rescuer, or boards the ambulance once its door was used.
     void GamePlay();
     /// Points the guide arrow at: 0 the pick-up, 1 the drop, 2 the work point, 3 the equipment point, 4 and 5 the
-    /// parked ambulance.
+    /// parked ambulance. To the pick-up and the drop it leads along the row's way there.
     void T_Arrow(int goal);
+    static constexpr int kArrowToCasualty = 0;
+    static constexpr int kArrowToDrop = 1;
     /// Writes the row's instruction into `InstructionText`.
     void showInstruction();
     /// Writes the text of the current step into `WorkingText`.

@@ -6,6 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/services/device.h"
 #include "platform/services/settings.h"
+#include "progress/coin_text.h"
 #include "progress/coins.h"
 #include "progress/keys.h"
 #include "progress/modes.h"
@@ -53,7 +54,7 @@ void freezeStuntCar(bool frozen) {
 
 COMPONENT(Ui_Handler, Component) {
     FIELDS(Auto_Rest, This_Scene, Back_Scene, Complete_Pannel, Fail_Pannel, Pause_Pannel, City_EndCS, Ani_EndCS,
-           countActive, Game_Pause_Obj, _FBE_Lvl);
+           countActive, Game_Pause_Obj, _FBE_Lvl, Prize_Amount);
     OPERATIONS(GameCompleted, GameCompletedM3, Level_Done, GameFail, GamePause, CheckPannel, Resume, Next, GameRestart,
                PauseRestart, home_CP, home_FP, home_PP);
 }
@@ -97,6 +98,7 @@ void Ui_Handler::GameCompletedM3() {
 
 void Ui_Handler::payAndShowEnd() {
     coins::add(kPrize);
+    if (Prize_Amount) coins::show(Prize_Amount, kPrize);
     showEnd();
 }
 
@@ -116,6 +118,8 @@ void Ui_Handler::Level_Done() {
 
 void Ui_Handler::GameFail() {
     if (!decide()) return;
+    // The stunt clock would otherwise count on under the fail panel.
+    stopClocks();
     countActive = kFailPanel;
     if (rescue::isRescueGame()) {
         hide(GameManager::instance->VehicleMinimap);

@@ -3,6 +3,10 @@
 #include "platform/core/component.h"
 #include "shell/game_flow.h"
 
+namespace ui {
+class Text;
+}
+
 /// Ends every level of the rescue and stunt scene: pays a win, shows the result and pause panels, and leaves.
 /// The first outcome of a level stands.
 class Ui_Handler : public Component, public RescueFlow {
@@ -20,6 +24,7 @@ public:
     int countActive = 0;               ///< The panel shown last: 0 win, 1 fail, 2 pause.
     List<Ref<Object>> Game_Pause_Obj;  ///< Hidden while a rescue level is paused.
     int _FBE_Lvl = 0;                  ///< The level's number in analytics events, from 1.
+    Ref<ui::Text> Prize_Amount;        ///< The win panel's line that shows the prize it has paid.
 
     void GameCompleted();
     /// A win that raises only the stunt game's lock.

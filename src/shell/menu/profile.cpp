@@ -18,17 +18,18 @@ COMPONENT(User_Info, Component) {
     OPERATIONS(Btn_Gender, Btn_Age, Btn_Save, Btn_Rest);
 }
 
+// The editor opens on what is stored, as the summary on the card shows it.
 void User_Info::onEnable() {
     if (Editor) {
         restoreName();
         checkSaveButton();
+        markGender();
         markAge();
     }
     if (MM) showSummary();
 }
 
 void User_Info::restoreName() {
-    hideAll({St_Mn, St_Fm});
     naMe = settings::getString(kName);
     T_IF->text = naMe;
 }
@@ -37,6 +38,8 @@ void User_Info::checkSaveButton() {
     setShown(Save, !T_IF->text.empty());
     rearm(time, &User_Info::checkSaveButton);
 }
+
+void User_Info::markGender() { showOnly({St_Mn, St_Fm}, settings::getInt(kGender) != 0); }
 
 void User_Info::markAge() { showOnly({St_12, St_18}, settings::getInt(kAge) != 0); }
 
@@ -49,10 +52,10 @@ void User_Info::showSummary() {
     Age->setText(settings::getInt(kAge) != 0 ? "18+" : "12+");
 }
 
+// A name being typed stays: choosing a gender is no reason to lose it.
 void User_Info::Btn_Gender(int gender) {
     settings::setInt(kGender, gender);
-    restoreName();
-    show(gender != 0 ? St_Fm : St_Mn);
+    markGender();
 }
 
 void User_Info::Btn_Age(int age) {
@@ -69,6 +72,6 @@ void User_Info::Btn_Save() {
 void User_Info::Btn_Rest() {
     settings::setString(kName, "");
     for (const char* key : {kGender, kAge, kSaved}) settings::setInt(key, 0);
-    hideAll({St_12, St_18});
+    hideAll({St_Mn, St_Fm, St_12, St_18});
     restoreName();
 }

@@ -28,7 +28,7 @@ public:
 
     std::string naMe;  ///< The name last read or saved.
 
-    /// 0 is male. An unsaved name is lost.
+    /// 0 is male.
     void Btn_Gender(int gender);
     /// 0 is under 18.
     void Btn_Age(int age);
@@ -39,6 +39,7 @@ private:
     void onEnable() override;
     void restoreName();
     void checkSaveButton();
+    void markGender();
     void markAge();
     void showSummary();
 

@@ -22,9 +22,9 @@ COMPONENT(SelectionShop, RewardedOffer) {
 
 void SelectionShop::onEnable() {
     RewardedOffer::onEnable();
-    shownItem() = 0;
+    shownItem() = openingItem();
     Cars_Selected();
-    showOnly(Cars_Model, 0);
+    showOnly(Cars_Model, shownItem());
     CarCheck();
     Coins();
 }
@@ -47,9 +47,11 @@ void SelectionShop::browse(int direction) {
     CarCheck();
 }
 
+bool SelectionShop::owns(int item) const { return item == 0 || settings::getInt(ownedKey(item)) == 1; }
+
 void SelectionShop::CarCheck() {
     const int item = shownItem();
-    const bool owned = item == 0 || settings::getInt(ownedKey(item)) == 1;
+    const bool owned = owns(item);
     CashRequired->setText(owned ? "0" : coins::label(prices[item]));
     Btn_Buy(owned ? 0 : 1);
     setShown(Selectbtn, owned);

@@ -4,7 +4,7 @@
 #include "progress/coin_text.h"
 
 /// A row of models to browse, buy with coins and select, with an offer to double the balance. Item 0 is free.
-/// Opening the shop resets the stored choice to it.
+/// Opening the shop shows the item that its member opens on, item 0 unless it says otherwise, and stores it.
 class SelectionShop : public RewardedOffer {
 public:
     int coin = 0;  ///< The balance last shown.
@@ -54,6 +54,9 @@ protected:
     virtual void browse(int direction);
     virtual Keys shopKeys() const = 0;
     virtual int& shownItem() = 0;
+    /// The item that a visit starts at.
+    virtual int openingItem() const { return 0; }
+    bool owns(int item) const;
 
 private:
     void onStart() override;

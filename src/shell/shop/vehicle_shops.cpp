@@ -23,6 +23,11 @@ COMPONENT(Cars_Selection, SelectionShop) {
 
 SelectionShop::Keys Cars_Selection::shopKeys() const { return {keys::kAmbulance, "Car", 3}; }
 
+int Cars_Selection::openingItem() const {
+    const int chosen = settings::getInt(shopKeys().choice);
+    return chosen >= 0 && chosen < Cars_Model.count() && owns(chosen) ? chosen : 0;
+}
+
 void Cars_Selection::CarCheck() {
     SelectionShop::CarCheck();
     ChangeRoboTextures();

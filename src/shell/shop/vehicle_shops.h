@@ -7,7 +7,7 @@ class Material;
 class Texture;
 }  // namespace render
 
-/// The shop of the rescue game's four ambulances.
+/// The shop of the rescue game's four ambulances. It opens on the owned one chosen last.
 class Cars_Selection : public SelectionShop {
 public:
     int c_no = 0;  ///< The ambulance shown.
@@ -24,6 +24,8 @@ public:
 private:
     Keys shopKeys() const override;
     int& shownItem() override { return c_no; }
+    /// The ambulance chosen last, when it is owned, so that a visit does not undo a purchase.
+    int openingItem() const override;
 
     DESCRIBED(Cars_Selection);
 };

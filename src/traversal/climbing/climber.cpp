@@ -18,6 +18,7 @@ COMPONENT(Climber, Component) {
 }
 
 void Climber::onFrame() {
+    if (anotherIsEngaged()) return;
     if (!CheckClimbCondictions()) {
         input = {};
         if (rig().animator) setMoveFloats({});
@@ -30,6 +31,15 @@ void Climber::onFrame() {
     ClimbJumpHandle();
     ClimbUpHandle();
     reportHanging();
+}
+
+bool Climber::holdsHero() const { return dragInfo.inDrag || inClimbUp || inClimbJump || inClimbEnter; }
+
+bool Climber::anotherIsEngaged() const {
+    for (const Ref<Climber>& climber : object().getAll<Climber>()) {
+        if (climber.get() != this && climber->isEngaged()) return true;
+    }
+    return false;
 }
 
 /// Lets the graph find its way into and out of the hang, whatever else it was playing.

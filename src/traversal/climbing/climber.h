@@ -97,6 +97,10 @@ public:
     virtual bool CheckClimbCondictions() = 0;
     virtual void StaminaConsumption() {}
     Vec3 handTargetPosition() const;
+    /// Whether the hero is on the wall or in one of its moves, so that nothing else may move him.
+    bool holdsHero() const;
+    /// Whether the other climbers of the hero must keep out of its way.
+    virtual bool isEngaged() const { return holdsHero(); }
 
 protected:
     /// The parts of the hero.
@@ -178,6 +182,8 @@ private:
     void onIk() override;
     void onTriggerStay(physics::Collider& other) override { OnTriggerStayEvent(other); }
 
+    /// Another climber of the same hero is engaged; this one keeps out of its way.
+    bool anotherIsEngaged() const;
     void reportHanging() const;
     void ClimbHandle();
     void keepGrabPointAtHands();

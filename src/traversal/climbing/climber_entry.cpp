@@ -55,6 +55,7 @@ void Climber::keepGrabPointAtHands() {
 bool Climber::canGrab() const { return dragInfo.canGo && !dragInfo.inDrag && timing::now() > oldInput + kGrabDelay; }
 
 void Climber::EnterClimb() {
+    if (anotherIsEngaged()) return;
     // A zip ends with the body on the wall's very surface, so the search starts behind it.
     if (dragInfo.inDrag || findWall(kProbeSetback)) takeHold();
 }

@@ -3,7 +3,10 @@
 #include "movement/walking/hero_control.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
+#include "platform/render/line.h"
+#include "traversal/climbing/open_world_climber.h"
 #include "traversal/ropes/rope_pull.h"
+#include "traversal/ropes/rope_swing.h"
 
 COMPONENT(vFreeClimb_SA, SwingClimber) {
     FIELDS(hori, vert);
@@ -19,6 +22,11 @@ void vFreeClimb_SA::onCreate() {
 bool vFreeClimb_SA::CheckClimbCondictions() {
     logging::info("{}", TP_Cha->Rope_Climb ? "_C_climb on if" : "_C_update else");
     return TP_Cha->Rope_Climb;
+}
+
+bool vFreeClimb_SA::isEngaged() const {
+    const Ref<TPC_Rope> swing = sibling<TPC_Rope>();
+    return holdsHero() || TP_Cha->Rope_Start || TP_Cha->Rope_Climb || (swing && swing->move2B);
 }
 
 Vec2 vFreeClimb_SA::readStick() {
@@ -51,7 +59,14 @@ void vFreeClimb_SA::ApplyRootMotion() {
     SwingClimber::ApplyRootMotion();
 }
 
+/// A hero who also has the open-world climber is on a building while this one holds him too, so that his camera,
+/// powers and fall check behave as on any climb.
+void vFreeClimb_SA::tellBuilding(bool onBuilding) const {
+    if (const Ref<vFreeClimb_KRV> climber = sibling<vFreeClimb_KRV>()) climber->Btn_Check(onBuilding);
+}
+
 void vFreeClimb_SA::takeControl() {
+    tellBuilding(true);
     TP_Con->setEnabled(false);
     TP_Cha->Rope_Climb = true;  // A zip enters directly, perhaps on a wall that has no trigger.
     SwingClimber::takeControl();
@@ -59,6 +74,7 @@ void vFreeClimb_SA::takeControl() {
 
 void vFreeClimb_SA::returnControl(bool wasHanging) {
     SwingClimber::returnControl(wasHanging);
+    if (wasHanging) tellBuilding(false);
     TP_Cha->Btn_Cha_Con(true);
     TP_Cha->m_Jump = false;
     TP_Cha->endRopeClimb();

@@ -17,6 +17,8 @@ public:
     void chk(bool climbing) override;
     void TP_Cha_Con(bool enabled);
     bool CheckClimbCondictions() override;
+    /// Also during the rope pull, the rope climb and the zip, which end on this climber.
+    bool isEngaged() const override;
 
 private:
     void onCreate() override;
@@ -33,6 +35,7 @@ private:
     bool isWalking() const override;
     void takeControl() override;
     void returnControl(bool wasHanging) override;
+    void tellBuilding(bool onBuilding) const;
 
     LayerMask ground_;
     DESCRIBED(vFreeClimb_SA);

@@ -6,6 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/line.h"
 #include "traversal/climbing/rope_climber.h"
+#include "traversal/ropes/rope_guard.h"
 
 COMPONENT(TPC_RopeHandler, Component) {
     FIELDS(call, _Player, m_Rigidbody, m_Animator, m_Capsule, Input_Up_Down, Input_Left_Right, tpc_cha, tpc_con);
@@ -25,6 +26,8 @@ constexpr float kLeastPush = 0.3f;
 constexpr float kClimbSpeed = 2;
 constexpr float kWalkDamping = 0.01f;
 constexpr float kClimbDamping = 0.02f;
+constexpr float kFootRayLift = 0.1f;
+constexpr float kFootRayLength = 0.3f;
 
 }  // namespace
 
@@ -46,7 +49,7 @@ void TPC_RopeHandler::Btn_Ui_Chk(bool shown) { setShown(uiCanvas, shown); }
 void TPC_RopeHandler::onFrame() {
     aim();
     const bool asked = std::exchange(call, false) || input::keyPressed(ropeButton);
-    if (asked && RC_Building_Found && !Rope_Start) beginPull();
+    if (asked && RC_Building_Found && !Rope_Start && !isHeldElsewhere(*this, vfc_sa.get())) beginPull();
     if (Rope_Start && Rope_Mid) pull();
     if (!Rope_Start && !RC_Building_Found) return;
     C_RC_LineRenderer->points = {C_RC_Start->position(), RC_Building_Target};
@@ -65,6 +68,7 @@ void TPC_RopeHandler::aim() {
 }
 
 void TPC_RopeHandler::beginPull() {
+    pulledTo_ = RC_Building_Obj;
     Rope_Start = true;
     Rope_Throw = true;
     m_Rigidbody->useGravity = false;
@@ -96,18 +100,31 @@ void TPC_RopeHandler::Btn_Call_Stop() {
     m_Animator->setBool("myRope", false);
 }
 
-/// Gives the hero back when the pull has ended short of a climbable trigger.
+/// A pull that has ended short of a climbable trigger starts the rope climb all the same when it was aimed at a
+/// climbable wall, and otherwise gives the hero back.
 Routine TPC_RopeHandler::awaitArrival() {
     co_await until::physicsStep();
     if (!Rope_Start) co_return;
+    if (pulledTo_ && pulledTo_->hasTag(RC_Building_Tag)) {
+        arrive();
+        co_return;
+    }
     Rope_Start = false;
+    giveBack();
+}
+
+void TPC_RopeHandler::giveBack() {
     m_Rigidbody->useGravity = true;
     Btn_Cha_Con(true);
     Btn_Ui_Chk(true);
 }
 
 void TPC_RopeHandler::onTriggerEnter(physics::Collider& other) {
-    if (!other.hasTag(RC_Building_Tag) || (vfc_sa && vfc_sa->dragInfo.inDrag)) return;
+    if (other.hasTag(RC_Building_Tag)) arrive();
+}
+
+void TPC_RopeHandler::arrive() {
+    if ((vfc_sa && vfc_sa->dragInfo.inDrag) || isHeldElsewhere(*this, vfc_sa.get())) return;
     logging::info("R__ Building Done");
     Btn_Call_Stop();
     Rope_Start = false;
@@ -125,6 +142,11 @@ void TPC_RopeHandler::endRopeClimb() {
 
 void TPC_RopeHandler::onPhysicsStep() {
     if (!Rope_Climb) return;
+    if (hasClimbedDown()) {
+        endRopeClimb();
+        giveBack();
+        return;
+    }
     AUpdate();
     Input_Up_Down = input::axis("Vertical");
     const int rise = climbAlong(math::kUp, Input_Up_Down, "Up", "Forward", "InputVertical");
@@ -134,6 +156,14 @@ void TPC_RopeHandler::onPhysicsStep() {
     const int shift = climbAlong(math::kRight, Input_Left_Right, "Left", "Turn", "InputHorizontal");
     m_Left = shift > 0;
     m_Right = shift < 0;
+}
+
+/// A hero on the rope who has not taken hold of the wall, and comes down onto the ground, stands on it again.
+bool TPC_RopeHandler::hasClimbedDown() const {
+    if ((vfc_sa && vfc_sa->holdsHero()) || input::axis("Vertical") >= -kLeastPush) return false;
+    const Vec3 feet = _Player->position() + math::kUp * kFootRayLift;
+    return static_cast<bool>(physics::raycast(feet, -math::kUp, kFootRayLength,
+                                              {physics::kDefaultLayers, physics::Triggers::Skip, &*_Player}));
 }
 
 int TPC_RopeHandler::climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat,

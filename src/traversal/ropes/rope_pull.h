@@ -15,8 +15,9 @@ class ThirdPersonCharacternew;
 class ThirdPersonUserControlnew;
 class vFreeClimb_SA;
 
-/// Pulls the hero in a straight line to the point aimed at. Touching a climbable trigger starts the rope climb, in
-/// which `vFreeClimb_SA` works and the stick also moves him along the world's x and y.
+/// Pulls the hero in a straight line to the point aimed at. Touching a climbable trigger, or coming to rest at a
+/// climbable wall, starts the rope climb, in which `vFreeClimb_SA` works and the stick also moves him along the
+/// world's x and y. A pull does not start while another climb or rope move has the hero.
 class TPC_RopeHandler : public Component, public physics::ContactListener {
 public:
     static inline Ref<TPC_RopeHandler> _tpc_rh;
@@ -87,9 +88,14 @@ private:
     void beginPull();
     void pull();
     Routine awaitArrival();
+    /// The pull is over: starts the rope climb.
+    void arrive();
+    void giveBack();
+    bool hasClimbedDown() const;
     void findEdges();
     /// Moves him along one of the world's axes; gives the way he went: -1, 0 or 1.
     int climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat);
 
+    Ref<Object> pulledTo_;  ///< What the pull under way was aimed at.
     DESCRIBED(TPC_RopeHandler);
 };

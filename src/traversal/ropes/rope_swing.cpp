@@ -9,9 +9,11 @@
 #include "platform/render/line.h"
 #include "traversal/climbing/rope_climber.h"
 #include "traversal/ropes/near_enemies.h"
+#include "traversal/ropes/rope_guard.h"
 
 COMPONENT(TPC_Rope, SwingMoves) {
-    FIELDS(CamCam, Lr_Rope, startpoint, UI_Rope, UI_Other, gBuil, swingLayer, SwIng2B, totalTime, allow_Hit, at_Climb);
+    FIELDS(CamCam, Lr_Rope, startpoint, UI_Rope, UI_Other, gBuil, swingLayer, SwIng2B, ropeKey, skySwingKey, totalTime);
+    FIELDS(allow_Hit, at_Climb);
     FIELDS(move2B, move2Self, ropeNow, Get_Building, at_Ground, disTance, g_Distance, b_Distance, smooTh, g_Smooth);
     FIELDS(b_Smooth, heigHT, g_Height, b_Height, Jump, J_tme, J_Chg, J_OrgH, Pkg_Js, midpoint, distanceground);
     OPERATIONS(Chk_Climb, DetectHurdleR, DetectHurdleS, MoveForSkySwing, MoveTowardBuilding, eLock_Off, GB_Ui, mR_Ui);
@@ -57,8 +59,9 @@ void TPC_Rope::onFrame() {
     applyPushes();
     my_LrR_SE();
     probeBuildings();
-    if (input::buttonPressed("Rope") || input::keyPressed(input::Key::M)) throwRope();
-    if (input::buttonPressed("SkySwing") || input::keyPressed(input::Key::N)) startSkySwing();
+    const bool free = !isHeldElsewhere(*this, FreeClimb.get());
+    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) throwRope();
+    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) startSkySwing();
 
     if (FreeClimb->JumpingBuild) callAfter(kJumpFlagTime, &TPC_Rope::falseJump);
     if (move2B) MoveTowardBuilding();
@@ -68,9 +71,10 @@ void TPC_Rope::onFrame() {
     Update_GB();
 }
 
+/// A zip's rope ends where it was thrown, or it would lead elsewhere than the hero flies.
 void TPC_Rope::my_LrR_SE() {
     setLinePoint(0, OriginPos->position());
-    setLinePoint(1, startpoint->position());
+    setLinePoint(1, move2B ? zipTarget_ : startpoint->position());
 }
 
 void TPC_Rope::probeBuildings() {

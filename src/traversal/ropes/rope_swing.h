@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/input.h"
 #include "traversal/ropes/swing_moves.h"
 
 namespace kits {
@@ -12,7 +13,8 @@ class ThirdPersonCharacternew;
 class vFreeClimb_SA;
 
 /// The rope zip (button "Rope", key M) and the sky swing ("SkySwing", N) of a hero who climbs by `vFreeClimb_SA`. It
-/// hides two sets of controls meanwhile, and keeps a profile of camera values that it only logs.
+/// hides two sets of controls meanwhile, and keeps a profile of camera values that it only logs. Neither move starts
+/// while another climb or rope move has the hero.
 class TPC_Rope : public SwingMoves {
 public:
     static inline Ref<TPC_Rope> tpc_rope;
@@ -29,6 +31,9 @@ public:
     LayerMask gBuil;             ///< What the zip's end can move to as the aim moves.
     LayerMask swingLayer;        ///< What ends the zip's pose.
     bool SwIng2B = false;        ///< A climb is entered again for as long as the climber's flag says it just began.
+    /// Keys that do what the two buttons do; `None` where the buttons' own keys serve.
+    input::Key ropeKey = input::Key::M;
+    input::Key skySwingKey = input::Key::N;
 
     float totalTime = 0;  ///< Shared by the zip, the grab and the sky swing.
     bool allow_Hit = false;

@@ -9,6 +9,7 @@
 #include "traversal/climbing/climb_input.h"
 #include "traversal/climbing/open_world_climber.h"
 #include "traversal/lines/spring_rope.h"
+#include "traversal/ropes/rope_guard.h"
 
 COMPONENT(my_RopeThrow, Component) {
     FIELDS(FallCamera, TPUC, TPC, m_Animator, PlayerRig, PlayerCap, MainCam, RopeLayer, Crosshair, ValidColor);
@@ -37,7 +38,7 @@ void my_RopeThrow::onFrame() {
 }
 
 void my_RopeThrow::Btn_Rope_Now() {
-    if (throwRopeChk) return;
+    if (throwRopeChk || isHeldElsewhere(*this, FreeClimb.get())) return;
     if (ThirdPersonInput_KRV::Instance->Building_In_Out) {
         RopeFromBuilding = true;
         FreeClimb->ExitClimb();

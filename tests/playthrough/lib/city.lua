@@ -1,5 +1,7 @@
--- Plays the city game through its controls, in whichever form is in play.
+-- Plays the city game through its controls, in whichever form is in play. It goes only for enemies that a player
+-- could see: on the screen and not behind a building, or as a dot on the minimap.
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 
 local city = {}
 
@@ -8,6 +10,15 @@ local SECONDS_PER_THOUSAND_POINTS = 40
 local STUCK_SECONDS, REVERSE_SECONDS = 1.5, 1.2
 local QUARRY_BIAS = 0.6
 local CRAWL = 4 -- Metres a second.
+local HALF_VIEW = 44 -- Degrees to either side of the middle of the picture that a 16:9 screen shows.
+local MINIMAP_REACH = 75 -- Metres from the hero to the edge of the minimap.
+local SIGHT_LAYERS = { "Building" }
+local DEGREES_PER_PIXEL = 0.3 -- How far the hero's camera turns for each pixel of a look-drag.
+local LONGEST_LOOK = 120 -- Degrees of the longest look-drag that a thumb makes at once.
+local LOOK_SECONDS = 0.1
+local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
+local RETRY = "FailPanel/Window/Buttons/Retry"
+local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
 local game, enemies, quarry, pressed, stuck_since, reversing_until
 
@@ -47,17 +58,48 @@ function city.stick(x, y)
   end
 end
 
---- The nearest robot or gunship, whichever the form can fight. It favours the last one chosen, so as not to dither.
+--- The camera that draws the picture.
+local function lens()
+  for _, camera in ipairs(tagged "MainCamera") do
+    if camera.active then return camera end
+  end
+end
+
+--- Whether a player sees the enemy: inside the picture, and with no building between it and the camera.
+local function in_sight(enemy)
+  local camera = lens()
+  if not camera then return false end
+  local middle = enemy:find("MissileTarget").position
+  local offset = middle - camera.position
+  if math.abs(turn_between(camera.forward:heading(), offset:heading())) > HALF_VIEW then return false end
+  return raycast(camera.position, offset:normalized(), offset:length(), { layers = SIGHT_LAYERS }) == nil
+end
+
+--- Whether the enemy shows as a dot on the minimap.
+local function on_minimap(enemy)
+  local offset = enemy.position - game.Main_Player.position
+  return game.MinimapPanel.shown and math.max(math.abs(offset.x), math.abs(offset.z)) <= MINIMAP_REACH
+end
+
+--- The nearest robot or gunship that the form can fight and a player can make out, and whether it is in sight. It
+--- favours one in sight, and then the last one chosen, so as not to dither.
 local function choose_enemy()
-  local best, best_distance = nil, math.huge
+  local best, best_distance, best_seen = nil, math.huge, false
   local flying = game.isFlyMode or game.is_Flying_Car
   for _, enemy in ipairs(flying and enemies.FlyingEnemies or enemies.RobotEnemies) do
-    local distance = (enemy.position - game.Main_Player.position):length()
-    if enemy == quarry then distance = distance * QUARRY_BIAS end
-    if enemy.active and distance < best_distance then best, best_distance = enemy, distance end
+    if enemy.active then
+      local seen = in_sight(enemy)
+      if seen or on_minimap(enemy) then
+        local distance = (enemy.position - game.Main_Player.position):length()
+        if enemy == quarry then distance = distance * QUARRY_BIAS end
+        if (seen and not best_seen) or (seen == best_seen and distance < best_distance) then
+          best, best_distance, best_seen = enemy, distance, seen
+        end
+      end
+    end
   end
   quarry = best
-  return best
+  return best, best_seen
 end
 
 local function bearing(from, point) return turn_between(from.forward:heading(), (point - from.position):heading()) end
@@ -82,10 +124,24 @@ local function drive(point)
   city.hold("Driving/Right", steering > 4)
 end
 
+--- Drags the view of the hero towards a point, and gives the angle that was left to turn.
+local function look_towards(point)
+  local camera = lens()
+  local off = turn_between(camera.forward:heading(), (point - camera.position):heading())
+  if math.abs(off) > 3 then
+    local turn = math.max(-LONGEST_LOOK, math.min(LONGEST_LOOK, off))
+    drag(control "LookPad", turn / DEGREES_PER_PIXEL, 0, LOOK_SECONDS)
+  end
+  return off
+end
+
 --- Turns the form to a point, advancing as little as it can.
 local function turn_to(point)
   local off = bearing(game.Main_Player, point)
-  if game.is_Car or game.is_Tank then
+  if game.is_Sdy or game.is_Mkd then
+    look_towards(point)
+    city.stick(0, (point - game.Main_Player.position):flat():length() > CLOSE_IN and 0.6 or 0)
+  elseif game.is_Car or game.is_Tank then
     drive(point)
   elseif game.is_Flying_Car then
     city.stick(clamp(off / 25), 0)
@@ -96,28 +152,58 @@ local function turn_to(point)
   end
 end
 
-local function attack(enemy)
+local function attack(enemy, seen)
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
-  if game.is_Tank then
+  if game.is_Tank and seen then
+    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do city.hold(pedal, false) end
     local off = bearing(game.tankController.Hull, point)
     city.hold("TurretLeft", off < -5)
     city.hold("TurretRight", off > 5)
   else
     turn_to(point)
   end
-  local lined_up = game.is_Tank or math.abs(bearing(game.Main_Player, point)) < 20
+  local looking = game.is_Sdy or game.is_Mkd
+  local aim = looking and lens() or game.Main_Player
+  local lined_up = seen and (game.is_Tank or math.abs(bearing(aim, point)) < (looking and 8 or 20))
   if game.is_Mkd then
     if lined_up and distance < 35 and can_tap(control "Fire") then tap(control "Fire") end
   else
     city.hold("Fire", lined_up and distance < 45)
+    if game.is_Flying_Car then city.hold("Missile", lined_up) end
   end
 end
 
+--- The cycle button of each form, in the order that leads from the hero to the flying car.
+local CYCLE = { Spidy = "ToCar", CarRun = "ToTank", Tank = "ToDino", Dino = "ToMonster", Makkdi = "ToFlyingCar" }
+
+--- Whether to take the flying car: in Transform, once every shift is open, its guns and homing missiles beat the
+--- armoured gunships far faster than the hero's wrist gun, for twice the points a kill.
+local function flying_car_pays() return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car end
+
+--- Shifts through the cycle to the flying car, as far as the buttons in sight allow.
+local function shift_to_flying_car()
+  city.let_go()
+  repeat
+    local button = CYCLE[game.Main_Player.name]
+    if not (button and can_tap(control(button))) then return end
+    tap(control(button))
+    wait(0.3)
+  until game.is_Flying_Car
+end
+
+--- What each kind of player answers to an interruption: the playthrough takes a refill when its health is gone, the
+--- others decline every offer and give up.
+local ANSWERS = {
+  playthrough = { last_chance = "LastChance/Window/Buttons/Refill" },
+  one_button = { last_chance = "LastChance/Window/Buttons/GiveUp" },
+  idle = { last_chance = "LastChance/Window/Buttons/GiveUp" },
+}
+
 --- Answers whatever has come between the player and the fight. True when there was something.
-local function answer_interruption()
+local function answer_interruption(player)
   local bar = game.gpuimnew_hs
-  local answer = bar._H0p_Pannel.shown and "LastChance/Window/Buttons/Refill"
+  local answer = bar._H0p_Pannel.shown and ANSWERS[player].last_chance
     or bar._H30s_Pannel.shown and "RefillOffer/Window/Buttons/Skip"
     or game.TAD.TAD_Pannel.shown and "Break/Window/Buttons/Skip"
   if not (answer or advert_showing() or bar.Reward and bar.Reward.shown) then return false end
@@ -127,18 +213,26 @@ local function answer_interruption()
   return true
 end
 
---- Fights until `done` holds.
-function city.fight_until(done, seconds)
+local function lost() return game.FailPannel.shown end
+
+--- Plays as `player` until the level is won or lost, or the time is up. "playthrough" fights with every form,
+--- "one_button" only holds Fire and turns to the nearest enemy, "idle" does nothing.
+function city.fight_until(done, seconds, player)
+  player = player or "playthrough"
   local deadline, climber = now() + seconds, game.Spidy:component("myPowerHandler")
-  while not done() do
+  while not (done() or lost() or (player ~= "playthrough" and now() > deadline)) do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
-    if not answer_interruption() then
-      local enemy = choose_enemy()
-      if climber.at_Climb then
+    if not answer_interruption(player) then
+      local enemy, seen = choose_enemy()
+      if player == "idle" then
+        city.let_go()
+      elseif climber.at_Climb then
         city.let_go()
         city.tap "Jump"
+      elseif player == "playthrough" and flying_car_pays() then
+        shift_to_flying_car()
       elseif enemy then
-        attack(enemy)
+        attack(enemy, seen)
       else
         city.let_go()
       end
@@ -152,7 +246,7 @@ end
 function city.begin()
   step(2)
   game, enemies = component "GamePlayUIManagernew", component "EnemiesSpawner"
-  pressed, stuck_since, reversing_until = {}, now(), 0
+  pressed, stuck_since, reversing_until, quarry = {}, now(), 0, nil
   wait(1.5)
   menus.tap "MissionPanel/Window/Buttons/Play"
   return game
@@ -165,19 +259,50 @@ function city.take_lesson()
   wait(0.5)
 end
 
-function city.win()
-  local seconds = 60 + game.requiredScore / 1000 * SECONDS_PER_THOUSAND_POINTS
-  city.fight_until(function() return game.gameOverIsSuccess end, seconds)
+local function time_for_level() return 60 + game.requiredScore / 1000 * SECONDS_PER_THOUSAND_POINTS end
+
+local function health() return game.gpuimnew_hs.Health.fill end
+
+--- Fights until the level is won, and tells how it ended. After a loss it retries through the fail panel, up to
+--- `tries` times in all.
+function city.win(tries)
+  for try = 1, tries or 1 do
+    local started = now()
+    city.take_lesson()
+    city.fight_until(function() return game.gameOverIsSuccess end, time_for_level())
+    if game.gameOverIsSuccess then
+      outcome.won { health = health(), seconds = now() - started, tries = try }
+      return
+    end
+    assert(try < (tries or 1), "the level was lost")
+    menus.tap(RETRY)
+    menus.wait_until(function() return not game.exists end, 20, "the level to restart")
+    menus.wait_for_scene "GamePlay"
+    city.begin()
+  end
 end
 
---- From a fresh install, wins a level of "shoot" or "transform", goes on to the next, and checks what was stored.
+--- Plays a level as a player who only holds Fire, or as one who does nothing, and tells how it ended.
+function city.try_as(mode, level, player)
+  menus.start(mode, { level = level })
+  city.begin()
+  local started = now()
+  city.take_lesson()
+  city.fight_until(function() return game.gameOverIsSuccess end, time_for_level(), player)
+  local facts = { health = health(), seconds = now() - started, tries = 1 }
+  if game.gameOverIsSuccess then outcome.won(facts) else outcome.lost(facts) end
+end
+
+local TRIES = 3
+
+--- From a save that has the level open, wins a level of "shoot" or "transform", goes on to the next, and checks what
+--- was stored.
 function city.play_through(mode, level)
   menus.start(mode, { level = level })
   city.begin()
   local balance = setting "TotalCoins"
   assert(game.requiredScore == (level == 1 and 1500 or level * 1000))
-  city.take_lesson()
-  city.win()
+  city.win(TRIES)
   step(2)
   local paid = tonumber(game.CoinsText.text)
   assert(paid >= game.requiredScore and setting "TotalCoins" == balance + paid, "the win pays the level's coins")

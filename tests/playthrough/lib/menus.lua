@@ -74,9 +74,15 @@ function menus.choose_mode(game)
   menus.wait_for_scene "Player"
 end
 
---- In a shop: browses to an item, from 1, buys it if need be, and selects it.
-function menus.choose_item(item)
-  for _ = 2, item or 1 do tap "Next" end
+--- In a shop: browses to an item, from 1, buys it if need be, and selects it. A shop that opens on the item chosen
+--- last is named by its class, and turned on until the wanted model shows.
+function menus.choose_item(item, shop)
+  if shop then
+    local models = component(shop).Cars_Model
+    while not models[item or 1].active do tap "Next" end
+  else
+    for _ = 2, item or 1 do tap "Next" end
+  end
   if can_tap "Buy" then tap "Buy" end
   tap "Select"
   step(2)
@@ -85,7 +91,7 @@ end
 --- On the player panel: picks `vehicle` and `hero` where the game has them, and goes on to the level screen.
 function menus.choose_player(game, options)
   local about = GAMES[game]
-  if about.vehicles then menus.choose_item(options.vehicle) end
+  if about.vehicles then menus.choose_item(options.vehicle, about.vehicles == "Car" and "Cars_Selection") end
   if about.heroes then menus.choose_item(options.hero) end
   if about.city then tap("Suit" .. (options.hero or 1)) end
   if not about.vehicles then tap "Select" end
@@ -95,6 +101,10 @@ end
 --- On the level screen: picks a level, from 1, and presses play, which shows the game's loading panel.
 function menus.choose_level(game, level)
   step(2)
+  if can_tap "NotNow" then
+    tap "NotNow"
+    wait_until(function() return not can_tap "NotNow" end, 2, "the offer to close")
+  end
   if game ~= "fight" then
     local cell = GAMES[game].city and "Grid/" .. level - 1 or "Level" .. level
     if not can_tap(cell) then scroll_to(cell) end
@@ -103,18 +113,21 @@ function menus.choose_level(game, level)
   menus.tap "Play"
 end
 
---- Stores the progress of a player who has reached `level` and owns `vehicle` and `hero`. Call it before launching.
+--- Stores the progress of a player who has reached `level` and owns `vehicle` and `hero`, and the further `settings`.
+--- Call it before launching. At level 1 with the first vehicle and hero it stores nothing but those settings: such a
+--- player has not yet opened the game's card either.
 function menus.set_progress(game, options)
   local about = GAMES[game]
-  if about.card then set_setting("Mn_" .. about.card, 1) end
-  if about.unlocked then set_setting(about.unlocked, (options.level or 1) - 1) end
+  local reached = (options.level or 1) > 1
+  if about.card and reached then set_setting("Mn_" .. about.card, 1) end
+  if about.unlocked and reached then set_setting(about.unlocked, options.level - 1) end
   if about.vehicles and (options.vehicle or 1) > 1 then set_setting(about.vehicles .. options.vehicle - 1, 1) end
   if about.heroes and (options.hero or 1) > 1 then set_setting("Robo" .. options.hero - 1, 1) end
   for key, value in pairs(options.settings or {}) do set_setting(key, value) end
 end
 
---- From a fresh install to the press that opens a game. Options, all from 1: level, vehicle, hero; and settings, a
---- table of further stored values.
+--- From the save that `set_progress` stores to the press that opens a game: at level 1 with no further settings, that
+--- is a fresh install. Options, all from 1: level, vehicle, hero; and settings, a table of further stored values.
 function menus.to_door(game, options)
   menus.set_progress(game, options)
   menus.launch()

@@ -21,4 +21,7 @@ function outcome.won(facts) report("won", facts or {}) end
 --- Tells that the level was lost, for players that are meant to lose.
 function outcome.lost(facts) report("lost", facts or {}) end
 
+--- Tells that the level was neither won nor lost in the time that the player gave it.
+function outcome.unfinished(facts) report("unfinished", facts or {}) end
+
 return outcome

@@ -70,14 +70,23 @@ local ACTIONS = {
   { weight = 1, run = function() key "Escape" end },
   { weight = 1, run = leave_app },
   { weight = 1, run = function() resize(table.unpack(pick(SIZES))) end },
-  { weight = 1, run = function() set_device { reachability = pick { "None", "Carrier", "Local" } } end },
-  { weight = 1, run = change_outcome },
+  { weight = 1, run = function() set_device { reachability = pick { "None", "Carrier", "Local" } } end, arranges = true },
+  { weight = 1, run = change_outcome, arranges = true },
 }
 
-local deck = {}
-for _, action in ipairs(ACTIONS) do
-  for _ = 1, action.weight do table.insert(deck, action.run) end
+--- Whether the player also takes the device offline and makes adverts fail. A playthrough cannot, once launched.
+player.troubles_device = true
+
+local function deal(arranging)
+  local deck = {}
+  for _, action in ipairs(ACTIONS) do
+    if arranging or not action.arranges then
+      for _ = 1, action.weight do table.insert(deck, action.run) end
+    end
+  end
+  return deck
 end
+local decks = { [true] = deal(true), [false] = deal(false) }
 
 local function balances()
   local amounts = {}
@@ -90,7 +99,7 @@ function player.play(seconds, stop, tally)
   local finish = now() + seconds
   while now() < finish and not quit_requested() and not (stop and stop()) do
     local began, place, before = now(), scene(), balances()
-    pick(deck)()
+    pick(decks[player.troubles_device])()
     wait(math.random() ^ 2 * 0.6)
     for name, amount in pairs(balances()) do
       assert(amount >= 0 or amount == before[name], ("%s fell to %d"):format(name, amount))

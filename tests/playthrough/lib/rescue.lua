@@ -1,6 +1,7 @@
 -- Plays a rescue level with the on-screen controls, reading only what a player sees: arrows, markers and buttons.
 local holder = require "lib.holder"
 local menus = require "lib.menus"
+local outcome = require "lib.outcome"
 
 local rescue = {}
 
@@ -183,7 +184,7 @@ function rescue.give_first_aid(done)
   end
 end
 
---- From the instruction to the start of the end sequence.
+--- From the instruction to the start of the end sequence. Gives the share of the timer left.
 function rescue.win(flying)
   local manager, plan = game(), site()
   local panel, controls, hud = manager.Workingpannel, manager.VehicleCanvas, find("Hud"):component "ui.Canvas"
@@ -195,7 +196,9 @@ function rescue.win(flying)
   travel(plan.way_out, function() return panel.active end)
   rescue.give_first_aid(function() return controls.active or over() end)
   if not over() then travel(plan.way_back, over) end
-  print(("row %d: %s of %d seconds left"):format(plan.row, find("Clock/Value"):component("ui.Text").text, plan.seconds))
+  local left = find("Clock/Value"):component("ui.Text").text
+  print(("row %d: %s of %d seconds left"):format(plan.row, left, plan.seconds))
+  return (tonumber(left) or 0) / plan.seconds
 end
 
 --- Plays a level of "city_rescue" or "animal_rescue" from the launch to the next level. The levels take turns with
@@ -204,8 +207,8 @@ function rescue.play(game_name, level)
   local lock = menus.games[game_name].unlocked
   menus.start(game_name, { level = level, vehicle = (level - 1) % 4 + 1, hero = (level - 1) % 8 + 1 })
   rescue.pass_film()
-  local balance = setting "TotalCoins"
-  rescue.win(level % 5 == 3)
+  local balance, began = setting "TotalCoins", now()
+  outcome.won { time_left = rescue.win(level % 5 == 3), seconds = now() - began, tries = 1 }
 
   local results = find "LevelComplete"
   for second = 1, 40 do
@@ -214,6 +217,8 @@ function rescue.play(game_name, level)
     if second % 7 == 6 then rescue.moment("ending " .. second) end
   end
   assert(setting "TotalCoins" == balance + PRIZE, "the level pays its prize once")
+  local shown = find("RewardPanel/Window/Body/Column/Prize/Amount"):component("ui.Text").text
+  assert(shown == "$ " .. PRIZE, "the result panel does not show the prize it paid: " .. shown)
   assert(setting(lock) == math.min(level, 9), "the next level is unlocked")
   local picked_up = setting "LevelWays"
   wait(3)

@@ -38,6 +38,8 @@ constexpr float kLookBackSeconds = 2;
 constexpr float kSkidSpeed = 6;
 constexpr float kSkidSlip = 0.25f;
 constexpr float kDegreesPerSecondPerRpm = 6;
+constexpr float kPivotAfter = 0.3f;  // Seconds that the pedal pushes against something before the car pivots.
+constexpr float kPivotRate = 40;     // Degrees per second at full lock, about the car's own middle.
 
 float rimSpeed(const physics::Wheel& wheel) {
     return wheel.rpm() * kDegreesPerSecondPerRpm * math::kDegToRad * wheel.radius;
@@ -89,6 +91,7 @@ void Car::onPhysicsStep() {
     if (body_->isKinematic()) return;
     if (isGrounded()) {
         holdCourse(turnRate);
+        pivotIfBlocked();
         if (flownFor_ > kShortestFlight) absorbLanding();
         flownFor_ = std::max(0.0f, std::min(flownFor_, kLongestLanding) - kStep);
     } else {
@@ -141,6 +144,18 @@ float Car::steer() {
     const float angle = pedals_.steering * fullLock;
     for (const CarWheel& entry : wheels) entry.wheel->steerAngle = angle * entry.steering * math::kRadToDeg;
     return speed * std::tan(angle) / wheelbase_;
+}
+
+/// A car whose pedal pushes it against a wall, a post or a tree goes nowhere, and its tyres hold it from turning.
+/// After a moment it pivots on the spot as the steering asks, scraping round until it is free.
+void Car::pivotIfBlocked() {
+    const float direction = math::sign(pedals_.throttle);
+    const bool pushing = !braking_ && std::abs(pedals_.throttle) >= kDeadZone;
+    const bool blocked = pushing && forwardSpeed() * direction < kCrawl && std::abs(pedals_.steering) >= kDeadZone;
+    blockedFor_ = blocked ? blockedFor_ + kStep : 0;
+    if (blockedFor_ < kPivotAfter) return;
+    const float degrees = direction * pedals_.steering * kPivotRate * kStep;
+    object().setRotation(math::angleAxis(degrees, object().up()) * object().rotation());
 }
 
 /// Keeps the tail from coming round after a knock or a landing.

@@ -71,6 +71,7 @@ private:
     void readPedals();
     void drive();
     float steer();
+    void pivotIfBlocked();
     void holdCourse(float turnRate);
     void absorbLanding();
     void levelInAir();
@@ -84,6 +85,7 @@ private:
     bool braking_ = false;
     float flownFor_ = 0;  ///< Seconds in the air; runs down again on the ground.
     float overturnedFor_ = 0;
+    float blockedFor_ = 0;  ///< Seconds that the pedal has pushed without the car getting under way.
     float lookedBackFor_ = 0;
 
     DESCRIBED(Car);

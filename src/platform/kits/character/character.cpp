@@ -43,6 +43,12 @@ void Character::steer(Vec3 stick, float viewYaw) {
 
 void Character::holdForward() { forwardUntilFrame_ = timing::frameCount() + 1; }
 
+void Character::faceHeading(float yaw) {
+    facingYaw_ = yaw;
+    // The physics steps of a frame run before its frame calls.
+    facingUntilFrame_ = timing::frameCount() + 1;
+}
+
 Vec3 Character::input() const {
     if (health <= 0) return {};
     return math::clampLength(timing::frameCount() <= forwardUntilFrame_ ? Vec3{stick_.x, 0, 1} : stick_, 1);
@@ -81,8 +87,9 @@ void Character::onPhysicsStep() {
     if (body.isKinematic()) return;
 
     const Vec3 wish = math::euler(0, viewYaw_, 0) * input();
-    if (wish != math::kZero) {
-        const Quat facing = math::lookRotation(wish);
+    const bool aiming = timing::frameCount() <= facingUntilFrame_;
+    if (aiming || wish != math::kZero) {
+        const Quat facing = aiming ? math::euler(0, facingYaw_, 0) : math::lookRotation(wish);
         object().setRotation(math::rotateTowards(object().rotation(), facing, turnSpeed * timing::delta()));
     }
     const bool inControl = grounded || isHeightFrozen(body);

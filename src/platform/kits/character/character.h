@@ -39,6 +39,8 @@ public:
     void steer(Vec3 stick, float viewYaw);
     /// Pushes the stick fully ahead for this frame, whatever the player does.
     void holdForward();
+    /// Faces the heading `yaw` for this frame, whichever way it runs, as one who aims while he moves.
+    void faceHeading(float yaw);
     Vec3 input() const;
     /// Jumps at the next physics step, if it then stands on the ground.
     void jump(bool spendStamina = false);
@@ -63,6 +65,8 @@ private:
     Vec3 stick_;
     float viewYaw_ = 0;
     std::int64_t forwardUntilFrame_ = -1;
+    std::int64_t facingUntilFrame_ = -1;
+    float facingYaw_ = 0;
     bool jumpAsked_ = false;
     bool jumpSpendsStamina_ = false;
     float groundDistance_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/ui/rect.h"
 #include "platform/ui/routing/hit_map.h"
 #include "platform/ui/routing/router.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 
 namespace ui {
@@ -46,6 +47,17 @@ bool isOutranked(const KeyPress& press, const std::vector<KeyPress>& all) {
 Vec2 tilted(const Object& stick, Vec2 direction) {
     const Area area = stick.getInParents<Rect>()->screenArea();
     return area.center() + direction * area.size() * 0.5f;
+}
+
+/// Scrolls a control that its scroll view hides into sight, as a finger would before pressing it. Only a view that
+/// can itself be reached is scrolled, so that nothing moves behind a dialog.
+bool scrolledIntoSight(Object& target, const HitMap& map) {
+    const Ref<ScrollView> view = target.getInParents<ScrollView>();
+    if (!view) return false;
+    const Object* front = map.blockerAt(view->sibling<Rect>()->screenArea().center());
+    if (!front || !front->isUnder(view->object())) return false;
+    view->centerOn(target);
+    return true;
 }
 
 }  // namespace
@@ -95,7 +107,12 @@ void Router::beginKeyHolds(Vec2 direction, bool recheck) {
         const std::optional<Key> key = askingKey(*control, direction, recheck);
         if (!key || !control->interactable || isHeldByKey(control->object())) continue;
         if (!map) map.emplace();
-        if (const auto spot = map->spotOf(control->object())) presses.push_back({control->object(), *key, *spot});
+        std::optional<HitMap::Spot> spot = map->spotOf(control->object());
+        if (!spot && scrolledIntoSight(control->object(), *map)) {
+            map.emplace();
+            spot = map->spotOf(control->object());
+        }
+        if (spot) presses.push_back({control->object(), *key, *spot});
     }
     for (const KeyPress& press : presses) {
         if (!press.target || !press.target->active() || isOutranked(press, presses)) continue;

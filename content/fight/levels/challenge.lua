@@ -1,0 +1,27 @@
+-- How a level's foes grow from the first level to the last: stronger, quicker to strike again, readier to block, and
+-- more of them at the hero at once. Past the first few levels a fighter who only punches is blocked and worn down.
+
+local LAST_LEVEL = 30
+
+local challenge = {}
+
+-- How many of a wave may fight the hero at once, from the level on.
+local ATTACKERS = { { 1, 1 }, { 4, 2 }, { 11, 3 }, { 21, 4 } }
+
+--- The level's growth, from 1.
+function challenge.of(level)
+  local share = (level - 1) / (LAST_LEVEL - 1)
+  local attackers = 1
+  for _, step in ipairs(ATTACKERS) do
+    if level >= step[1] then attackers = step[2] end
+  end
+  return {
+    health = 1 + 1.2 * share, -- times the first level's health
+    damage = 1 + 2.5 * share, -- times the first level's damage
+    guard = 45 * share, -- added to the chance in a hundred that a foe blocks a blow
+    pause = 1 - 0.5 * share, -- times the first level's pause between two attacks
+    attackers = attackers,
+  }
+end
+
+return challenge

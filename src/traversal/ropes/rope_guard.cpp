@@ -1,0 +1,34 @@
+#include "traversal/ropes/rope_guard.h"
+
+#include "platform/animation/animator.h"
+#include "platform/render/line.h"
+#include "traversal/climbing/climber.h"
+#include "traversal/ropes/rope_pull.h"
+#include "traversal/ropes/rope_swing.h"
+#include "traversal/ropes/rope_throw.h"
+
+namespace {
+
+template <class Move>
+bool anyOther(const Component& asking, bool (*moving)(const Move&)) {
+    for (const Ref<Move>& move : asking.object().getAll<Move>()) {
+        if (move.get() != &asking && moving(*move)) return true;
+    }
+    return false;
+}
+
+bool throwing(const my_RopeThrow& thrower) { return thrower.throwRopeChk || thrower.isInAir; }
+
+bool swinging(const TPC_Rope& swing) { return swing.move2B || swing.skySwingMove || swing.movegrab; }
+
+bool pulling(const TPC_RopeHandler& handler) { return handler.Rope_Start || handler.Rope_Climb; }
+
+}  // namespace
+
+bool isHeldElsewhere(const Component& asking, const Climber* own) {
+    for (const Ref<Climber>& climber : asking.object().getAll<Climber>()) {
+        if (climber.get() != own && climber->holdsHero()) return true;
+    }
+    return anyOther<my_RopeThrow>(asking, &throwing) || anyOther<TPC_Rope>(asking, &swinging) ||
+           anyOther<TPC_RopeHandler>(asking, &pulling);
+}

@@ -1,0 +1,56 @@
+-- What a new player meets in the city game: look-drag and aim, the first lesson of Transform, the flight lesson of a
+-- hero who already flies, and the suit chosen in the shop on the mission picture and the HUD.
+local city, level, menus = require "lib.city", require "level", require "lib.menus"
+
+local function turned(from, to) return (to - from + 180) % 360 - 180 end
+
+do -- A look-drag turns the view in proportion to its length, however often; firing turns the hero to the view.
+  local game = level.play_alone(8)
+  local camera = game.Cam_Robot:component "kits.CharacterCamera"
+  local turns = {}
+  for index, pixels in ipairs { 60, 25, 60, 25, 120 } do
+    local before = camera.yaw
+    drag("HeroControls/LookPad", pixels, 0)
+    wait(0.3)
+    turns[index] = turned(before, camera.yaw)
+  end
+  assert(math.abs(turns[1] - turns[3]) < 0.5 and math.abs(turns[2] - turns[4]) < 0.5, table.concat(turns, " "))
+  assert(math.abs(turns[1] / 60 - turns[2] / 25) < 0.01 and math.abs(turns[5] - 2 * turns[1]) < 0.5)
+  assert(math.abs(turned(game.Spidy.forward:heading(), camera.yaw)) > 30, "the view has turned away from the hero")
+  press "HeroControls/Fire"
+  wait(0.6)
+  release "HeroControls/Fire"
+  assert(math.abs(turned(game.Spidy.forward:heading(), camera.yaw)) < 2, "the hero faces where he fires")
+end
+
+do -- Transform's first level teaches a shift, which T takes.
+  local game = level.load(1, "transform")
+  city.begin()
+  menus.wait_until(function() return can_tap "Lesson" end, 5, "the lesson")
+  assert(has_text "BATTLE CAR" and not has_text "LEARN TO FLY")
+  key "T"
+  menus.wait_until(function() return game.is_Car end, 2, "the shift")
+end
+
+do -- The flight lesson of a hero who already flies keeps him in the air.
+  local game = level.load(1, "shoot")
+  city.begin()
+  menus.wait_until(function() return can_tap "Lesson" end, 5, "the lesson")
+  game:Btn_Fly_Active()
+  assert(game.isFlyMode)
+  tap "Lesson"
+  wait(1)
+  assert(game.isFlyMode and not can_tap "Lesson")
+end
+
+do -- The suit chosen in the shop is the one on the mission picture and the HUD portrait.
+  local function pictures(suit)
+    menus.start("shoot", { level = 1, hero = suit })
+    step(2)
+    local badge = find("HealthPanel/Badge hero"):component("ui.Image", nil)
+    return tostring(find("Mission1"):component("ui.Image").picture), tostring(badge.picture)
+  end
+  local plain = pictures(1)
+  local mission, portrait = pictures(3)
+  assert(setting "Spider_Texture" == 2 and mission == portrait and mission ~= plain)
+end

@@ -1,0 +1,27 @@
+-- The guide arrow leads along the way to the casualty, round its corners, and a beacon stands over the casualty.
+local menus = require "lib.menus"
+local rescue = require "lib.rescue"
+
+local function apart(a, b) return math.abs((a - b + 180) % 360 - 180) end
+
+menus.start("animal_rescue", { level = 1 })
+rescue.pass_film()
+rescue.board()
+local manager = component "GameManager"
+local arrow = manager.Ambulance:find("ambArrow"):component "AmbulanceArrow"
+local corners = arrow.way:find("Corners").children
+local goal = tagged("PickCollider")[1]
+assert(goal:find("Beacon").active, "no beacon over the casualty")
+
+-- Each corner in turn, until the last leg, which leads straight to the casualty.
+local function heading_to(place) return (place.position - arrow.object.position):heading() end
+local straight = heading_to(goal)
+assert(apart(arrow.object.forward:heading(), heading_to(corners[2])) < 10, "the arrow does not lead to the first corner")
+assert(apart(straight, heading_to(corners[2])) > 20, "this way starts straight at the casualty")
+
+local sites = module "rescue.sites"
+local site = sites[manager.LevelCount] or sites[tostring(manager.LevelCount)]
+local last = corners[#corners - 1]
+rescue.drive(site.way_out, function() return (last.position - manager.Ambulance.position):flat():length() < 8 end)
+step(2)
+assert(apart(arrow.object.forward:heading(), heading_to(goal)) < 10, "on the last leg the arrow leads to the casualty")

@@ -1,0 +1,36 @@
+-- Reward messages and the medium rectangle take places that nothing else on the screen uses.
+local menus = require "lib.menus"
+
+local function overlaps(a, b)
+  return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
+end
+
+local function keeps_clear(first, others)
+  local area = assert(screen_area(first), first .. " is not up")
+  for _, other in ipairs(others) do
+    assert(not overlaps(area, assert(screen_area(other), other .. " is not up")), first .. " overlaps " .. other)
+  end
+end
+
+local function message()
+  component("AdmobAdsManager"):Btn_Reward_Done "You Have Got Successfully Coins."
+  wait(0.6)
+end
+
+menus.launch()
+message()
+keeps_clear("RewardMessage", { "Logo", "Balance", "FreeCoins" })
+
+tap "Settings"
+menus.wait_until(function() return screen_area "RectangleBanner(Clone)/Panel" ~= nil end, 5, "the medium rectangle")
+keeps_clear("RectangleBanner(Clone)/Panel", {
+  "Tools/Settings", "Tools/Rate", "Tools/More", "Tools/Privacy", "Tools/Exit", "SettingsPanel/Window",
+})
+message()
+keeps_clear("RewardMessage", { "SettingsPanel/Window/Heading", "Logo", "Balance" })
+key "Escape"
+
+tap "Play"
+menus.wait_for_scene "Mode"
+message()
+keeps_clear("RewardMessage", { "TopBar/Title", "TopBar/Back", "Balance" })

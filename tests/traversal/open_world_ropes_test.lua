@@ -1,0 +1,148 @@
+-- By the controls alone, in the open world: the hero is pulled to a wall, throws his rope, zips and swings from the
+-- sky, and each time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
+local player = require "lib.open_world_player"
+
+local pictures = arg[1]
+local UP = vec(0, 1, 0)
+
+local function picture(name)
+  if pictures then screenshot(("%s/ropes_%s.png"):format(pictures, name)) end
+end
+
+local function pass_until(test, seconds, what)
+  local deadline = now() + seconds
+  while not test() do
+    assert(now() < deadline, "no " .. what)
+    player.pass(1)
+  end
+end
+
+player.open_town { crowd = false, police = false }
+local hero = player.hero
+local character, body = component "ThirdPersonCharacternew", component("physics.Body", hero)
+local thrower, handler, swing = component "my_RopeThrow", component "TPC_RopeHandler", component "TPC_Rope"
+local wall_climber, rope_climber = component "vFreeClimb_KRV", component "vFreeClimb_SA"
+
+-- The point of a building's wall that he faces, a few metres up; nil when none is near ahead.
+local function wall_point(heading_to)
+  local way = (heading_to - hero.position):flat()
+  local hit = raycast(hero.position + vec(0, 4.5, 0), way, 24, { layers = { "Building" } })
+  return hit and hit.point
+end
+
+-- Drags the view until the camera points at `target`.
+local function aim(target)
+  local lens = find "HeroLens"
+  local function pitch(way) return math.deg(math.atan(way.y, way:flat():length())) end
+  for _ = 1, 14 do
+    local way = target - lens.position
+    local right = (way:heading() - lens.forward:heading() + 180) % 360 - 180
+    local up = pitch(way) - pitch(lens.forward)
+    if math.abs(right) + math.abs(up) < 0.8 then return end
+    drag({ 640, 420 }, right * 3, up * 3, 0.1)
+    wait(0.6)
+  end
+  error("the view does not turn to " .. tostring(target))
+end
+
+local function in_control()
+  return character.enabled and character.m_Grounded and not body.kinematic and body.useGravity
+    and not wall_climber.dragInfo.inDrag and not rope_climber.dragInfo.inDrag
+end
+
+-- Lets go of the wall, and waits until he stands and the stick walks him away from it.
+local function let_go(what)
+  wait(0.6)
+  tap "JumpButton"
+  pass_until(in_control, 8, "control after " .. what)
+  local from = hero.position
+  stick(player.stick, 0, -1)
+  wait(0.8)
+  player.halt()
+  assert((hero.position - from):flat():length() > 0.5, "he does not walk after " .. what)
+  wait(2.2) -- A wall can be taken hold of again two seconds after letting go.
+end
+
+-- The nearest tall building, and a place in front of one of its walls.
+local building
+for _, candidate in ipairs(module("openworld.town").buildings) do
+  candidate.middle = vec(table.unpack(candidate.center))
+  local nearer = not building or player.distance_to(candidate.middle) < player.distance_to(building.middle)
+  if nearer and (candidate.kind == "flats" or candidate.kind == "office") then building = candidate end
+end
+assert(player.run(function() return building.middle end, function() return wall_point(building.middle) end, 60))
+local target, stand = wall_point(building.middle), hero.position
+
+-- Walks back to where he stood at first, and aims from there.
+local function aim_from_the_street(point)
+  player.run_to(stand, 1.5)
+  aim(point)
+end
+
+local function pulled_to_the_wall()
+  aim_from_the_street(target)
+  tap "PullButton"
+  assert(handler.Rope_Start and not find("RopeControls").shown, "the pull does not start")
+  wait(0.7)
+  picture "pull"
+  pass_until(function() return handler.Rope_Climb end, 4, "arrival of the pull")
+  assert((hero.position - target):length() < 2, "the pull ends away from the wall")
+  stick(player.stick, 0, 1)
+  pass_until(function() return rope_climber.dragInfo.inDrag end, 3, "hold after the pull")
+  player.halt()
+  wait(0.5)
+  picture "pull_hold"
+  assert(component("ThirdPersonInput_KRV").Building_In_Out, "not on a building")
+  let_go "the pull"
+  assert(not handler.Rope_Climb, "the rope climb does not end")
+end
+
+local function throws_the_rope()
+  aim_from_the_street(target)
+  tap "RopeButton"
+  wait(0.8)
+  picture "throw"
+  pass_until(function() return wall_climber.dragInfo.inDrag end, 6, "hold after the throw")
+  assert((hero.position - target):length() < 2.5, "the throw ends away from the wall")
+  wait(0.5)
+  picture "throw_hold"
+  let_go "the throw"
+end
+
+local function zips()
+  aim_from_the_street(target + UP * 2)
+  tap "ZipButton"
+  assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
+  assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
+  wait(1.6)
+  picture "zip"
+  pass_until(function() return rope_climber.dragInfo.inDrag end, 4, "hold after the zip")
+  assert(hero.position.y > target.y - 1, "the zip does not rise")
+  wait(0.4)
+  picture "zip_hold"
+  let_go "the zip"
+  assert(find("RopeButton").shown and find("PullButton").shown, "the ropes are not offered again")
+end
+
+local function swings_from_the_sky()
+  player.run_to(stand, 1.5)
+  local from = hero.position
+  tap "SkySwingButton"
+  assert(swing.skySwingMove, "the sky swing does not start")
+  wait(0.5)
+  picture "swing_rope"
+  local highest = from.y
+  for frame = 1, 90 do
+    highest = math.max(highest, hero.position.y)
+    if frame == 40 then picture "swing_high" end
+    player.pass(1)
+  end
+  assert(highest > from.y + 3, "the swing does not lift him")
+  pass_until(in_control, 12, "landing after the sky swing")
+  assert(not swing.skySwingMove and find("ZipButton").shown, "the sky swing does not end")
+end
+
+pulled_to_the_wall()
+throws_the_rope()
+zips()
+swings_from_the_sky()
