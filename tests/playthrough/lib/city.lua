@@ -173,6 +173,8 @@ local function blast()
   local button = BLASTS[blasts % #BLASTS + 1]
   if not can_tap(button) then return false end
   city.let_go()
+  -- Letting go takes a frame, in which an offer may have come up over the button.
+  if not can_tap(button) then return false end
   tap(button)
   blasts = blasts + 1
   return true
