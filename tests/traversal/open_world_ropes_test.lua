@@ -162,7 +162,9 @@ end
 local function swings_from_the_sky()
   player.run_to(stand, 1.5)
   local from = hero.position
-  tap "SkySwingButton"
+  key "Digit8" -- The key that the button shows.
+  step(1)
+  key("Digit8", false)
   assert(swing.skySwingMove, "the sky swing does not start")
   wait(0.5)
   picture "swing_rope"
