@@ -31,8 +31,13 @@ local function altimeter()
   }
 end
 
+-- While he falls, a ring on the street below him shows where he will come down.
 local function in_air()
-  return kit.group { name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter() }
+  return kit.group {
+    name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter(),
+    TPC_Shadow { TP_PRS = ref "Hero", TP_Shedow = ref "LandingSpot", Y = places.on_street(0, 0, 0.06)[2] },
+    TPC_Btn_Follow { Follow = ref "LandingSpot" },
+  }
 end
 
 local function power(name, operation, options)
