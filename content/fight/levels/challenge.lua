@@ -10,7 +10,7 @@ local ATTACKERS = { { 1, 1 }, { 4, 2 }, { 8, 3 }, { 16, 4 } }
 
 --- The level's growth, from 1.
 function challenge.of(level)
-  local share = ((level - 1) / (LAST_LEVEL - 1)) ^ 0.8
+  local share = ((level - 1) / (LAST_LEVEL - 1)) ^ 0.6 -- the first steps are the steepest
   local attackers = 1
   for _, step in ipairs(ATTACKERS) do
     if level >= step[1] then attackers = step[2] end
