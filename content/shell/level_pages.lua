@@ -57,6 +57,7 @@ local function city_button(index)
 end
 
 local TRIAL_SECONDS = 10 -- before the trial offer closes by itself
+local TYPING_SECONDS = 0.02 -- a letter of the trial offer's text
 
 -- Shrinks the trial offer away, then hides it.
 local closing = graph.playing(clip.new {
@@ -75,7 +76,10 @@ local function transform_trial()
       kit.main_button { name = "TryNow", text = "TRY NOW", on_click = call(ref "Trial", "Btn_TryThis_Now") },
     },
     kit.image { name = "Picture", picture = mode.picture, at = "left", size = 270 },
-    kit.paragraph { text = mode.about, font = 28, color = "text", align = "left", inset = { 290, 0, 0, 0 } },
+    kit.paragraph {
+      name = "About", text = mode.about, font = 28, color = "text", align = "left", inset = { 290, 0, 0, 0 },
+    },
+    TxTing { getTxT = ref "TryTransform/Window/Body/About", speed = TYPING_SECONDS },
   }
   return object { name = "Trial",
     Code_TryThis {
