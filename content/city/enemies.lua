@@ -3,6 +3,7 @@ local blasts = require "city.blasts"
 local form = require "city.forms.form"
 local kit = require "ui.kit"
 local lists = require "art.lists"
+local livery = require "art.mechs.livery"
 local motion = require "art.people.motion"
 local palette = require "art.palette"
 local raiders = require "art.mechs.raiders"
@@ -16,6 +17,7 @@ local vehicles = require "art.vehicles"
 local enemies = {}
 
 local ROBOTS, BOSSES, GUNSHIPS, CARS = 8, 2, 5, 7
+local BOSS_NOTICE = 32 -- Metres from a boss at which the hero is told that it is near.
 local SIGHT = kit.icon_picture("crosshairs", "danger")
 
 local point = form.point
@@ -71,8 +73,10 @@ local function walker(kind, name)
   local build = WALKERS[kind]
   local height, scale = build.height, build.height / WALKERS.robot.height
   local arms = 1.65 * scale
-  return build.look {
-    name = name, tag = "Enemy", layer = "Enemy", shown = false,
+  local figure = build.look { name = name, tag = "Enemy", layer = "Enemy", shown = false }
+  local paint = kind == "robot" and Zom_Rnd { Mat = livery.raider_paints, All = livery.painted(figure) }
+  local parts = {
+    paint or false,
     physics.Body { mass = 150 * scale, frozenRotation = "All" },
     physics.CapsuleCollider { radius = build.radius, height = height, center = { 0, height / 2, 0 }, friction = 0 },
     anim.Animator { graph = robot_graph },
@@ -84,7 +88,13 @@ local function walker(kind, name)
     }),
     point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }), point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
     point("Sights", { 0, arms, 0 }, { 2.5, 0, 0 }),
+    kind == "boss" and object {
+      name = "Presence", tag = "Boss", layer = "Trigger",
+      physics.SphereCollider { radius = BOSS_NOTICE, center = { 0, height / 2, 0 }, isTrigger = true },
+    } or false,
   }
+  for _, part in ipairs(parts) do table.insert(figure, part) end
+  return figure
 end
 
 local function robot(name) return walker("robot", name) end

@@ -65,7 +65,7 @@ end
 
 local function spinning(mesh, ...)
   return model.part {
-    name = "Look", mesh = mesh, within = 60, shadow = false, Rotation { axis = "Y", speedRot = 140 }, ...
+    name = "Look", mesh = mesh, within = 60, shadow = false, FFFFFFFF {}, ...
   }
 end
 

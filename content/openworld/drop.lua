@@ -32,7 +32,7 @@ end
 local function carrier()
   local camera = object {
     name = "PlaneCamera", tag = "MainCamera", position = { 9, 13, -23 }, rotation = { 27, -16, 0 },
-    views.camera(),
+    views.camera(), Air_Cam { AcTive = true, _Player = ref "Seat" },
   }
   return object {
     name = "Carrier", layer = "IgnoreRay", shown = false, position = on_route(FLIGHT.from),

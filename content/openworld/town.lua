@@ -13,7 +13,8 @@ local town = require("art.city").build {
     "RSASR",
   },
   origin = { 0, STREET_LEVEL, 0 }, seed = 8, coast = "south",
-  buildings = { tag = "FreeClimb" },
+  -- The rope pull's climber stands only on the layer "Ground", so the roofs carry slabs of it.
+  buildings = { tag = "FreeClimb", roofs = "Ground" },
   ground = { layer = "Environment" }, road = { tag = "street" },
 }
 town.street_level = STREET_LEVEL

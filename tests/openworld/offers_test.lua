@@ -99,7 +99,8 @@ picture "briefing"
 player.drop()
 player.answer_phone()
 local pond = vec(table.unpack(module("openworld.town").places.water.position))
-player.run(function() return pond end, function() return find("FailPanel").active end, 40)
+local waded, failure = pcall(player.run, function() return pond end, function() return false end, 40, true)
+assert(not waded and failure == player.FAILED and find("FailPanel").active, "the pond does not end the mission")
 picture "fail"
 menus.tap "FailPanel/Window/Buttons/Retry"
 

@@ -1,7 +1,6 @@
 -- one_button.lua GAME LEVEL: starts a level through the menus, then holds or taps only the main attack, or only the
 -- gas, turning towards the nearest target in sight as a player would; declines every offer and tells how the level
 -- ended. tools/difficulty plays it. A puzzle board has no main button, so it has no such player.
-local city = require "lib.city"
 local fighter = require "lib.fighter"
 local plain = require "lib.plain_player"
 local rescue = require "lib.rescue"
@@ -10,33 +9,17 @@ local town = require "lib.open_world_player"
 
 local game, level = arg[1], tonumber(arg[2] or 1)
 
-local STICK_PUSH = 0.3 -- Enough to turn the hero, not to run.
-local SWEEP = { 0.3, 0 } -- Turns on the spot while nothing is in sight.
+local PUNCH_REACH = 1.2
+local ROAD_WINDOW, ROAD_LEAD = 8, 3 -- Track nodes searched ahead for the nearest, and steered for beyond it.
+local STEER_SLACK = 0.02
 
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 
 local hold = require("lib.holder")()
 
 function plain.let_go()
-  city.let_go()
+  release()
   hold = require("lib.holder")()
-end
-
-local function city_game()
-  local manager = component "GamePlayUIManagernew"
-  local form
-  return function()
-    local hero = manager.Main_Player
-    if hero.name ~= form then plain.let_go() end
-    form = hero.name
-    local camera = manager.is_Mkd and manager.Cam_Makkdi or manager.Cam_Robot
-    city.hold("Fire", true)
-    if not can_tap((form == "Spidy" and "Hero" or form) .. "Controls/Stick") then return end
-    local enemy = sight.nearest(camera, hero, tagged "Enemy")
-    if not enemy then return city.stick(table.unpack(SWEEP)) end
-    local angle = math.rad(turn_between(camera.forward:heading(), (enemy.position - hero.position):heading()))
-    city.stick(math.sin(angle) * STICK_PUSH, math.cos(angle) * STICK_PUSH)
-  end
 end
 
 local function fight()
@@ -63,29 +46,43 @@ local function rescue_drive()
   end
 end
 
+-- Full throttle, steering for the road a little ahead.
 local function stunt()
+  local line, car = module("rescue.stunt.lines")[level], component("StuntGameManager").Stunt_Car
+  local index = 1
+  local function away(node) return (vec(line[node]) - car.position):length() end
   return function()
     hold("Gas", true)
+    for ahead = index, math.min(#line, index + ROAD_WINDOW) do
+      if away(ahead) < away(index) then index = ahead end
+    end
+    local aim = vec(line[math.min(#line, index + ROAD_LEAD)])
+    local drift = (aim - car.position):flat():normalized():dot(car.right)
+    hold("Left", drift < -STEER_SLACK)
+    hold("Right", drift > STEER_SLACK)
   end
 end
 
+-- The hero's main attack is a punch, so he walks up to the one he turns to.
 local function open_world()
   return function()
     local victim = sight.nearest(town.rig, town.hero, tagged "Human")
-    if victim then town.look_at(victim.position) end
-    if can_tap "Fire" then tap "Fire" end
+    if victim and town.distance_to(victim.position) > PUNCH_REACH then
+      town.steer((victim.position - town.hero.position):heading())
+    elseif can_tap(town.stick) then
+      town.halt()
+    end
+    if can_tap "Punch" then tap "Punch" end
   end
 end
 
--- Each game's player, made once the level has begun.
+-- Each game's player, made once the level has begun, where the game's library has none of its own.
 local PLAYERS = {
-  shoot = city_game, transform = city_game, fight = fight, city_rescue = rescue_drive,
-  animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
+  fight = fight, city_rescue = rescue_drive, animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
 }
 
-assert(PLAYERS[game], game .. " has no one-button player")
 local act
-plain.play(game, level, function()
-  act = act or PLAYERS[game]()
+plain.play("one_button", game, level, function()
+  act = act or assert(PLAYERS[game], game .. " has no one-button player")()
   act()
 end)

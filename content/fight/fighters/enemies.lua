@@ -17,6 +17,8 @@ local sounds = require "art.sounds"
 
 local enemies = {}
 
+local MOST_GUARD = 50 -- in a hundred: a foe who blocked more would only fall to powers
+
 local pistol = shapes.group { color = palette.charcoal,
   shapes.box { size = { 0.05, 0.07, 0.3 }, at = { 0, 0.08, 0.1 } }, shapes.box { size = { 0.045, 0.14, 0.06 } },
 }
@@ -133,7 +135,7 @@ function enemies.build(letter, level, variant, position)
     KnockbackForce = 2.6, KnockdownUpForce = 3.3, KnockdownTimeout = 0.6, standUpTime = 0.8, hitRecoveryTime = 0.5,
   }, kind.mind))
   mind.attackInterval = (mind.attackInterval or 1) * growth.pause
-  mind.defendChance = (mind.defendChance or 0) + growth.guard
+  mind.defendChance = math.min(MOST_GUARD, (mind.defendChance or 0) + growth.guard)
 
   local gun = kind.gun and model.part { name = "Gun", mesh = kind.gun }
   local laser = gun and parts.flash("Laser", 0.65, { render.MeshRenderer { mesh = beam, castShadows = false } })

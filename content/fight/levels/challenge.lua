@@ -6,11 +6,11 @@ local LAST_LEVEL = 30
 local challenge = {}
 
 -- How many of a wave may fight the hero at once, from the level on.
-local ATTACKERS = { { 1, 1 }, { 4, 2 }, { 11, 3 }, { 21, 4 } }
+local ATTACKERS = { { 1, 1 }, { 4, 2 }, { 8, 3 }, { 16, 4 } }
 
 --- The level's growth, from 1.
 function challenge.of(level)
-  local share = (level - 1) / (LAST_LEVEL - 1)
+  local share = ((level - 1) / (LAST_LEVEL - 1)) ^ 0.8
   local attackers = 1
   for _, step in ipairs(ATTACKERS) do
     if level >= step[1] then attackers = step[2] end

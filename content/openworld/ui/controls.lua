@@ -31,8 +31,18 @@ local function altimeter()
   }
 end
 
+-- While he falls, a mark on the street under him shows where he will come down.
+local function landing_mark()
+  return {
+    TPC_Btn_Follow { Follow = ref "LandingMark" },
+    TPC_Shadow { TP_PRS = ref "Hero", TP_Shedow = ref "LandingMark", Y = places.on_street(0, 0, 0.04)[2] },
+  }
+end
+
 local function in_air()
-  return kit.group { name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter() }
+  return kit.group {
+    name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter(), landing_mark(),
+  }
 end
 
 local function power(name, operation, options)

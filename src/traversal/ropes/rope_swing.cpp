@@ -82,7 +82,7 @@ void TPC_Rope::probeBuildings() {
     hit = physics::raycast(ray.origin, ray.direction, kAimRange, gBuil);
     Get_Building = static_cast<bool>(hit);
     if (hit) zipTarget_ = hit.point;
-    logging::info("Building____Find____{}", hit ? "Yes" : "No");
+    probeLine_.info("Building____Find____{}", hit ? "Yes" : "No");
 }
 
 /// The climb ends first, as its end would undo the swap of controls.

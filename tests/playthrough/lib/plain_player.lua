@@ -10,6 +10,9 @@ local town = require "lib.open_world_player"
 
 local plain = {}
 
+-- The games whose own library plays these players, with what it knows of the game: (game, level, kind).
+local OWN_PLAYERS = { shoot = city.try_as, transform = city.try_as }
+
 local LONGEST_SECONDS = 900 -- Past this, the level has neither been won nor lost.
 local FRAMES_PER_LOOK = 6
 
@@ -51,12 +54,6 @@ function plain.decline()
   return false
 end
 
-local function start_city(game, level)
-  menus.start(game, { level = level })
-  city.begin()
-  city.take_lesson()
-end
-
 local function start_rescue(game, level)
   menus.start(game, { level = level })
   rescue.pass_film()
@@ -64,8 +61,6 @@ end
 
 -- How each game's level is started: as far as its playthrough goes before it begins to play.
 local STARTS = {
-  shoot = start_city,
-  transform = start_city,
   fight = function(_, level) fighter.start { level = level } end,
   city_rescue = start_rescue,
   animal_rescue = start_rescue,
@@ -81,8 +76,10 @@ local STARTS = {
   puzzle = function(_, level) menus.start("puzzle", { level = level }) end,
 }
 
---- Starts a level of a game, then calls `act` every few frames until the level ends, and prints the outcome line.
-function plain.play(game, level, act)
+--- Plays a level as a `kind` of player, "one_button" or "idle", and prints the outcome line: with the game's own
+--- player where it has one, else by starting the level and calling `act` every few frames until the level ends.
+function plain.play(kind, game, level, act)
+  if OWN_PLAYERS[game] then return OWN_PLAYERS[game](game, level, kind) end
   assert(STARTS[game], "no such game: " .. tostring(game))
   STARTS[game](game, level)
   local began = now()
