@@ -1,6 +1,5 @@
 -- The flight over the town with which the scene opens.
 local flashes = require "openworld.flashes"
-local model = require "art.model"
 local places = require "openworld.places"
 local sounds = require "art.sounds"
 local vehicles = require "art.vehicles"
