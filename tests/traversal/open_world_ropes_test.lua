@@ -113,8 +113,12 @@ local function pulled_to_the_wall()
   picture "pull_hold"
   check_quiet_log()
   assert(component("ThirdPersonInput_KRV").Building_In_Out, "not on a building")
-  let_go "the pull"
+  -- Down the wall, until he steps off onto the street.
+  stick(player.stick, 0, -1)
+  pass_until(in_control, 10, "the climb down to the street")
+  player.halt()
   assert(not handler.Rope_Climb, "the rope climb does not end")
+  wait(2.2)
 end
 
 -- Pulled to the wall again, he climbs it to the roof and stands there.
