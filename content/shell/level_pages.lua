@@ -112,13 +112,15 @@ function pages.fight(name)
       kit.paragraph { text = text, font = 30, color = "text", align = "left", size = { 680, 84 } },
     }
   end
+  local lines = {
+    line("sword", "Chain punches and kicks, and grab any weapon that drops."),
+    line("flash", "Spend your winnings on powers for three heroes."),
+    line("trophy", "Clear thirty streets and the bosses who hold them."),
+  }
+  for _, each in ipairs(lines) do each.shown = false end
+  -- The lines come up one by one, and start again once all three have been read.
   return page(name, {
-    board(modes.fight, kit.column {
-      gap = 40,
-      line("sword", "Chain punches and kicks, and grab any weapon that drops."),
-      line("flash", "Spend your winnings on powers for three heroes."),
-      line("trophy", "Clear thirty streets and the bosses who hold them."),
-    }),
+    board(modes.fight, kit.column { gap = 40, MenuPanelsHandler { panels = lines }, lines }),
     common.main_button { name = "Play", text = "PLAY", on_click = level_screen "Snxt_Fight" },
   }, "HOW TO FIGHT")
 end
