@@ -8,8 +8,11 @@ local loading = require "shell.loading"
 local logo = require "shell.logo"
 local modes = require "shell.modes"
 local music = require "art.music"
+local network = require "shell.menu.network"
+local offers = require "shell.menu.offers"
 local pictures = require "shell.pictures"
 local profile = require "shell.menu.profile"
+local promotion = require "shell.menu.promotion"
 local settings_dialog = require "shell.menu.settings"
 local stage = require "shell.stage"
 local vehicles = require "art.vehicles"
@@ -53,6 +56,8 @@ local home = kit.group {
   more_games(),
   profile.summary { at = "left", offset = { 24, 90 } },
   daily.icon { at = "left", offset = { 24, -14 } },
+  offers.lucky_button { at = "left", offset = { 24, -110 } },
+  network.state { offset = { -272, -40 } },
   kit.row {
     name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
@@ -83,12 +88,12 @@ local home = kit.group {
 local function farewell_pictures()
   local pictures_of_modes = {}
   for place, mode in ipairs(modes) do pictures_of_modes[place] = mode.picture end
-  local picture = kit.image { name = "Picture", at = "left", size = 190 }
+  local picture = kit.image { name = "Picture", at = "top_left", size = 190 }
   return { picture, ChangeBg { sourceImg = picture, bg = pictures_of_modes } }
 end
 
 local exit_dialog = kit.dialog {
-  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 380 },
+  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 490 },
   on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
   buttons = {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
@@ -97,8 +102,9 @@ local exit_dialog = kit.dialog {
   farewell_pictures(),
   kit.paragraph {
     text = "Your progress is saved. Seven modes wait for you.", font = 28, color = "text", align = "left",
-    inset = { 210, 0, 0, 0 },
+    inset = { 210, 0, 0, 110 },
   },
+  promotion.banner(),
 }
 
 -- A moment's bar on the way to the exit question.
@@ -166,7 +172,9 @@ return scene {
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
   kit.canvas {
     name = "Screens",
-    home, daily.panel(), settings_dialog(), profile.editor(), exit_dialog, event_dialog, event_cover,
+    home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),
+    exit_dialog, event_dialog, event_cover, offers.lucky(),
+    offers.idle { at = "top_right", offset = { -24, -170 } },
   },
   leaving,
 }
