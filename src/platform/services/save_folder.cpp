@@ -230,12 +230,13 @@ fs::path SaveFolder::keepAside(const fs::path& path) const {
 void SaveFolder::reportUnsaved(const std::string& reason, bool busy) {
     lastSaveFailed_ = true;
     lastReason_ = reason;
-    problem_ = busy ? fmt::format(
-                          "Progress cannot be saved just now: another program is using the save in {} ({}). "
-                          "The game keeps trying.",
-                          folder_.string(), reason)
-                    : fmt::format("Progress cannot be saved in the folder {} ({}). The game keeps trying.",
-                                  folder_.string(), reason);
+    // Joined to what the start did, such as a recovery, which the player must still hear of.
+    join(problem_, busy
+                       ? fmt::format("Progress cannot be saved just now: another program is using the save in {} ({}). "
+                                     "The game keeps trying.",
+                                     folder_.string(), reason)
+                       : fmt::format("Progress cannot be saved in the folder {} ({}). The game keeps trying.",
+                                     folder_.string(), reason));
 }
 
 void requireUsableFolder(const fs::path& folder) {
