@@ -139,20 +139,21 @@ local function throws_the_rope()
   wait(1)
   picture "throw_hold"
   check_quiet_log()
-  let_go "the throw"
 end
 
+-- From the wall that his rope took him to, to the point higher up it at which the view looks.
 local function zips()
-  aim_from_the_street(target + UP * 5)
+  local from = hero.position
   tap "ZipButton"
+  assert(not wall_climber.dragInfo.inDrag, "the zip does not take him off the wall")
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
-  wait(1.6)
+  wait(0.6)
   picture "zip"
-  wait(1)
-  assert(hero.position.y > target.y + 2 and not find("FallCamera").active, "the zip shows the fall camera")
+  wait(2)
+  assert(hero.position.y > from.y + 1 and not find("FallCamera").active, "the zip shows the fall camera")
   pass_until(function() return rope_climber.dragInfo.inDrag end, 4, "hold after the zip")
-  assert(hero.position.y > target.y - 1, "the zip does not rise")
+  assert(hero.position.y > from.y + 2, "the zip does not rise")
   wait(0.4)
   picture "zip_hold"
   let_go "the zip"
@@ -162,7 +163,9 @@ end
 local function swings_from_the_sky()
   player.run_to(stand, 1.5)
   local from = hero.position
-  tap "SkySwingButton"
+  key "Digit8" -- The key that the button shows.
+  step(1)
+  key("Digit8", false)
   assert(swing.skySwingMove, "the sky swing does not start")
   wait(0.5)
   picture "swing_rope"

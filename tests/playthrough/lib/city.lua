@@ -173,6 +173,8 @@ local function blast()
   local button = BLASTS[blasts % #BLASTS + 1]
   if not can_tap(button) then return false end
   city.let_go()
+  -- Letting go takes a frame, in which an offer may have come up over the button.
+  if not can_tap(button) then return false end
   tap(button)
   blasts = blasts + 1
   return true
@@ -183,7 +185,9 @@ local function attack(enemy, seen)
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
   if game.is_Tank and seen then
-    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do city.hold(pedal, false) end
+    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do
+      city.hold(pedal, false)
+    end
     local off = bearing(game.tankController.Hull, point)
     city.hold("TurretLeft", off < -5)
     city.hold("TurretRight", off > 5)
@@ -205,7 +209,9 @@ local CYCLE = { Spidy = "ToCar", CarRun = "ToTank", Tank = "ToDino", Dino = "ToM
 
 --- Whether to take the flying car: in Transform, once every shift is open, its guns and homing missiles beat the
 --- armoured gunships far faster than the hero's wrist gun, for twice the points a kill.
-local function flying_car_pays() return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car end
+local function flying_car_pays()
+  return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car
+end
 
 --- Shifts through the cycle to the flying car, as far as the buttons in sight allow.
 local function shift_to_flying_car()
