@@ -48,6 +48,7 @@ end
 -- Lines of states that are looked at every frame are written when they change: none follows one just like it.
 local STATE_LINES = {
   { "FC_ climbUp OutSide" }, { "_C_update else", "_C_climb on if" }, { "Building____Find____" }, { "R__ Building Up" },
+  { "_C_ Value of canMoveClimb" }, { "_C_ movenetm" }, { "_C_ can climb move" },
 }
 
 local function check_quiet_log()
