@@ -1,9 +1,6 @@
 -- The flight over the town with which the scene opens.
 local flashes = require "openworld.flashes"
-local model = require "art.model"
-local palette = require "art.palette"
 local places = require "openworld.places"
-local shapes = require "art.shapes"
 local sounds = require "art.sounds"
 local vehicles = require "art.vehicles"
 local views = require "openworld.views"
@@ -77,19 +74,9 @@ local function carrier()
   }
 end
 
-local landing_mark = shapes.group {
-  shapes.torus { radius = 2.2, thickness = 0.18, sides = 28, rings = 4, color = palette.orange, glow = 1 },
-  shapes.disc { radius = 0.5, sides = 16, at = { 0, 0.02, 0 }, color = palette.orange, glow = 1 },
-}
-
--- Where the falling hero will come down; the air controls keep it under him.
-local function landing_spot()
-  return model.part { name = "LandingSpot", shown = false, shadow = false, mesh = landing_mark }
-end
-
 function drop.objects()
   return {
-    carrier(), landing_spot(),
+    carrier(),
     object {
       name = "JumpZones", layer = "IgnoreRay", shown = false,
       zone("Start", FLIGHT.jump_from), zone("End", FLIGHT.jump_by),

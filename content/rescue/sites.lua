@@ -15,6 +15,9 @@ sites.animal = { rows = { 11, 19, 18, 16, 12, 13, 10, 14, 15, 17 }, bay = reserv
 local PICK_UP_LEAD = 12 -- Metres from the pick-up zone to the parking place.
 local SIDE_VIEW = 55 -- The rescuer works at this angle to the camera, so as not to hide the work.
 local CRUISING_SPEED, SPARE_SECONDS, WORK_ALLOWANCE = 8, 40, 1.6
+-- The share of that easy allowance that a game's first and last levels get: the clock tightens level by level.
+local FIRST_SHARE, LAST_SHARE = 1, 0.58
+local ROUNDING = 5 -- Seconds.
 
 local function joined(...)
   local path = {}
@@ -48,6 +51,14 @@ local function add_texts(site, row)
   for index, text in ipairs(procedures[site.procedure]) do site.texts[index] = text:format(who) end
 end
 
+--- The share of the allowance for the level that plays `row`.
+local function share(game, row)
+  for index, level_row in ipairs(game.rows) do
+    if level_row == row then return FIRST_SHARE + (LAST_SHARE - FIRST_SHARE) * (index - 1) / (#game.rows - 1) end
+  end
+  return FIRST_SHARE
+end
+
 local function add(game, plans)
   for row, plan in pairs(plans) do
     local site = lists.with(plan, { row = row, game = game, title = emergencies[row].title })
@@ -55,7 +66,8 @@ local function add(game, plans)
     add_routes(site, game)
     add_texts(site, row)
     local driving = (ground.length(site.way_out) + ground.length(site.way_back)) / CRUISING_SPEED
-    site.seconds = (driving + procedures[site.procedure].seconds * WORK_ALLOWANCE + SPARE_SECONDS) // 10 * 10
+    local easy = driving + procedures[site.procedure].seconds * WORK_ALLOWANCE + SPARE_SECONDS
+    site.seconds = math.floor(easy * share(game, row) / ROUNDING + 0.5) * ROUNDING
     sites[row] = site
   end
 end

@@ -74,7 +74,7 @@ local WEATHER = {
 }
 
 --- A sky picked at random each time the scene opens; under a rainy one, rain falls before the camera and on the
---- square, and is heard.
+--- square, and is heard while sound effects are on.
 function stage.weather()
   local skies, rains = {}, {}
   for place, entry in ipairs(WEATHER) do skies[place], rains[place] = environment.skies[entry[1]], entry[2] end
@@ -84,6 +84,7 @@ function stage.weather()
   return object {
     name = "Weather",
     SkyBox_Active { Syb_Mat = skies, Syb_Rain = rains, Rain = { near, square }, Weather = sound },
+    VFX_Click { VFX = sound },
     near, square, sound,
   }
 end

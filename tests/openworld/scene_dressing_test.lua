@@ -1,6 +1,6 @@
--- The open world's small helpers in play: the plane's camera keeps the seated hero framed, a ring on the street marks
--- where he will land, one spare ride of three waits on the plaza, the minimap stays over the hero while the big map
--- is open, and a car's rear view looks back.
+-- The open world's small helpers in play: the plane's camera keeps the seated hero framed, the mark under the falling
+-- hero goes with the landing, one spare ride of three waits on the plaza, the minimap stays over the hero while the
+-- big map is open, and a car's rear view looks back.
 local menus = require "lib.menus"
 
 menus.start("open_world", { settings = { Game_Mission_Wise = 2 } })
@@ -14,7 +14,7 @@ end
 
 if can_tap "Briefing/Window/Buttons/Go" then tap "Briefing/Window/Buttons/Go" end
 menus.tap "JumpPrompt"
-local hero, spot = find "Hero", find "LandingSpot"
+local hero, spot = find "Hero", find "LandingMark"
 wait_until(function() return spot.active end, 5, "the landing spot")
 wait(1)
 assert((spot.position - hero.position):flat():length() < 0.5, "the landing spot is not under the hero")

@@ -6,6 +6,7 @@ local graph = require "art.animation.graph"
 local graphs = require "fight.fighters.graphs"
 local kit = require "ui.kit"
 local challenge = require "fight.levels.challenge"
+local items = require "fight.levels.items"
 local lists = require "art.lists"
 local model = require "art.model"
 local palette = require "art.palette"
@@ -16,6 +17,8 @@ local shapes = require "art.shapes"
 local sounds = require "art.sounds"
 
 local enemies = {}
+
+local MOST_GUARD = 50 -- in a hundred: a foe who blocked more would only fall to powers
 
 local pistol = shapes.group { color = palette.charcoal,
   shapes.box { size = { 0.05, 0.07, 0.3 }, at = { 0, 0.08, 0.1 } }, shapes.box { size = { 0.045, 0.14, 0.06 } },
@@ -63,7 +66,7 @@ local KINDS = {
     mind = lists.with(RANGED, { BE_DistancePower = true, DisPowerTotal = 1, defendChance = 15 }),
   },
   B = {
-    name = "Boss", looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
+    name = "Boss", entrance = true, leaves = items.health, looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
     health = 210, radius = 0.5, quakes = true, gun = minigun,
     attacks = {
       { "Quake", 10, 1.4 }, { "Burst", 5, 1.6 }, { "Grenade", 0, 1.2 }, { "Punch", 8, 0.95 },
@@ -133,7 +136,7 @@ function enemies.build(letter, level, variant, position)
     KnockbackForce = 2.6, KnockdownUpForce = 3.3, KnockdownTimeout = 0.6, standUpTime = 0.8, hitRecoveryTime = 0.5,
   }, kind.mind))
   mind.attackInterval = (mind.attackInterval or 1) * growth.pause
-  mind.defendChance = (mind.defendChance or 0) + growth.guard
+  mind.defendChance = math.min(MOST_GUARD, (mind.defendChance or 0) + growth.guard)
 
   local gun = kind.gun and model.part { name = "Gun", mesh = kind.gun }
   local laser = gun and parts.flash("Laser", 0.65, { render.MeshRenderer { mesh = beam, castShadows = false } })
@@ -154,6 +157,8 @@ function enemies.build(letter, level, variant, position)
     body, capsule, mind, gunner or false,
     HealthSystem { MaxHp = health, CurrentHp = health, FillerImage = ref "Fill", dummyPos = bar_holder },
     mind.GFX, upright, web,
+    kind.entrance and CameraTargetSwitch {} or false,
+    kind.leaves and SpawnItemOnDestroy { itemToSpawn = kind.leaves } or false,
   }
 end
 

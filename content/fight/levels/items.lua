@@ -60,10 +60,10 @@ items.health = loose("FirstAid", kit_mesh, HealthPickup {
 })
 items.weapons = { weapon("Bat", bat, 18, 4), weapon("Pipe", pipe, 22, 5) }
 
---- A prop of art.props that breaks at a blow and leaves the item. Fighters walk through it.
+--- A prop of art.props that stands in the way until a blow breaks it and leaves the item.
 function items.breakable(prop, position, item)
   return model.part { name = "Breakable", mesh = props.mesh[prop], position = position,
-    physics.BoxCollider { size = { 0.9, 1.6, 0.9 }, center = { 0, 0.8, 0 }, isTrigger = true },
+    physics.BoxCollider { size = { 0.9, 1.6, 0.9 }, center = { 0, 0.8, 0 }, friction = 0 },
     BreakableObject { hitSFX = "Smash", destroyedGO = splinters, spawnItem = item, destroyOnHit = true },
   }
 end

@@ -31,12 +31,17 @@ local function altimeter()
   }
 end
 
--- While he falls, a ring on the street below him shows where he will come down.
+-- While he falls, a mark on the street under him shows where he will come down.
+local function landing_mark()
+  return {
+    TPC_Btn_Follow { Follow = ref "LandingMark" },
+    TPC_Shadow { TP_PRS = ref "Hero", TP_Shedow = ref "LandingMark", Y = places.on_street(0, 0, 0.04)[2] },
+  }
+end
+
 local function in_air()
   return kit.group {
-    name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter(),
-    TPC_Shadow { TP_PRS = ref "Hero", TP_Shedow = ref "LandingSpot", Y = places.on_street(0, 0, 0.06)[2] },
-    TPC_Btn_Follow { Follow = ref "LandingSpot" },
+    name = "AirControls", shown = false, kit.stick { name = "AirStick" }, altimeter(), landing_mark(),
   }
 end
 

@@ -26,7 +26,8 @@ local loading_view = kit.group {
   kit.row {
     name = "Status", at = "bottom", offset = { 0, 56 },
     kit.spinner { size = 48, color = "main" },
-    kit.text { text = "LOADING", font = 30, size = { 150, 40 } },
+    kit.text { name = "Label", text = "LOADING", font = 30, align = "left", size = { 190, 40 } },
+    TextReading { statement = "...", txt = ref "Status/Label" },
   },
 }
 

@@ -20,7 +20,7 @@ void vFreeClimb_SA::onCreate() {
 }
 
 bool vFreeClimb_SA::CheckClimbCondictions() {
-    logging::info("{}", TP_Cha->Rope_Climb ? "_C_climb on if" : "_C_update else");
+    processingLine_.info("{}", TP_Cha->Rope_Climb ? "_C_climb on if" : "_C_update else");
     return TP_Cha->Rope_Climb;
 }
 
@@ -46,7 +46,7 @@ void vFreeClimb_SA::TP_Cha_Con(bool enabled) { TP_Con->setEnabled(enabled); }
 void vFreeClimb_SA::ClimbMovement() {
     if (!dragInfo.inDrag) return;
     SwingClimber::ClimbMovement();
-    logging::info("_C_ can climb move or not {}", text::boolean(canMoveClimb));
+    movingLine_.info("_C_ can climb move or not {}", text::boolean(canMoveClimb));
 }
 
 void vFreeClimb_SA::ApplyClimbMovement() {

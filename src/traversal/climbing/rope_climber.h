@@ -38,5 +38,8 @@ private:
     void tellBuilding(bool onBuilding) const;
 
     LayerMask ground_;
+    // Lines of states that are looked at every frame.
+    logging::ChangeLine processingLine_;
+    logging::ChangeLine movingLine_;
     DESCRIBED(vFreeClimb_SA);
 };

@@ -15,7 +15,7 @@ SwingClimber::SwingClimber() {
 void SwingClimber::ClimbMovement() {
     if (!dragInfo.inDrag) return;
     Climber::ClimbMovement();
-    logging::info("{}This Time_Climb_{}", logPrefix(), text::boolean(Pkg_C));
+    climbingLine_.info("{}This Time_Climb_{}", logPrefix(), text::boolean(Pkg_C));
 }
 
 void SwingClimber::onProgress(bool climbing) {

@@ -27,5 +27,6 @@ private:
     float reach() const override { return 2; }
     std::optional<float> exitDistance(bool leaning) override;
 
+    logging::ChangeLine climbingLine_;  ///< Looked at every frame on a wall.
     DESCRIBED(SwingClimber);
 };

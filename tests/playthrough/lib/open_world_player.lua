@@ -55,9 +55,7 @@ end
 --- Launches the game at a level: 1 and 2 are the story, and the phone-call missions follow.
 function player.start(level, settings)
   settings = settings or {}
-  if level > 1 then
-    settings.Game_Mission_Wise, settings.Game_Mission_Level = math.min(level - 1, 2), math.max(level - 3, 0)
-  end
+  settings.Game_Mission_Wise, settings.Game_Mission_Level = math.min(level - 1, 2), math.max(level - 3, 0)
   menus.start("open_world", { settings = settings })
   player.drop()
 end

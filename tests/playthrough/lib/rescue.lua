@@ -6,6 +6,7 @@ local outcome = require "lib.outcome"
 local rescue = {}
 
 local PRIZE = 1800
+local TRIES = 3
 local HELD = { PUMP = true, SPRAY = true }
 local AMBULANCE_HALF = { x = 1.6, z = 3.3 } -- With room for a walker.
 
@@ -17,6 +18,11 @@ local function turn_to(heading, from) return (heading - from + 180) % 360 - 180 
 local function place(point) return vec(point[1], 0, point[2]) end
 
 local function game() return component "GameManager" end
+
+local function failed() return component("Ui_Handler").Fail_Pannel.active end
+
+--- `test`, or the level lost.
+local function or_failed(test) return function() return test() or failed() end end
 
 -- A content table's key 0 reaches a script as a name.
 local function site()
@@ -184,21 +190,24 @@ function rescue.give_first_aid(done)
   end
 end
 
---- From the instruction to the start of the end sequence. Gives the share of the timer left.
+--- From the instruction to the start of the end sequence. False if the level is lost on the way.
 function rescue.win(flying)
   local manager, plan = game(), site()
   local panel, controls, hud = manager.Workingpannel, manager.VehicleCanvas, find("Hud"):component "ui.Canvas"
   local function travel(path, arrived)
-    if flying then rescue.fly(arrived) else rescue.drive(path, arrived) end
+    if flying then rescue.fly(or_failed(arrived)) else rescue.drive(path, or_failed(arrived)) end
   end
   local function over() return not hud.enabled end
   rescue.board()
   travel(plan.way_out, function() return panel.active end)
-  rescue.give_first_aid(function() return controls.active or over() end)
+  if failed() then return false end
+  rescue.give_first_aid(or_failed(function() return controls.active or over() end))
+  if failed() then return false end
   if not over() then travel(plan.way_back, over) end
-  local left = find("Clock/Value"):component("ui.Text").text
-  print(("row %d: %s of %d seconds left"):format(plan.row, left, plan.seconds))
-  return (tonumber(left) or 0) / plan.seconds
+  if failed() then return false end
+  local left = tonumber(find("Clock/Value"):component("ui.Text").text)
+  print(("row %d: %d of %d seconds left"):format(plan.row, left, plan.seconds))
+  return true, left / plan.seconds
 end
 
 --- Plays a level of "city_rescue" or "animal_rescue" from the launch to the next level. The levels take turns with
@@ -206,9 +215,19 @@ end
 function rescue.play(game_name, level)
   local lock = menus.games[game_name].unlocked
   menus.start(game_name, { level = level, vehicle = (level - 1) % 4 + 1, hero = (level - 1) % 8 + 1 })
-  rescue.pass_film()
-  local balance, began = setting "TotalCoins", now()
-  outcome.won { time_left = rescue.win(level % 5 == 3), seconds = now() - began, tries = 1 }
+  local started, tries, won, time_left, balance = now(), 0, false, nil, nil
+  repeat
+    tries = tries + 1
+    rescue.pass_film()
+    balance = setting "TotalCoins"
+    won, time_left = rescue.win(level % 5 == 3)
+    if not won then
+      assert(tries < TRIES, "the level is lost " .. TRIES .. " times")
+      local lost = game()
+      menus.tap "Failed/Window/Buttons/Retry"
+      menus.wait_until(function() return not lost.exists and game() end, 20, "the level again")
+    end
+  until won
 
   local results = find "LevelComplete"
   for second = 1, 40 do
@@ -225,6 +244,7 @@ function rescue.play(game_name, level)
   rescue.moment "results"
   menus.leave_results "Next"
   assert(setting "TotalCoins" > balance + PRIZE + picked_up, "the coins of the way and the bonus are paid")
+  outcome.won { time_left = time_left, seconds = now() - started, tries = tries }
   if level == 10 then return menus.wait_for_scene "Mode" end
   menus.wait_until(function() return has_text("Level : " .. level + 1) end, 20, "the next level")
 end
