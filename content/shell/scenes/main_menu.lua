@@ -42,7 +42,7 @@ local function more_games()
 end
 
 local home = kit.group {
-  name = "Home",
+  name = "Home", shown = false,
   kit.image {
     name = "Shade", color = "#0A1024", at = "left", span = "y", size = { 560, 0 },
     image = { sideways = true, gradientFrom = "#FFFFFFD8", gradientTo = "#FFFFFF00" },
@@ -131,6 +131,13 @@ local event_dialog = kit.dialog {
 
 local event_cover = common.cover "EventCover"
 
+-- Stands over the menu for its first moment, while the stage is drawn for the first time.
+local first_moment = kit.cover {
+  name = "FirstMoment", color = "#0A1024",
+  logo.backdrop(),
+  kit.spinner { size = 72, color = "main" },
+}
+
 -- One of two heroes, drawn afresh at each visit, stands guard beside the robot.
 local function guest_hero()
   local function hero(look)
@@ -158,6 +165,7 @@ return scene {
       Reward_AD = true, Reward_Coin = COIN_OFFER, Reward_TT = event_cover,
     },
     MM_Try { Bg_TryThis = event_dialog },
+    ForFPSLoading { loading = first_moment, menuPanel = home },
     myDate_Set {},
     inap_mm { Bg = ref "Home" }, -- and the city camera follows its own target until the city game says otherwise
     PP_URL_ALL {},
@@ -173,7 +181,7 @@ return scene {
   kit.canvas {
     name = "Screens",
     home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),
-    exit_dialog, event_dialog, event_cover, offers.lucky(),
+    exit_dialog, event_dialog, event_cover, offers.lucky(), first_moment,
     offers.idle { at = "top_right", offset = { -24, -170 } },
   },
   leaving,

@@ -93,7 +93,7 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
-  stage.set { sky = "night", podium = false },
+  stage.set { sky = "night", podium = false, circling = 0.8 },
   kit.canvas {
     name = "Screens",
     page,
