@@ -109,8 +109,12 @@ powers.strong = {
     press = "GThrowClick" },
 }
 
+-- It flares up each time the power is used.
 local function aura(name, color)
-  return parts.flash(name, 0.8, { effects.transformation { position = { 0, 1, 0 }, scale = 0.5, color = color } })
+  local glow = effects.transformation {
+    position = { 0, 1, 0 }, scale = 0.5, color = color, emitter = { playOnEnable = false },
+  }
+  return parts.flash(name, 0.8, { glow, ParticleEnabler1 { particle = parts.emitters_of(glow) } })
 end
 
 function powers.strong.build(combat)
