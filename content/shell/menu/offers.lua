@@ -12,6 +12,7 @@ local MULTIPLIERS = { -- each with the class that pays it and the operation of A
   { factor = 5, class = "xxxxxReward", mark = "xxxx_Reward", marker = "xxxx" },
 }
 local MARK_SECONDS = 0.45 -- that each multiplier stays lit
+local LUCKY_SECONDS = 12 -- after which the lucky multiplier closes by itself
 local DOUBLING_SECONDS = 6 -- that the doubling offer after the gift stays up; its advert starts 1.2 s before the end
 local IDLE_PAY = 100
 
@@ -73,7 +74,9 @@ function offers.lucky()
   local panel = kit.dialog {
     name = "LuckyPanel", shown = false, title = "LUCKY MULTIPLIER", color = "reward", size = { 640, 400 },
     on_close = hide(ref "LuckyPanel"),
-    components = { Arrow2x(arrows), anim.Animator { graph = sweep } },
+    components = {
+      Arrow2x(arrows), anim.Animator { graph = sweep }, Auto_Off { Code = ref "LuckyPanel", _Timer = LUCKY_SECONDS },
+    },
     kit.row { name = "Factors", gap = BADGE_GAP, offset = { 0, BADGE_HEIGHT }, factors },
     kit.paragraph {
       text = "Tap while your multiplier is lit. It multiplies your whole balance.", font = 26, color = "text",

@@ -75,7 +75,9 @@ local function next_choice()
   return { Load_Text { Ele = true, AD = others, Fight = fight }, fight, others }
 end
 
-local bar = loading.to_menu("Loading", "Player", next_choice())
+local bar = loading.to_menu("Loading", "Player", {
+  next_choice(), loading.advert_break(InterstitialAds { Call_InT = true, TV_AD = true }),
+})
 local go_on = common.main_button {
   name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar),
 }
