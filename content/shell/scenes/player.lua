@@ -5,7 +5,9 @@ local common = require "shell.common"
 local heroes = require "shell.player.heroes"
 local loading = require "shell.loading"
 local modes = require "shell.modes"
+local kit = require "ui.kit"
 local music = require "art.music"
+local promotion = require "shell.menu.promotion"
 local shop = require "shell.player.shop"
 local stage = require "shell.stage"
 
@@ -44,4 +46,5 @@ return scene {
   object { name = "Chooser", How_To_Select(fields), First_Time_Hand { Off_FT_InGamePlay = true } },
   stage.set {},
   objects,
+  kit.canvas { name = "Promotion", promotion.icon { at = "top_right", offset = { -30, -128 } } },
 }
