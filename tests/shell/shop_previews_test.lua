@@ -52,6 +52,23 @@ do -- The stunt cars drift round by themselves, and faster under a finger.
   menus.wait_for_scene "Mode"
 end
 
+do -- The coin shop's three offers each pay for their advert.
+  menus.choose_mode "stunt"
+  set_setting("TotalCoins", 100)
+  tap "CoinShop"
+  for _, case in ipairs { { "EventButton", 400 }, { "BagButton", 900 }, { "DoubleButton", 1800 } } do
+    local button, balance = table.unpack(case)
+    menus.tap(button)
+    menus.watch_advert()
+    expect("TotalCoins", balance)
+  end
+  menus.wait_until(function() return has_text "$ 1800" end, 2, "the shop's balance")
+  assert(not can_tap "Next", "the shop covers the page")
+  key "Escape"
+  tap "Back"
+  menus.wait_for_scene "Mode"
+end
+
 do -- The Transform suits stand before the monster and the robot car, which the city game is told of.
   set_setting("coon", 1)
   menus.choose_mode "transform"
