@@ -1,6 +1,7 @@
 -- The main menu's further coin offers: the lucky multiplier, the doubling after the daily gift and the idle advert.
 local clip = require "art.animation.clip"
 local graph = require "art.animation.graph"
+local effects = require "art.effects"
 local kit = require "ui.kit"
 
 local offers = {}
@@ -91,12 +92,20 @@ function offers.lucky()
   }
 end
 
+-- Confetti over the square for the gift just collected; it clears itself away.
+local celebration = template {
+  name = "GiftConfetti", position = { 0, 3.5, 1 },
+  effects.confetti {},
+  DestroyThis {},
+}
+
 --- The panel that follows the daily gift: it doubles the balance by an advert that starts by itself, unless skipped.
 function offers.doubling()
   local panel
   panel = kit.cover {
     name = "DoubleAll", shown = false, enter = "fade",
     RewardON { tiMe = DOUBLING_SECONDS, thIs = ref "DoubleAll" },
+    Start_Scene { Obj = celebration },
     kit.panel {
       name = "Window", color = "raised", radius = 28, size = { 600, 330 }, enter = "pop",
       kit.title { text = "DOUBLE ALL YOUR COINS", font = 40, color = "coin", size = { 540, 56 }, offset = { 0, 100 } },

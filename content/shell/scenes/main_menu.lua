@@ -21,6 +21,7 @@ local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
 local EXIT_BREAK_SECONDS = 1.5
+local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
 local function menu(operation) return call(ref "Menu", operation) end
@@ -161,6 +162,11 @@ local function parked_vehicle()
   local function parked(entry) return stage.vehicle(entry.build(), { 6.2, 0, 6 }, 50) end
   local sports, ambulance, racer =
     parked(catalogue.stunt_cars[1]), parked(catalogue.ambulances[1]), parked(catalogue.stunt_cars[3])
+  -- The ambulance's beacon blinks on the square.
+  table.insert(ambulance, object {
+    name = "Beacon", position = { 0, BEACON_HEIGHT, 0 },
+    render.Light { kind = "Point", color = "#FF3030", range = 4, intensity = 3 }, LightOnOff {},
+  })
   return object { name = "Parked", MM_Rnd { M = sports, Fc = ambulance, Ft = racer }, sports, ambulance, racer }
 end
 
