@@ -65,7 +65,10 @@ local WALKERS = {
 local wrecks = {}
 for kind, walker in pairs(WALKERS) do
   local hull = { center = { 0, walker.height * 0.48, 0 }, size = { walker.radius * 1.7, walker.height * 0.96, 0.7 } }
-  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull)
+  -- A boss's wreck spits sparks all the while it burns.
+  local sparking = kind == "boss"
+    and object { name = "Sparking", position = hull.center, instantiate { bullets = blasts.sparks } }
+  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull, sparking)
 end
 
 --- A walker that shoots from both arms. Its health and pace are set by the level's row of `city.threats`.
@@ -86,7 +89,8 @@ local function walker(kind, name)
       isRobot = true, isShootingEnemy = true, Player = ref "Spidy", Health = 100, DeadObject = wrecks[kind],
       FireDirection = ref "Sights", FireDelay = 1.7, BulletDisperse = 4,
     }),
-    point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }), point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
+    point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }),
+    point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
     point("Sights", { 0, arms, 0 }, { 2.5, 0, 0 }),
     kind == "boss" and object {
       name = "Presence", tag = "Boss", layer = "Trigger",
@@ -170,7 +174,8 @@ end
 
 --- The object "Battle", which a pause hides, and the list of all pooled enemies.
 function enemies.battle()
-  local robots, bosses, gunships = pool("Robot", ROBOTS, robot), pool("Boss", BOSSES, boss), pool("Gunship", GUNSHIPS, gunship)
+  local robots, bosses = pool("Robot", ROBOTS, robot), pool("Boss", BOSSES, boss)
+  local gunships = pool("Gunship", GUNSHIPS, gunship)
   local all, points = lists.flatten({ robots, bosses, gunships }, {}), town.enemy_spawn_points()
   local battle = object {
     name = "Battle",

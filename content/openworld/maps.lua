@@ -81,6 +81,8 @@ function maps.objects()
   local mini_view = camera("MiniMapCamera", {
     orthographicSize = -maps.MINI_RANGE, depth = -1, mask = { "Minimap" }, target = maps.mini_picture,
   })
+  -- Kept over the hero while the big map is open too, so that the minimap is ready when it closes.
+  table.insert(mini_view, TPC_Minimap { TP_PRS = ref "Hero", TP_Mini_Cam = ref "MiniMapCamera", Y = BIG_VIEW[2] })
   return {
     model.part {
       name = "MapPlane", layer = "Minimap", position = { 0, PLANE_HEIGHT, 0 },

@@ -26,6 +26,7 @@ local function a_combo_ends_in_a_knock_down(button)
     return enemy.enemyState == "KNOCKDOWN"
   end, 1, "the last blow of the combo")
   assert(of_hero("PlayerCombat").attackNum == 2 and has_text "HITS")
+  assert(has_text(enemy.enemyName), "the HUD names the foe struck")
 end
 
 local function blocking_dodging_and_the_jump_kick()

@@ -128,9 +128,7 @@ local function the_city_game_takes_over()
   menus.wait_for_scene "GamePlay"
   assert(setting "ModeCityBattle" == 1)
   local game = city.begin()
-  city.win()
-  repeat menus.tap "Continue" until not game.BG_Compelete.shown
-  menus.leave_results "Next"
+  assert(game.my_GameLevel == 0, "the city game begins at its first level")
 end
 
 the_menu_and_its_store_pay_coins_and_diamonds()

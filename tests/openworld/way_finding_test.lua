@@ -1,5 +1,5 @@
--- The story's way-finding: a route on the maps that keeps to the streets and ends at the beacon, the distance in
--- words that agree with their number, and the objective in the mission's bar.
+-- The story's way-finding: a route on the maps that keeps to the streets and ends at the beacon, the distance over the
+-- beacon and in words that agree with their number, and the objective in the mission's bar.
 local player = require "lib.open_world_player"
 
 local pictures = arg[1]
@@ -26,8 +26,11 @@ if pictures then
   tap "Back"
 end
 
+-- The box and the label over the beacon both give the whole metres.
+local label = story.Hud:find("DistanceLabel/Metres")
 for metres, words in pairs { [1] = "1 metre", [12] = "12 metres" } do
   player.hero.position = beacon + vec(metres + 0.5, 0.3, 0)
   wait(0.3)
   assert(has_text(words), "the distance does not read " .. words)
+  assert(component("ui.Text", label).text == tostring(metres), "the beacon's label does not read " .. metres)
 end

@@ -39,7 +39,9 @@ for index, suit in ipairs(SUITS) do livery.skins[index] = repaint(suit) end
 livery.raider_paints = {}
 for index, armour in ipairs { livery.enemy.armour, palette.crimson, palette.purple } do
   local swaps = {}
-  for shade, from in ipairs(shades(livery.enemy.armour)) do swaps[shade] = { from = from, to = shades(armour)[shade] } end
+  for shade, from in ipairs(shades(livery.enemy.armour)) do
+    swaps[shade] = { from = from, to = shades(armour)[shade] }
+  end
   livery.raider_paints[index] = render.Material { swaps = swaps }
 end
 

@@ -87,7 +87,8 @@ local FRAMING = {
 
 local function handler(enemies, jets)
   return myPowerHandler(lists.with(FRAMING, {
-    Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Shedow = ref "HeroMarker", Main_Cam = ref "HeroCameraLens", Fly_Cam = ref "ThunderCamera",
+    Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Shedow = ref "HeroMarker", Main_Cam = ref "HeroCameraLens",
+    Fly_Cam = ref "ThunderCamera",
     Ui_Sdy = ref "PowerButtons", Ui_Move_Sdy = ref "HeroControls/Stick", Fast_Effect = ref "SpeedLines",
     TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
     Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon",
@@ -117,7 +118,8 @@ end
 local marker_shape = shapes.group {
   shapes.disc { radius = 1.1, color = palette.faded(palette.black, 0.35) },
   shapes.slab {
-    outline = { { 0, 1.7 }, { 0.45, 1.05 }, { -0.45, 1.05 } }, height = 0.02, color = palette.faded(palette.yellow, 0.8),
+    outline = { { 0, 1.7 }, { 0.45, 1.05 }, { -0.45, 1.05 } }, height = 0.02,
+    color = palette.faded(palette.yellow, 0.8),
   },
 }
 
@@ -126,7 +128,9 @@ local function ground_marker()
   return object {
     name = "HeroMarker", shown = false, Spidy_Shedow { Spidy = ref "Spidy", Shedow = ref "HeroMarker" },
     myRot { Rot = ref "Spidy" },
-    model.part { name = "Mark", mesh = marker_shape, material = model.glass, shadow = false, position = { 0, 0.16, 0 } },
+    model.part {
+      name = "Mark", mesh = marker_shape, material = model.glass, shadow = false, position = { 0, 0.16, 0 },
+    },
   }
 end
 

@@ -6,6 +6,7 @@ local graph = require "art.animation.graph"
 local graphs = require "fight.fighters.graphs"
 local kit = require "ui.kit"
 local challenge = require "fight.levels.challenge"
+local items = require "fight.levels.items"
 local lists = require "art.lists"
 local model = require "art.model"
 local palette = require "art.palette"
@@ -65,7 +66,7 @@ local KINDS = {
     mind = lists.with(RANGED, { BE_DistancePower = true, DisPowerTotal = 1, defendChance = 15 }),
   },
   B = {
-    name = "Boss", looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
+    name = "Boss", entrance = true, leaves = items.health, looks = { war_machine(palette.charcoal), war_machine(palette.purple), war_machine(palette.gold) },
     health = 210, radius = 0.5, quakes = true, gun = minigun,
     attacks = {
       { "Quake", 10, 1.4 }, { "Burst", 5, 1.6 }, { "Grenade", 0, 1.2 }, { "Punch", 8, 0.95 },
@@ -156,6 +157,8 @@ function enemies.build(letter, level, variant, position)
     body, capsule, mind, gunner or false,
     HealthSystem { MaxHp = health, CurrentHp = health, FillerImage = ref "Fill", dummyPos = bar_holder },
     mind.GFX, upright, web,
+    kind.entrance and CameraTargetSwitch {} or false,
+    kind.leaves and SpawnItemOnDestroy { itemToSpawn = kind.leaves } or false,
   }
 end
 

@@ -85,6 +85,15 @@ local function way_on()
   }
 end
 
+-- The name and health of the last foe struck, under the banner.
+local function foe_health()
+  return kit.group { name = "FoeHealth", at = "top", offset = { 0, -64 }, size = { 360, 66 },
+    UIHUDHealthBar { HpSlider = ref "FoeHealth/Bar", nameField = ref "FoeHealth/FoeName" },
+    kit.progress { name = "Bar", color = "danger", at = "bottom", size = { 360, 24 } },
+    kit.hud_text { name = "FoeName", font = 22, at = "top", size = { 360, 34 } },
+  }
+end
+
 --- The controls and read-outs of play; the controller shows them.
 function hud.controls()
   local function chip(name, icon, x, y, width)
@@ -100,7 +109,7 @@ function hud.controls()
       font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 },
     },
     kit.pause_button { on_click = { common.act "pause", show(ref "Paused") } },
-    gift_box(), way_on(), stick(),
+    gift_box(), way_on(), foe_health(), stick(),
     action({ slot = 1, picture = pictures.fist, text = "PUNCH", color = "danger", key = "J" }, "Punch"),
     action({ slot = 2, picture = pictures.boot, text = "KICK", color = "main", key = "K" }, "Kick"),
     action({ slot = 3, icon = "autorenew", text = "SPIN", color = "main", key = "L" }, "KickCumbo"),

@@ -64,7 +64,7 @@ end
 
 --- The menu's two dialogs; showing "FightMenu" opens it.
 function menu.build()
-  local main = kit.dialog { name = "FightMenu", shown = false, title = "MENU", size = { 620, 360 },
+  local main = kit.dialog { name = "FightMenu", shown = false, title = "MENU", size = { 620, 300 },
     on_close = hide(ref "FightMenu"),
     components = MainMenu {
       MMPanel = ref "FightMenu", StorePanel = ref "Store", Daily2xRewardPanel = ref "RewardCover",

@@ -134,6 +134,11 @@ local function calls()
       name = "Phone", shown = false, text = "ANSWER", icon = "phone-in-talk", color = "reward", key = "Enter",
       at = "top", offset = { 0, -124 }, enter = "pop", pulse = true,
       on_click = call(ref "PhoneMissions", "Btn_Call_Pick"), audio.Source { clip = sounds.phone_ring, loop = true },
+      TPC_Btn_Follow { Follow = ref "PhoneHint" },
+    },
+    kit.toast {
+      name = "PhoneHint", shown = false, text = "Answer your phone for a mission",
+      offset = { 0, -196 }, size = { 440, 52 },
     },
     kit.icon_button {
       name = "HealthAlarm", shown = false, icon = "heart-pulse", color = "danger", round = true, size = 64, key = "H",

@@ -50,7 +50,10 @@ void TPC_RopeHandler::Btn_Ui_Chk(bool shown) { setShown(uiCanvas, shown); }
 void TPC_RopeHandler::onFrame() {
     aim();
     const bool asked = std::exchange(call, false) || input::keyPressed(ropeButton);
-    if (asked && RC_Building_Found && !Rope_Start && !isHeldElsewhere(*this, vfc_sa.get())) beginPull();
+    if (asked && RC_Building_Found && !Rope_Start && !anotherRopeMoves(*this)) {
+        releaseHero(*this);
+        beginPull();
+    }
     if (Rope_Start && Rope_Mid) pull();
     if (Rope_Climb) watchWall();
     if (!Rope_Start && !RC_Building_Found) return;
@@ -145,8 +148,7 @@ void TPC_RopeHandler::endRopeClimb() {
 void TPC_RopeHandler::onPhysicsStep() {
     if (!Rope_Climb) return;
     if (hasClimbedDown()) {
-        endRopeClimb();
-        giveBack();
+        letGo();
         return;
     }
     AUpdate();
@@ -166,6 +168,10 @@ void TPC_RopeHandler::watchWall() {
     wallLostFor_ = holding ? 0 : wallLostFor_ + timing::delta();
     if (wallLostFor_ <= kWallGrace) return;
     wallLostFor_ = 0;
+    letGo();
+}
+
+void TPC_RopeHandler::letGo() {
     endRopeClimb();
     giveBack();
 }

@@ -77,6 +77,8 @@ public:
     void AUpdate();
     /// The climber has let the hero go.
     void endRopeClimb();
+    /// Ends the rope climb and gives the hero back to whatever walks him.
+    void letGo();
 
 private:
     void onCreate() override { _tpc_rh = this; }

@@ -59,9 +59,15 @@ void TPC_Rope::onFrame() {
     applyPushes();
     my_LrR_SE();
     probeBuildings();
-    const bool free = !isHeldElsewhere(*this, FreeClimb.get());
-    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) throwRope();
-    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) startSkySwing();
+    const bool free = !anotherRopeMoves(*this);
+    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) {
+        releaseHero(*this);
+        throwRope();
+    }
+    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) {
+        releaseHero(*this);
+        startSkySwing();
+    }
 
     if (FreeClimb->JumpingBuild) callAfter(kJumpFlagTime, &TPC_Rope::falseJump);
     if (move2B) MoveTowardBuilding();

@@ -23,7 +23,7 @@ local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level 
 local CROWD, CROWD_REACH = 2, 15 -- Enemies in sight within this many metres that are worth a power's blast.
 local BLASTS = { "Power0", "Power1", "Power4" } -- The powers that strike all round, taken in turn.
 
-local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts
+local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts, style
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -173,17 +173,21 @@ local function blast()
   local button = BLASTS[blasts % #BLASTS + 1]
   if not can_tap(button) then return false end
   city.let_go()
+  -- Letting go takes a frame, in which an offer may have come up over the button.
+  if not can_tap(button) then return false end
   tap(button)
   blasts = blasts + 1
   return true
 end
 
 local function attack(enemy, seen)
-  if crowded() and blast() then return end
+  if style == "playthrough" and crowded() and blast() then return end
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
   if game.is_Tank and seen then
-    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do city.hold(pedal, false) end
+    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do
+      city.hold(pedal, false)
+    end
     local off = bearing(game.tankController.Hull, point)
     city.hold("TurretLeft", off < -5)
     city.hold("TurretRight", off > 5)
@@ -205,7 +209,9 @@ local CYCLE = { Spidy = "ToCar", CarRun = "ToTank", Tank = "ToDino", Dino = "ToM
 
 --- Whether to take the flying car: in Transform, once every shift is open, its guns and homing missiles beat the
 --- armoured gunships far faster than the hero's wrist gun, for twice the points a kill.
-local function flying_car_pays() return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car end
+local function flying_car_pays()
+  return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car
+end
 
 --- Shifts through the cycle to the flying car, as far as the buttons in sight allow.
 local function shift_to_flying_car()
@@ -218,11 +224,18 @@ local function shift_to_flying_car()
   until game.is_Flying_Car
 end
 
---- Answers whatever has come between the player and the fight: it takes a refill when its health is gone, and turns
---- the other offers down. True when there was something.
-local function answer_interruption()
+--- What each kind of player answers to the last chance: the playthrough takes the refill, the others give up.
+local LAST_CHANCE = {
+  playthrough = "LastChance/Window/Buttons/Refill",
+  one_button = "LastChance/Window/Buttons/GiveUp",
+  idle = "LastChance/Window/Buttons/GiveUp",
+}
+
+--- Answers whatever has come between the player and the fight, and turns the other offers down. True when there was
+--- something.
+local function answer_interruption(player)
   local bar = game.gpuimnew_hs
-  local answer = bar._H0p_Pannel.shown and "LastChance/Window/Buttons/Refill"
+  local answer = bar._H0p_Pannel.shown and LAST_CHANCE[player]
     or bar._H30s_Pannel.shown and "RefillOffer/Window/Buttons/Skip"
     or game.TAD.TAD_Pannel.shown and "Break/Window/Buttons/Skip"
   if not (answer or advert_showing() or bar.Reward and bar.Reward.shown) then return false end
@@ -234,17 +247,23 @@ end
 
 local function lost() return game.FailPannel.shown end
 
---- Fights with every form until `done` holds or the level is lost.
-function city.fight_until(done, seconds)
+--- Plays as `player` until `done` holds or the level is lost. The "playthrough", the default, fights with every form
+--- and fails when time is up; "one_button" only holds Fire and turns to the nearest enemy in sight, and "idle" does
+--- nothing, until time is up.
+function city.fight_until(done, seconds, player)
+  player = player or "playthrough"
+  style = player
   local deadline, climber = now() + seconds, game.Spidy:component("myPowerHandler")
-  while not (done() or lost()) do
+  while not (done() or lost() or (player ~= "playthrough" and now() > deadline)) do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
-    if not answer_interruption() then
+    if not answer_interruption(player) then
       local enemy, seen = choose_enemy()
-      if climber.at_Climb then
+      if player == "idle" then
+        city.let_go()
+      elseif climber.at_Climb then
         city.let_go()
         city.tap "Jump"
-      elseif flying_car_pays() then
+      elseif player == "playthrough" and flying_car_pays() then
         shift_to_flying_car()
       elseif enemy then
         attack(enemy, seen)
@@ -295,6 +314,18 @@ function city.win(tries)
     city.begin()
     city.take_lesson()
   end
+end
+
+--- Plays a level as a player who only holds Fire and turns to the nearest enemy ("one_button"), or as one who does
+--- nothing ("idle"), declining every offer, and tells how it ended.
+function city.try_as(mode, level, player)
+  menus.start(mode, { level = level })
+  city.begin()
+  local started = now()
+  city.take_lesson()
+  city.fight_until(function() return game.gameOverIsSuccess end, time_for_level(), player)
+  local facts = { health = health(), seconds = now() - started, tries = 1 }
+  if game.gameOverIsSuccess then outcome.won(facts) else outcome.lost(facts) end
 end
 
 local TRIES = 3
