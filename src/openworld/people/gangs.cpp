@@ -1,6 +1,8 @@
 #include "openworld/people/gangs.h"
 
+#include "openworld/missions/phone_missions.h"
 #include "openworld/missions/progress_keys.h"
+#include "openworld/missions/story.h"
 #include "openworld/people/enemy.h"
 #include "openworld/people/police_post.h"
 #include "platform/kits/fighters/fighter.h"
@@ -22,6 +24,11 @@ int StreetGangs::currentMission() {
     return kStoryMissions + 1 + storedMission(keys::kPhoneMission);
 }
 
+bool StreetGangs::missionUnderWay() {
+    const Ref<Game_Mission>& calls = Game_Mission::gm_Inst;
+    return Code_Mission_Wise::storyRuns() || (calls && calls->_GameMission && !calls->_GameMission_Complete);
+}
+
 void StreetGangs::onEnable() { nextArrival_ = timing::now() + (strength() ? strength()->arrival : 0); }
 
 const StreetGangs::Strength* StreetGangs::strength() const {
@@ -32,7 +39,7 @@ const StreetGangs::Strength* StreetGangs::strength() const {
 
 void StreetGangs::onFrame() {
     const Strength* now = strength();
-    if (!now || !_Player || !_Player->active() || members.empty()) return;
+    if (!now || !_Player || !_Player->active() || members.empty() || !missionUnderWay()) return;
     forgetTheFallen();
     const int mission = currentMission();
     if (now->boss && bossMember && mission_ != mission && !boss_) {

@@ -4,8 +4,8 @@
 
 class PolicePost;
 
-/// The gangs that hold the streets once the story has begun: they come round a corner out of the hero's sight and go
-/// for him at once. How many there are, how tough and how quick depends on the mission being played.
+/// The gangs that hold the streets while a mission is under way: they come round a corner out of the hero's sight and
+/// go for him at once. How many there are, how tough and how quick depends on the mission being played.
 class StreetGangs : public Component {
 public:
     /// What the gangs are like in one mission.
@@ -30,6 +30,8 @@ public:
 
     /// The mission being played, counted from 1.
     static int currentMission();
+    /// A story mission, or a phone call's mission from its answer until it is won.
+    static bool missionUnderWay();
 
 private:
     void onEnable() override;
