@@ -7,10 +7,13 @@
 #include "openworld/people/police_post.h"
 #include "platform/kits/fighters/fighter.h"
 #include "platform/kits/fighters/weapons.h"
+#include "platform/render/camera.h"
+#include "platform/render/frustum.h"
 
 namespace {
 
 constexpr int kStoryMissions = 2;
+constexpr float kPersonReach = 1;  ///< From a person's feet to beyond his shoulders.
 
 }  // namespace
 
@@ -39,8 +42,9 @@ const StreetGangs::Strength* StreetGangs::strength() const {
 
 void StreetGangs::onFrame() {
     const Strength* now = strength();
-    if (!now || !_Player || !_Player->active() || members.empty() || !missionUnderWay()) return;
+    if (!now || !_Player || !_Player->active() || members.empty()) return;
     forgetTheFallen();
+    if (!missionUnderWay()) return slipAway();
     const int mission = currentMission();
     if (now->boss && bossMember && mission_ != mission && !boss_) {
         mission_ = mission;
@@ -72,6 +76,17 @@ Ref<Object> StreetGangs::bring(const Ref<Object>& source, int health, const Stre
     }
     if (const Ref<kits::FighterControl> legs = member->get<kits::FighterControl>()) legs->runSpeed = strength.runSpeed;
     return member;
+}
+
+void StreetGangs::slipAway() {
+    const render::Frustum sight = post->view->frustum();
+    const auto leaves = [&](const Ref<Object>& member) {
+        if (sight.touches(member->position(), kPersonReach)) return false;
+        destroy(member);
+        return true;
+    };
+    std::erase_if(onStreet_, leaves);
+    if (boss_ && leaves(boss_)) boss_ = nullptr;
 }
 
 void StreetGangs::forgetTheFallen() {

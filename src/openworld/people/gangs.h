@@ -5,7 +5,8 @@
 class PolicePost;
 
 /// The gangs that hold the streets while a mission is under way: they come round a corner out of the hero's sight and
-/// go for him at once. How many there are, how tough and how quick depends on the mission being played.
+/// go for him at once. Between missions those out of his sight slip away. How many there are, how tough and how quick
+/// depends on the mission being played.
 class StreetGangs : public Component {
 public:
     /// What the gangs are like in one mission.
@@ -41,6 +42,7 @@ private:
     void bringOne(const Strength& strength);
     Ref<Object> bring(const Ref<Object>& source, int health, const Strength& strength);
     void forgetTheFallen();
+    void slipAway();
 
     List<Ref<Object>> onStreet_;
     Ref<Object> boss_;

@@ -8,7 +8,8 @@ local LASER_RANGE = 14
 local SHORE = 4          -- metres he keeps from deep water, whose edge the town's map shows
 local MAP_RANGE = 66     -- metres round him in which the minimap shows a person's dot, whichever way it is turned
 local CALL_TRIES, CALL_FRAMES = 3, 600
-local FEND_RANGE = 14    -- metres within which he turns on whoever comes at him while he waits
+local FEND_RANGE = 20    -- metres within which he turns on whoever comes at him while he waits
+local LOW_HEALTH = 0.7   -- below this share he goes for first aid
 local INTERRUPTIONS = {
   "HealthPanel/Window/Close", "CoinPanel/Window/Close", "LaserPanel/Window/Close", "SprintPanel/Window/Close",
 }
@@ -255,8 +256,10 @@ function player.chat()
   menus.tap "GO!"
 end
 
---- Fights off the nearest person in sight who has come close, or lets a moment pass.
+--- Fights off the nearest person in sight who has come close, after first aid when he is low, or lets a moment pass.
 function player.fend_off()
+  local aid = component("VN_Health")._Current < LOW_HEALTH and player.nearest(tagged "Health")
+  if aid and player.approach(aid, 0, 12) then return end
   local near = player.nearest(tagged "Human")
   if near and player.distance_to(near.position) < FEND_RANGE then player.attack(near) else player.pass() end
 end
@@ -286,7 +289,7 @@ function player.win_phone_mission()
   local health, deadline = component "VN_Health", now() + 600
   while not player.has_won() do
     assert(now() < deadline, "the mission takes too long")
-    local prize = player.nearest(tagged "coin") or health._Current < 0.7 and player.nearest(tagged "Health")
+    local prize = player.nearest(tagged "coin") or health._Current < LOW_HEALTH and player.nearest(tagged "Health")
     if not (prize and player.approach(prize, 0, 12)) then player.hunt() end
   end
 end
