@@ -1,4 +1,5 @@
 -- The open world. The managers come first, as all else reads them when it is enabled.
+local bench = require "openworld.bench"
 local body = require "openworld.hero.body"
 local chats = require "openworld.ui.chats"
 local common = require "shell.common"
@@ -46,6 +47,7 @@ return scene {
   driving.managers(townsfolk.crowd),
   police(),
   practice.bag(),
+  bench.objects(),
   story.objects(),
   environment.outdoors { name = "AirLight", haze = { 170, 620 } },
   ground_light,
