@@ -1,5 +1,7 @@
 -- The gangs that hold the streets: from the second mission on they come round corners out of sight and go for the
 -- hero, more of them, tougher, better aimed and quicker with each mission.
+local model = require "art.model"
+local shapes = require "art.shapes"
 local townsfolk = require "openworld.people"
 
 -- One row for each mission, the two of the story first; past the last row the last holds. `members` are on the
@@ -20,6 +22,9 @@ local LEVELS = {
   { members = 5, health = 170, arrival = 6, attackInterval = 1.3, spread = 3, runSpeed = 5, boss = true, bossHealth = 340 },
 }
 
+-- A ring that shows whoever lays out the town where the gangs come from; it is hidden in play.
+local guide = shapes.torus { radius = 1.5, thickness = 0.1, color = "#E0303080" }
+
 -- Where the next one comes: a street corner out of the hero's sight.
 local function corner()
   return object {
@@ -27,6 +32,8 @@ local function corner()
     PolicePost {
       view = ref "HeroLens", nodes = { "Node" }, obstacles = { "Building", "Default" }, nearest = 25, farthest = 45,
     },
+    model.part { name = "CornerGuide", mesh = guide, shadow = false },
+    Only_Android { meshRenderer = { ref "CornerGuide" } },
   }
 end
 

@@ -1,4 +1,4 @@
--- The gangs by mission: none in the first, and from then on more of them, tougher, with a boss in the last ones, who
+-- The gangs by mission, whose corner's guide ring is hidden in play: none in the first, and from then on more of them, tougher, with a boss in the last ones, who
 -- take a hero who stands still apart faster.
 local player = require "lib.open_world_player"
 
@@ -35,6 +35,7 @@ local function stand_through(level)
 end
 
 local first = stand_through(1)
+assert(not component("render.MeshRenderer", find "CornerGuide").enabled, "the gangs' guide ring shows in play")
 assert(first.most == 0 and not first.halved, "a gang comes in the first mission")
 
 local early, last = stand_through(3), stand_through(12)
