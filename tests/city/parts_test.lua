@@ -145,3 +145,29 @@ do -- The timed switches and the small helpers.
   wait(2)
   assert(near(lift:find("Load").position.y, 9) and lift:component("my_Fly_UD")._Active)
 end
+
+do -- A robot's wreck burns with a robot's flames and a boss's with a blaze, sheds one spread of scrap, and dies down
+  -- to smoke that stays where it fell after the wreck is gone.
+  for _, kind in ipairs { "Robot", "Boss" } do
+    local enemy = level.robot_ahead(game, 12)
+    if kind == "Boss" then
+      enemy = find "Raiders/Boss1"
+      enemy.position, enemy.shown = game.Spidy.position + game.Spidy.forward * 12, true
+    end
+    enemy:component("Enemy"):TakeHealth(1e6)
+    step(2)
+    local wreck = find(kind .. "Wreck(Clone)")
+    local flames, blaze = wreck:find "Burning/Flames", wreck:find "Burning/Blaze"
+    assert(flames.shown == (kind == "Robot") and blaze.shown == (kind == "Boss"), kind)
+    local scraps = 0
+    for index = 1, 3 do scraps = scraps + (wreck:find("Scrap" .. index).shown and 1 or 0) end
+    assert(scraps == 1, kind)
+    wait(2)
+    local smoke = find "Smouldering"
+    assert(smoke and smoke.shown and not wreck:find "Burning".shown, kind)
+    wait(1.5)
+    assert(not find(kind .. "Wreck(Clone)") and find "Smouldering", "the smoke outlasts the wreck")
+    wait(6)
+    assert(not find "Smouldering", "the smoke clears in the end")
+  end
+end
