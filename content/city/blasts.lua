@@ -147,9 +147,12 @@ function blasts.wreck(name, shape, hull, extras, big)
     shape,
     object {
       name = "Burning", position = hull.center,
-      effects.fire { name = "Flames", shown = false, scale = 1.2 }, effects.fire { name = "Blaze", shown = false, scale = 2 },
+      effects.fire { name = "Flames", shown = false, scale = 1.2 },
+      effects.fire { name = "Blaze", shown = false, scale = 2 },
     },
-    effects.smoke { name = "Smouldering", shown = false, position = hull.center, scale = big and 2.2 or 1.4, ParentNull {} },
+    effects.smoke {
+      name = "Smouldering", shown = false, position = hull.center, scale = big and 2.2 or 1.4, ParentNull {},
+    },
     scrap("Scrap1", 3, 1.4, 120), scrap("Scrap2", 5, 1.8, 72), scrap("Scrap3", 7, 2.3, 51),
     extras or false,
   }
