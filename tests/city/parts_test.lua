@@ -171,3 +171,14 @@ do -- A robot's wreck burns with a robot's flames and a boss's with a blaze, she
     assert(not find "Smouldering", "the smoke clears in the end")
   end
 end
+
+do -- Cash on a road leaps up as the level begins and falls back to the street, where the hero takes it with its coins.
+  local bundle = find "Prizes/Cash"
+  local resting = bundle.position.y
+  assert(resting > 0 and resting < 0.6, "the cash lies on the street")
+  local earned = game.coinsEarned
+  game.Spidy.position = bundle.position + vec(0, 0.1, 0)
+  wait(1)
+  assert(not find "Prizes/Cash" or find("Prizes/Cash") ~= bundle, "the cash is taken")
+  assert(game.coinsEarned == earned + 100 and game.coinsText.text:find(tostring(game.coinsEarned)))
+end
