@@ -12,6 +12,9 @@ local city = require("art.city").build {
   buildings = { tag = "Buildings" },
 }
 
+-- A robot that strays into the sea sinks out of the fight, back to its pool.
+for _, water in ipairs(city.water) do table.insert(water, RemoveTraffic { Robot = true }) end
+
 local town = { object = city.object, size = city.size, blocks = city.blocks, lanes = city.lanes, block = city.block }
 
 --- Above all roofs but those of the towers.

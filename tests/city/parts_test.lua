@@ -182,3 +182,14 @@ do -- Cash on a road leaps up as the level begins and falls back to the street, 
   assert(not find "Prizes/Cash" or find("Prizes/Cash") ~= bundle, "the cash is taken")
   assert(game.coinsEarned == earned + 100 and game.coinsText.text:find(tostring(game.coinsEarned)))
 end
+
+do -- A robot that strays into the sea sinks out of the fight, however far it is from the hero, and fails no level.
+  local sea = find "Water"
+  local robot = level.robot_ahead(game, 10)
+  robot:component("Enemy").maxDistanceLimit = 1e5
+  wait(0.5)
+  assert(robot.shown)
+  robot.position = sea.position + vec(0, 1, 0)
+  wait(0.5)
+  assert(not robot.shown and not game.FailPannel.shown)
+end
