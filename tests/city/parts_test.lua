@@ -193,3 +193,17 @@ do -- A robot that strays into the sea sinks out of the fight, however far it is
   wait(0.5)
   assert(not robot.shown and not game.FailPannel.shown)
 end
+
+do -- The thunder power's shot trembles while it lasts, and is still once it is over.
+  level.to_street(game)
+  wait(1)
+  tap "Power2"
+  local jolt, seen = find "ThunderCamera/Boom/Jolt", {}
+  for _ = 1, 60 do
+    step()
+    seen[tostring(jolt.shown)] = true
+  end
+  assert(seen["true"] and seen["false"], "the view trembles")
+  wait(4)
+  assert(not find("ThunderCamera").shown and not jolt.shown)
+end
