@@ -9,7 +9,7 @@ local hero = game.Spidy
 local CYCLE = {
   { "ToCar", "CarRun", 250, { "Fire" } },
   { "ToTank", "Tank", 250, { "Fire", "Guns" } },
-  { "ToDino", "Dino", 250, { "Fire", "Breath", "Stomp" } },
+  { "ToDino", "Dino", 250, { "Fire", "Breath", "Stomp", "Rage" } },
   { "ToMonster", "Makkdi", 500, { "Fire" } },
   { "ToFlyingCar", "CarFly", 500, { "Fire", "Missile" } },
   { "ToHero", "Spidy", 250, { "Fire" } },

@@ -23,12 +23,20 @@ local function carried(speed)
   return clip.new { name = "Carried", length = 1, loop = true, move = { 0, 0, speed }, { 0, {} } }
 end
 
+local RAGE, RAGE_SECONDS = 0, 1.6 -- The dinosaur's rage power, and how long it rears before it strikes all round.
+
+--- The dinosaur rears in its rage, and strikes at the end of it.
+local rage = clip.new {
+  name = "Rage", length = RAGE_SECONDS, events = { { RAGE_SECONDS - 0.1, "DisablePowerJump" } }, { 0, {} },
+}
+
 local dinosaur_graph = graph.new {
-  name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true },
+  name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true, SuperPower_0 = false },
   {
     "Locomotion", blend = "Speed", { 0, carried(0) }, { 1, carried(dinosaur.PACE) },
     { 1.5, carried(dinosaur.PACE * 1.5) },
   },
+  { "SuperPower_" .. RAGE, rage, next = "Locomotion" },
 }
 
 local function dinosaur_weapons()
@@ -64,7 +72,9 @@ function beasts.dinosaur()
     MoveBehaviournew {
       Dino_Active = true, Dino = tyrant, CI_RoLLer = ref "DinoControls/Stomp", sprintSpeed = 1.5, jumpHeight = 3,
       HorizantalMovmentSpeed = 1, VerticalMovementSpeed = 1, RotationSpeed = 0.7, stopingDampTime = 0.12,
+      PowerParticles = { blasts.slam }, IgnoreLayer = { "Enemy" }, EffectRadius = 9, normalizedTimeOffset = 0,
     },
+    RagePowers { rageID = RAGE, MoveBehaviournew = ref "Dino", gameManager = ref "Controller" },
     form.player("Dino", tyrant), form.transforming(tyrant, 3.6, sounds.roar), dinosaur_weapons(), left, right,
     form.sights { 0, 1.7, 24 },
   }
