@@ -80,6 +80,8 @@ function beasts.dinosaur()
   }
 end
 
+local SPOUT_AHEAD = 2.5 -- Metres ahead of the monster's mouth from which its venom flies.
+
 local monster_graph = graph.new {
   name = "Monster", parameters = { Speed = 0, IsGrounded = true },
   { "Locomotion", blend = "Speed", { 0, monster.idle }, { 1, monster.run } },
@@ -89,6 +91,9 @@ local monster_graph = graph.new {
 
 function beasts.monster()
   local crawler, mouth = monster.model(), form.point("Mouth", monster.MOUTH)
+  local x, y, z = table.unpack(monster.MOUTH)
+  -- Clear of the monster's own body, which a glob would burst on.
+  local spout = form.point("Spout", { x, y, z + SPOUT_AHEAD })
   return object {
     name = "Makkdi", tag = "Player", layer = "Player", shown = false,
     upright_body(1.25, 2.6), anim.Animator { graph = monster_graph },
@@ -100,6 +105,14 @@ function beasts.monster()
       HolD = 0.55, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
     },
     form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth, form.sights { 0, 1.4, 24 },
+    spout,
+    object {
+      name = "Spitter",
+      goodplyer {
+        player = ref "Makkdi", btn = ref "MakkdiControls/Spit", missile = shots.venom, initialPosition = spout,
+        speed = 6, rotationSpeed = 5,
+      },
+    },
   }
 end
 

@@ -177,6 +177,10 @@ local function monster()
       on_press = call(ref "Makkdi", "Power_AcTive"),
     },
     round { name = "Jump", slot = 2, icon = "arrow-up-bold", text = "JUMP", key = "Space", button = "Jump" },
+    round {
+      name = "Spit", slot = 3, icon = "water", text = "SPIT", color = "power", key = "K",
+      on_press = call(ref "Spitter", "kill"),
+    },
     shift("ToFlyingCar", "flying_car", "Btn_M2CarFly"),
   })
 end
