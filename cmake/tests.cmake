@@ -49,6 +49,8 @@ set_tests_properties(unplaced PROPERTIES LABELS script TIMEOUT 300)
 add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24"
                              ${CMAKE_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(window PROPERTIES LABELS script TIMEOUT 300)
+add_test(NAME start COMMAND ${CMAKE_SOURCE_DIR}/tests/app/start_test.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(start PROPERTIES LABELS script TIMEOUT 120)
 
 file(GLOB playthrough_lists CONFIGURE_DEPENDS tests/playthrough/*.cmake)
 foreach(list IN LISTS playthrough_lists)

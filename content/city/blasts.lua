@@ -117,8 +117,8 @@ blasts.beam = template {
 
 local scorched = render.Material { color = "#4A4650" }
 
---- A burning wreck of a model, thrown into the air.
-function blasts.wreck(name, shape, hull)
+--- A burning wreck of `shape`, thrown up as it falls apart. `extras` are further parts of it.
+function blasts.wreck(name, shape, hull, extras)
   for _, renderer in ipairs(livery.painted(shape)) do renderer.material = scorched end
   return template {
     name = name, layer = "Ragdoll",
@@ -127,7 +127,7 @@ function blasts.wreck(name, shape, hull)
       DestroyTime = 2.6, Direction = { 0.3, 1, -0.35 }, RandomMinForce = 280, RandomMaxForce = 400, MinTorque = 120,
       MaxTorque = 260,
     },
-    shape, effects.fire { position = hull.center, scale = 1.2 },
+    shape, effects.fire { position = hull.center, scale = 1.2 }, extras or false,
   }
 end
 

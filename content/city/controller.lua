@@ -5,6 +5,8 @@ local panels = require "city.ui.panels"
 local sounds = require "art.sounds"
 local town = require "city.town"
 
+local OPENING_SECONDS = 1.4 -- Of play, the mission panel's pause aside, before the form's own camera takes over.
+
 --- By form: the suffixes of the controller's fields for its object, controls and camera, and the names of those three.
 local FORMS = {
   hero = { "Spidy", "Robot", "Robot", object = "Spidy", controls = "Hero", camera = "Hero" },
@@ -39,6 +41,20 @@ local function pause_camera()
   return object {
     name = "PauseCamera", shown = false, Rotation { axis = "Y", speedRot = 12 },
     cameras.lens { position = { 0, 5, -11 }, rotation = { 14, 0, 0 }, cameras.clearance(ref "Controller", 2) },
+  }
+end
+
+--- A slow turn over the town, which shows behind the mission panel and gives way to the form's camera soon after play
+--- begins. It draws over the other cameras, and no search for the main camera finds it.
+local function opening_camera()
+  local plaza = town.block(3, 3).center
+  return object {
+    name = "OpeningShot", position = plaza, Rotation { axis = "Y", speedRot = 10 },
+    Game_On { time = OPENING_SECONDS, Camera = ref "OpeningShot", Game = ref "Cameras" },
+    object {
+      name = "Lens", position = { 0, 42, -70 }, rotation = { 28, 0, 0 },
+      render.Camera { fieldOfView = 50, depth = 2, mask = { except = { "Minimap", "Preview" } } },
+    },
   }
 end
 
@@ -81,6 +97,7 @@ return function()
   add_panels(fields)
   return {
     object { name = "Controller", GamePlayUIManagernew(fields), pause_camera() },
+    opening_camera(),
     object { name = "OneShots", audio.Source { playOnEnable = false, volume = 0.7 } },
     starts,
   }

@@ -3,6 +3,7 @@ local blasts = require "city.blasts"
 local form = require "city.forms.form"
 local kit = require "ui.kit"
 local lists = require "art.lists"
+local livery = require "art.mechs.livery"
 local motion = require "art.people.motion"
 local palette = require "art.palette"
 local raiders = require "art.mechs.raiders"
@@ -16,6 +17,7 @@ local vehicles = require "art.vehicles"
 local enemies = {}
 
 local ROBOTS, BOSSES, GUNSHIPS, CARS = 8, 2, 5, 7
+local BOSS_NOTICE = 32 -- Metres from a boss at which the hero is told that it is near.
 local SIGHT = kit.icon_picture("crosshairs", "danger")
 
 local point = form.point
@@ -63,7 +65,10 @@ local WALKERS = {
 local wrecks = {}
 for kind, walker in pairs(WALKERS) do
   local hull = { center = { 0, walker.height * 0.48, 0 }, size = { walker.radius * 1.7, walker.height * 0.96, 0.7 } }
-  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull)
+  -- A boss's wreck spits sparks all the while it burns.
+  local sparking = kind == "boss"
+    and object { name = "Sparking", position = hull.center, instantiate { bullets = blasts.sparks } }
+  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull, sparking)
 end
 
 --- A walker that shoots from both arms. Its health and pace are set by the level's row of `city.threats`.
@@ -71,8 +76,10 @@ local function walker(kind, name)
   local build = WALKERS[kind]
   local height, scale = build.height, build.height / WALKERS.robot.height
   local arms = 1.65 * scale
-  return build.look {
-    name = name, tag = "Enemy", layer = "Enemy", shown = false,
+  local figure = build.look { name = name, tag = "Enemy", layer = "Enemy", shown = false }
+  local paint = kind == "robot" and Zom_Rnd { Mat = livery.raider_paints, All = livery.painted(figure) }
+  local parts = {
+    paint or false,
     physics.Body { mass = 150 * scale, frozenRotation = "All" },
     physics.CapsuleCollider { radius = build.radius, height = height, center = { 0, height / 2, 0 }, friction = 0 },
     anim.Animator { graph = robot_graph },
@@ -82,9 +89,16 @@ local function walker(kind, name)
       isRobot = true, isShootingEnemy = true, Player = ref "Spidy", Health = 100, DeadObject = wrecks[kind],
       FireDirection = ref "Sights", FireDelay = 1.7, BulletDisperse = 4,
     }),
-    point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }), point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
+    point("LeftMuzzle", { -0.45 * scale, arms, 1.2 * scale }),
+    point("RightMuzzle", { 0.45 * scale, arms, 1.2 * scale }),
     point("Sights", { 0, arms, 0 }, { 2.5, 0, 0 }),
+    kind == "boss" and object {
+      name = "Presence", tag = "Boss", layer = "Trigger",
+      physics.SphereCollider { radius = BOSS_NOTICE, center = { 0, height / 2, 0 }, isTrigger = true },
+    } or false,
   }
+  for _, part in ipairs(parts) do table.insert(figure, part) end
+  return figure
 end
 
 local function robot(name) return walker("robot", name) end
@@ -160,7 +174,8 @@ end
 
 --- The object "Battle", which a pause hides, and the list of all pooled enemies.
 function enemies.battle()
-  local robots, bosses, gunships = pool("Robot", ROBOTS, robot), pool("Boss", BOSSES, boss), pool("Gunship", GUNSHIPS, gunship)
+  local robots, bosses = pool("Robot", ROBOTS, robot), pool("Boss", BOSSES, boss)
+  local gunships = pool("Gunship", GUNSHIPS, gunship)
   local all, points = lists.flatten({ robots, bosses, gunships }, {}), town.enemy_spawn_points()
   local battle = object {
     name = "Battle",

@@ -26,7 +26,12 @@ return function()
   local hero = people.figure(livery.HERO_LOOK, { playing(clips.cheer) })
   table.insert(hero, z_Spdy_Chg { SMR_Muti = livery.painted(hero), mat = livery.skins })
   return {
-    object { name = "Shot", playing(dolly), object { name = "Crane", cameras.lens {} } },
+    -- The dolly moves the camera; it keeps the hero in the middle of the picture.
+    object {
+      name = "Shot", playing(dolly),
+      object { name = "Crane", cameras.lens { TransformationCinematicCamera { target = ref "Focus" } } },
+    },
+    object { name = "Focus", position = { 0, 1.3, 0 } },
     hero,
     parading("car", { 3.6, 0, -1.5 }, -25), parading("tank", { -4.4, 0, -3 }, 25),
     parading("dino", { 2.8, 0, -8 }, -38, dinosaur.stand), parading("monster", { -3, 0, -9.5 }, 12, monster.idle),

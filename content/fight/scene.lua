@@ -28,6 +28,10 @@ local function arena()
     object { name = "Floor",
       layer = "Environment", physics.BoxCollider { size = { LENGTH, 1, 14 }, center = { 0, -0.5, 0 } },
     },
+    -- Whatever should ever leave the street through its floor is taken away; a hero who does starts again.
+    object { name = "Underworld", position = { 0, -12, 0 },
+      physics.BoxCollider { size = { LENGTH, 2, 40 }, isTrigger = true }, KillBox { RestartOnPlayerKill = true },
+    },
   }
 end
 

@@ -31,7 +31,7 @@ function sound.object()
   return object { name = "FightSound",
     sound.player(),
     SoundManagerVq {
-      BgSource = ambience, BtnSorce = buttons, WinFailSource = jingles, StP = sounds.wind,
+      BgSource = ambience, BtnSorce = buttons, WinFailSource = jingles, StP = sounds.wind, MM = sounds.wind,
       PlayS = sounds.go, Ok = sounds.confirm, Next = sounds.next, Normal = sounds.tick, Select = sounds.select,
       Close = sounds.back, PickCoins = sounds.coins, WinSounds = sounds.win, FailSound = sounds.fail,
     },

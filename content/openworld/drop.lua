@@ -9,6 +9,11 @@ local drop = { SECONDS_IN_VIEW = 5 }
 
 local FLIGHT = places.flight
 local SPEED = 17
+local FAR_TRAFFIC = 250 -- metres beyond which the plane's camera draws no vehicle
+
+-- The layers' numbers by name.
+local LAYERS = {}
+for number, name in pairs(require("layers").names) do LAYERS[name] = number end
 
 local function on_route(z) return { FLIGHT.x, FLIGHT.height, z } end
 
@@ -33,6 +38,11 @@ local function carrier()
   local camera = object {
     name = "PlaneCamera", tag = "MainCamera", position = { 9, 13, -23 }, rotation = { 27, -16, 0 },
     views.camera(),
+    -- It keeps the seated hero framed as the plane rocks, and leaves far traffic undrawn over the town below.
+    Air_Cam { AcTive = true, _Player = ref "Seat" },
+    CullDistanceSetting {
+      _Buil_1 = LAYERS.Building, _Buil_2 = LAYERS.Environment, _Prop = LAYERS.Vehicle, _P_Dist = FAR_TRAFFIC,
+    },
   }
   return object {
     name = "Carrier", layer = "IgnoreRay", shown = false, position = on_route(FLIGHT.from),

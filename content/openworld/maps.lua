@@ -7,9 +7,9 @@ local shapes = require "art.shapes"
 local signs = require "openworld.signs"
 local town = require "openworld.town"
 
-local maps = { MINI_RANGE = 70, ZOOM_STEP = 100 }
+local maps = { MINI_RANGE = 70, ZOOM_STEP = 100, PLANE_HEIGHT = -6 }
 
-local PLANE_HEIGHT = -6
+local PLANE_HEIGHT = maps.PLANE_HEIGHT
 local BIG_VIEW = { 0, PLANE_HEIGHT + 10, 0 }
 local LOOKING_DOWN = { 90, 180, 0 } -- with the negative size, north is up
 local EXTENT = 6000
@@ -62,12 +62,27 @@ local function landmark(name, position, icon, color)
   return object { name = name, position = position, signs.map_pin(icon, color) }
 end
 
+--- The way along the streets to the story's next beacon, drawn over the map's streets and buildings.
+local function route()
+  local junctions = {}
+  for index, junction in ipairs(town.junctions) do junctions[index] = junction.position end
+  return object {
+    name = "Route", layer = "Minimap",
+    render.Line { startWidth = 5, endWidth = 5, startColor = palette.yellow, endColor = palette.yellow },
+    RoadRoute {
+      From = ref "Hero", Junctions = junctions, Pitch = measures.PITCH, Height = PLANE_HEIGHT + 0.8, Way = ref "Route",
+    },
+  }
+end
+
 function maps.objects()
   local big_view = camera("BigMapCamera", { orthographicSize = -220, depth = 10, mask = { "Minimap", "BigMap" } })
   big_view.shown = false
   local mini_view = camera("MiniMapCamera", {
     orthographicSize = -maps.MINI_RANGE, depth = -1, mask = { "Minimap" }, target = maps.mini_picture,
   })
+  -- Kept over the hero while the big map is open too, so that the minimap is ready when it closes.
+  table.insert(mini_view, TPC_Minimap { TP_PRS = ref "Hero", TP_Mini_Cam = ref "MiniMapCamera", Y = BIG_VIEW[2] })
   return {
     model.part {
       name = "MapPlane", layer = "Minimap", position = { 0, PLANE_HEIGHT, 0 },
@@ -75,7 +90,7 @@ function maps.objects()
       physics.BoxCollider { size = { EXTENT, 0.1, EXTENT }, isTrigger = true },
       MoveMap { enabled = false, bigMapView = big_view, currentStartPosition = BIG_VIEW },
     },
-    mini_view, big_view,
+    mini_view, big_view, route(),
     landmark("Hospital", places.hospital_door, "hospital", "danger"),
   }
 end

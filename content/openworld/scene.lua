@@ -51,6 +51,7 @@ return scene {
   drop.objects(),
   body.hero(),
   body.camera(),
+  body.landing_mark(),
   maps.objects(),
   play_screen(),
   driving.ui(),

@@ -3,6 +3,7 @@ local clips = require "art.people.clips"
 local effects = require "art.effects"
 local flashes = require "openworld.flashes"
 local graph = require "art.animation.graph"
+local kit = require "ui.kit"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
@@ -18,6 +19,7 @@ local views = require "openworld.views"
 local story = {}
 
 local PROBE_TAG = "StoryProbe"
+local LABEL_HEIGHT = 7 -- metres over a beacon at which its distance shows
 local ZONE_RADIUS = 2.6
 local HAND_OVER_SECONDS = 4
 
@@ -59,6 +61,16 @@ function story.carried_baby()
   }
 end
 
+-- The metres to a beacon, high over it and in front of whatever stands between.
+local function distance_label(beacon)
+  local metres = kit.text { name = "Metres", font = 44, color = "coin", outline = 4, inset = { 0, 0, 0, 0 } }
+  return kit.world_canvas {
+    name = "DistanceLabel", position = { 0, LABEL_HEIGHT, 0 }, size = { 240, 60 }, scale = 0.07, on_top = true,
+    TPc_D_P2P { _Player = ref "Hero", _Hud = ref(beacon), _Main = ref "DistanceLabel", _txt = metres },
+    metres,
+  }
+end
+
 -- A hidden zone with its beacon, to which the HUD measures the way while it shows.
 local function waypoint(name, position, icon, fields)
   fields.Tag = PROBE_TAG
@@ -72,6 +84,7 @@ local function waypoint(name, position, icon, fields)
     audio.Source { clip = sounds.checkpoint },
     signs.beacon(ZONE_RADIUS, palette.yellow),
     signs.map_pin(icon, "main"),
+    distance_label(name),
   }
 end
 

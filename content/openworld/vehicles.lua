@@ -16,6 +16,19 @@ local driving = {
 local MOST_VEHICLES, MOST_PEOPLE = 8, 10
 local RUBBER = render.Material { color = "#14161E", blend = "Transparent" }
 
+local SPARE_MODELS = { "pickup", "taxi", "sports" }
+
+-- One more ride beside the hero's two, a different one each time: the chooser shows one and then goes.
+local function spare_rides()
+  local rides, choices = {}, {}
+  for index, model in ipairs(SPARE_MODELS) do
+    local name = "SpareRide" .. index
+    rides[index], choices[index] = fleet.parked(name, model, places.parked_spare), ref(name)
+    rides[index].shown = false
+  end
+  return { rides, object { name = "SpareRideChooser", my_AI_KRV { All = choices } } }
+end
+
 local function input()
   return GameControl_KRV {
     controlMode_KRV = "touch", musicHandler = ref "Radio", _tpc_obj = ref "Hero", driveVehicle = ref "Hero",
@@ -59,6 +72,7 @@ function driving.managers(crowd)
     roads(),
     fleet.parked("ParkedCar", "muscle", places.parked_car),
     fleet.parked("ParkedBike", "motorbike", places.parked_bike),
+    spare_rides(),
   }
 end
 

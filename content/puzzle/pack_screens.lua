@@ -46,10 +46,11 @@ local function level_button()
   }
 end
 
--- Back leads through the loading panel `way_back`, whose bar opens the screen before.
+-- Back leads through the loading panel `way_back`, whose bar opens the screen before. The bottom banner shows below
+-- the buttons.
 local function screen(title, controller, buttons, way_back)
   return scene {
-    object { name = "Screen", controller },
+    object { name = "Screen", controller, AD_Cng_Ab {} },
     kit.canvas { name = "Ui",
       kit.backdrop {}, kit.top_bar { title = title, balance = false, on_back = show(ref "WayBack") }, buttons,
     },

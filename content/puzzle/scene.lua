@@ -42,6 +42,7 @@ return scene {
     },
   },
   object { name = "AD_Load", shown = false, newAD_Call { Complete = true } },
+  object { name = "AdvertPreload", Gameplay_MB {} }, -- the banner and the rectangle of the won board's dialog
   object { name = "Console", render.Sprite { picture = pictures.console, pixelsPerUnit = 71 } },
   scenery(),
   object { name = "Levels", levels },

@@ -57,6 +57,7 @@ local function city_button(index)
 end
 
 local TRIAL_SECONDS = 10 -- before the trial offer closes by itself
+local TYPING_SECONDS = 0.02 -- a letter of the trial offer's text
 
 -- Shrinks the trial offer away, then hides it.
 local closing = graph.playing(clip.new {
@@ -75,7 +76,10 @@ local function transform_trial()
       kit.main_button { name = "TryNow", text = "TRY NOW", on_click = call(ref "Trial", "Btn_TryThis_Now") },
     },
     kit.image { name = "Picture", picture = mode.picture, at = "left", size = 270 },
-    kit.paragraph { text = mode.about, font = 28, color = "text", align = "left", inset = { 290, 0, 0, 0 } },
+    kit.paragraph {
+      name = "About", text = mode.about, font = 28, color = "text", align = "left", inset = { 290, 0, 0, 0 },
+    },
+    TxTing { getTxT = ref "TryTransform/Window/Body/About", speed = TYPING_SECONDS },
   }
   return object { name = "Trial",
     Code_TryThis {
@@ -108,13 +112,15 @@ function pages.fight(name)
       kit.paragraph { text = text, font = 30, color = "text", align = "left", size = { 680, 84 } },
     }
   end
+  local lines = {
+    line("sword", "Chain punches and kicks, and grab any weapon that drops."),
+    line("flash", "Spend your winnings on powers for three heroes."),
+    line("trophy", "Clear thirty streets and the bosses who hold them."),
+  }
+  for _, each in ipairs(lines) do each.shown = false end
+  -- The lines come up one by one, and start again once all three have been read.
   return page(name, {
-    board(modes.fight, kit.column {
-      gap = 40,
-      line("sword", "Chain punches and kicks, and grab any weapon that drops."),
-      line("flash", "Spend your winnings on powers for three heroes."),
-      line("trophy", "Clear thirty streets and the bosses who hold them."),
-    }),
+    board(modes.fight, kit.column { gap = 40, MenuPanelsHandler { panels = lines }, lines }),
     common.main_button { name = "Play", text = "PLAY", on_click = level_screen "Snxt_Fight" },
   }, "HOW TO FIGHT")
 end

@@ -88,7 +88,7 @@ function open_world.rope_moves(hero)
     }, PULL)),
     TPC_Rope {
       CamCam = ref "HeroLens", Lr_Rope = ref "SwingLine", OriginPos = ref "RightGrip", startpoint = ref "SkyAnchor",
-      BuilWall = parts.walls, gBuil = parts.walls, rayEmitPoint = ref "Ahead", forSkyRayOrigin = ref "Skyward",
+      BuilWall = parts.walls, rayEmitPoint = ref "Ahead", forSkyRayOrigin = ref "Skyward",
       UI_Rope = { ref "RopeButton", ref "PullButton", ref "SkySwingButton" },
       UI_Other = { ref "RopeButton", ref "PullButton", ref "ZipButton" },
       ropeKey = "None", skySwingKey = "None",

@@ -1,10 +1,24 @@
--- kill_verdict.lua JOURNAL: the save must be the store as it stood at one moment of the journal's last second, and that
--- moment must not lie inside a step in which the player paid.
+-- kill_verdict.lua JOURNAL [BASE]: the save must be the store as it stood at one moment of the journal's last second,
+-- on top of what BASE lists (KEY=VALUE lines) if given, and that moment must not lie inside a step in which the player
+-- paid. It must hold no key that neither lists. Either file may be missing, as after a kill early in the start-up.
 local STEPS_PER_SECOND = 60
 
+local function lines(file)
+  local opened = file and io.open(file)
+  if not opened then return function() end end
+  return opened:lines()
+end
+
+local base = {}
+for line in lines(arg[2]) do
+  local name, value = line:match "^(.-)=(.*)$"
+  base[name] = value
+end
+
 local changes, keys, paying_steps, steps = {}, {}, {}, 0
-local balance = 0
-for line in io.lines(arg[1]) do
+for name in pairs(base) do keys[name] = true end
+local balance = tonumber(base.TotalCoins) or 0
+for line in lines(arg[1]) do
   local name, value = line:match "^(.-)=(.*)$"
   if name then
     table.insert(changes, { step = steps, name = name, value = value })
@@ -33,12 +47,18 @@ local function matches(state)
   return true
 end
 
+for _, name in ipairs(setting_keys()) do
+  if not keys[name] then error(("the save holds %s, which the game never wrote"):format(name)) end
+end
+
 local state = {}
-for index, change in ipairs(changes) do
-  state[change.name] = change.value
+for name, value in pairs(base) do state[name] = value end
+for index = 0, #changes do
+  local change = changes[index]
+  if change then state[change.name] = change.value end
   local first_lost = changes[index + 1]
   local recent = not first_lost or first_lost.step >= steps - STEPS_PER_SECOND
-  local splits = first_lost and first_lost.step == change.step and paying_steps[change.step]
+  local splits = change and first_lost and first_lost.step == change.step and paying_steps[change.step]
   if recent and not splits and matches(state) then
     local paid = false
     for _, paying in pairs(paying_steps) do paid = paid or paying end

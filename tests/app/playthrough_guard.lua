@@ -45,6 +45,7 @@ assert(splash.time_load == wait_before and not find "Probe", "a refused command 
 
 -- Nor can the script reach the save or another run around the commands.
 assert(io == nil and os.execute == nil and os.remove == nil and package.loadlib == nil, "files and processes are open")
+assert(not pcall(require, "io"), "the file library can still be required")
 
 -- A player may close the game and start it again; the guard stays.
 launch()

@@ -54,3 +54,38 @@ do -- The suit chosen in the shop is the one on the mission picture and the HUD 
   local mission, portrait = pictures(3)
   assert(setting "Spider_Texture" == 2 and mission == portrait and mission ~= plain)
 end
+
+do -- The hero's camera keeps out of a tree's leaves as it keeps out of walls, however the player tilts the view.
+  local game = level.play_alone(8)
+  local hero, lens = game.Spidy, find "HeroCameraLens"
+  local tree, nearest = nil, math.huge
+  for _, collider in ipairs(components "physics.BoxCollider") do
+    local distance = (collider.object.position - hero.position):length()
+    if collider.object.name == "Tree" and distance < nearest then tree, nearest = collider.object, distance end
+  end
+  local crown_middle, crown_half = vec(0, 4.5, 0), vec(1.8, 1.7, 1.8)
+  local function in_leaves()
+    local offset = lens.position - tree.position - crown_middle
+    return math.abs(offset.x) < crown_half.x and math.abs(offset.y) < crown_half.y and math.abs(offset.z) < crown_half.z
+  end
+  -- He stands a camera's length in front of the tree with his back to it, and the player tilts the view down.
+  local away = (hero.position - tree.position):flat():normalized()
+  hero.position = tree.position:flat() + away * 4.6 + vec(0, 0.2, 0)
+  hero.rotation = vec(0, away:heading(), 0)
+  game.Cam_Robot:component("kits.CharacterCamera").yaw = away:heading()
+  wait(0.8)
+  local deepest = false
+  for _ = 1, 8 do
+    drag("HeroControls/LookPad", 0, -12, 0.1)
+    wait(0.4)
+    deepest = deepest or in_leaves()
+  end
+  assert(not deepest, "the camera went into the leaves of the tree at " .. tostring(tree.position))
+end
+
+do -- Some seconds into play a rocket crate drops on the plaza.
+  level.play(8)
+  local drop, played = find "SupplyDrop", now()
+  menus.wait_until(function() return drop.shown end, 11, "the supply drop")
+  assert(now() - played >= 2, "the crate comes some seconds into play")
+end

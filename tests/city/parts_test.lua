@@ -10,13 +10,18 @@ local function fixture(source)
   return spawn('local kit, shots = require "ui.kit", require "city.shots"; return ' .. source)
 end
 
-do -- A kill pays once, by its kind; a pooled enemy keeps the health that it had before the lethal hit.
+do -- A kill pays once, by its kind; a pooled enemy keeps the health that it had before the lethal hit until it comes
+  -- back, whole.
   for kind, paid in pairs { isTraffic = { 250, 0 }, isRobot = { 250, 1 }, Helping = { 0, 0 } } do
     local score, kills = game.score, game.numberOfKills
     local enemy = fixture(("object { Enemy { %s = true, Health = 100, DestroyOnDead = false } }"):format(kind))
     for _ = 1, 3 do enemy:component("Enemy"):TakeHealth(70) end
     assert(game.score == score + paid[1] and game.numberOfKills == kills + paid[2], kind)
     assert(not enemy.shown and enemy:component("Enemy").Health == 30)
+    enemy.shown = true
+    step()
+    assert(enemy:component("Enemy").Health == 100, kind)
+    destroy(enemy)
   end
 end
 

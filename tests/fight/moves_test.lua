@@ -26,6 +26,7 @@ local function a_combo_ends_in_a_knock_down(button)
     return enemy.enemyState == "KNOCKDOWN"
   end, 1, "the last blow of the combo")
   assert(of_hero("PlayerCombat").attackNum == 2 and has_text "HITS")
+  assert(has_text(enemy.enemyName), "the HUD names the foe struck")
 end
 
 local function blocking_dodging_and_the_jump_kick()
@@ -60,6 +61,11 @@ local function a_weapon_is_picked_up_and_breaks()
   start { level = 1 }
   local barrel = fighter.nearest "BreakableObject"
   wait_until(function() return fighter.close_in(barrel.object) end, 10)
+  local side = barrel.object.position.x > fighter.hero().position.x and 1 or -1
+  fighter.push(vec(side, 0, 0))
+  wait(1)
+  fighter.stand()
+  assert((barrel.object.position.x - fighter.hero().position.x) * side > 0.5, "a barrel stands in the way until broken")
   tap "Kick"
   local combat = of_hero "PlayerCombat"
   wait_until(function()
@@ -95,6 +101,13 @@ local function buy_all(count)
   key "Escape"
 end
 
+-- A power may strike another foe than the one it was aimed at.
+local function foes_health()
+  local sum = 0
+  for _, foe in ipairs(components "EnemyAI") do sum = sum + health(foe.object) end
+  return sum
+end
+
 local function every_power_is_bought_and_used(hero)
   start { level = 30, hero = hero, stay = true, settings = { TotalCoins = 9000 } }
   buy_all(#POWERS[hero])
@@ -104,9 +117,9 @@ local function every_power_is_bought_and_used(hero)
     local pulls = hero == 1 and number == 3
     local reach = button == "RisingBlade" and 1.7 or 3.6
     wait_until(function() return (enemy.object.position - fighter.hero().position):length() < reach end, 10)
-    local before, stood = health(enemy.object), fighter.hero().position
+    local before, stood = foes_health(), fighter.hero().position
     if pulls then press(button) else tap(button) end
-    wait_until(function() return health(enemy.object) < before or (pulls and enemy.Unconscious) end, 2, button)
+    wait_until(function() return foes_health() < before or (pulls and enemy.Unconscious) end, 2, button)
     step(4)
     if arg[1] then screenshot(("%s/%d_%d.png"):format(arg[1], hero, number)) end
     wait(0.6)

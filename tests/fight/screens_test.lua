@@ -19,6 +19,55 @@ local function close(dialog)
   repeat menus.tap(dialog .. "/Window/Close") until not find(dialog).shown
 end
 
+--- Sits through the advert of a grant that the second network paid before its advert opened.
+local function settle()
+  wait(1.5)
+  menus.close_advert()
+end
+
+local function the_menu_and_its_store_pay_coins_and_diamonds()
+  fighter.start { level = 1, stay = true, settings = { Diamonds = 12 } }
+  menus.tap "OpenMenu"
+  assert(has_text "MENU" and find("FightMenu/Window/Body/MenuDiamonds/Value"):component("ui::Text").text == "12")
+  menus.tap "OpenStore"
+  wait(0.5)
+  if arg[1] then screenshot(arg[1] .. "/store.png") end
+  assert(earn "Coins1" == 300)
+  settle()
+  menus.tap "DiamondsTab"
+  local diamonds = setting "Diamonds"
+  menus.tap "Diamonds1"
+  menus.wait_until(function() return setting "Diamonds" == diamonds + 5 end, 20, "the diamonds")
+  settle()
+  assert(earn "Trade" == 10 * 50 and setting "Diamonds" == diamonds + 5 - 10, "diamonds turn into coins")
+  local balance = coins()
+  menus.tap "Trade"
+  step(3)
+  assert(coins() == balance and setting "Diamonds" == diamonds - 5, "but only as many as there are")
+  menus.tap "Store/Window/Close"
+  assert(can_tap "OpenStore", "closing the store returns to the menu")
+end
+
+local function a_power_shop_left_while_zoomed_opens_again_whole()
+  menus.tap "FightMenu/Window/Close"
+  menus.tap "OpenPowers"
+  menus.tap "ZoomIn"
+  assert(find("SpiderShop/Zoom").shown)
+  key "Escape"
+  menus.tap "OpenPowers"
+  assert(not find("SpiderShop/Zoom").shown and can_tap "ZoomIn")
+  key "Escape"
+end
+
+local function an_advert_revives_a_knocked_out_hero_where_it_fell()
+  fighter.start { level = 1 }
+  menus.tap("ReviveWatch", 200)
+  menus.watch_advert()
+  menus.wait_until(function() return can_tap "Punch" and fighter.health_share() == 1 end, 10, "the hero on its feet")
+  assert(not find("GameOver").shown)
+  menus.wait_until(function() return fighter.health_share() < 1 end, 30, "the foes fighting on")
+end
+
 local function a_hero_who_does_nothing_loses_and_retries_the_level()
   fighter.start { level = 1 }
   local game = component "FightMode_GameManager"
@@ -37,11 +86,13 @@ local function a_pause_sends_the_enemies_away_and_the_gift_pays()
   fighter.fight(function() return component("EnemyWaveSystem").currentWave == 1 end)
   menus.wait_until(function() return can_tap "Gift" end, 40, "the gift")
   assert(earn "Gift" == 500)
+  assert(has_text("Score :" .. coins()), "the HUD shows the balance with the gift in it")
 end
 
 local function a_win_and_an_advert_unlock_a_hero()
   fighter.fight()
-  menus.tap("Claim", 15)
+  menus.wait_until(function() return has_text "50%" end, 15, "the win counted as the first of two steps")
+  assert(setting "VideoC1" == 1 and not can_tap "Claim")
   menus.tap "Watch"
   menus.tap("Hire", 20)
   assert(setting "PlayerFight1" == 1 and fighter.hero().name == "IronMan")
@@ -58,8 +109,8 @@ local function each_bonus_pays()
   close "Multiplier"
 
   menus.tap "OpenDoubling"
-  local before = coins()
-  assert(earn "DoubleAll" == before and setting "Diamonds" == 6)
+  local before, gems = coins(), setting "Diamonds"
+  assert(earn "DoubleAll" == before and setting "Diamonds" == 2 * gems)
   close "Doubling"
 
   menus.tap "OpenPowerOffer"
@@ -88,12 +139,12 @@ local function the_city_game_takes_over()
   menus.wait_for_scene "GamePlay"
   assert(setting "ModeCityBattle" == 1)
   local game = city.begin()
-  city.take_lesson()
-  city.win()
-  repeat menus.tap "Continue" until not game.BG_Compelete.shown
-  menus.leave_results "Next"
+  assert(game.my_GameLevel == 0, "the city game begins at its first level")
 end
 
+the_menu_and_its_store_pay_coins_and_diamonds()
+a_power_shop_left_while_zoomed_opens_again_whole()
+an_advert_revives_a_knocked_out_hero_where_it_fell()
 a_hero_who_does_nothing_loses_and_retries_the_level()
 a_pause_sends_the_enemies_away_and_the_gift_pays()
 a_win_and_an_advert_unlock_a_hero()

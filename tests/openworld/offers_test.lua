@@ -97,9 +97,13 @@ assert(sent "M_Zelka_OpenWorld_1_Restart_Health" and setting "TotalCoins" == 450
 picture "briefing"
 
 player.drop()
+wait_until(function() return can_tap "Phone" end, 60, "the phone to ring")
+assert(find("PhoneHint").active, "a ringing phone does not say what it is for")
 player.answer_phone()
+assert(not find("PhoneHint").active, "the phone's hint outlasts the call")
 local pond = vec(table.unpack(module("openworld.town").places.water.position))
-player.run(function() return pond end, function() return find("FailPanel").active end, 40)
+local waded, failure = pcall(player.run, function() return pond end, function() return false end, 40, true)
+assert(not waded and failure == player.FAILED and find("FailPanel").active, "the pond does not end the mission")
 picture "fail"
 menus.tap "FailPanel/Window/Buttons/Retry"
 

@@ -229,6 +229,20 @@ TEST_F(OpenWorldRules, TheCoinCountdownStandsUnderAPanelAndOpensItsOfferATickAft
     EXPECT_EQ(textOf("Count"), "4");
 }
 
+TEST_F(OpenWorldRules, TheRunOutOfferWaitsForAMomentWithoutHitsOrStars) {
+    open();
+    const std::function<void()> troubles[] = {[] { health().Health_Down(); }, [] { scene()._Btn_Star_1(); }};
+    for (const auto& trouble : troubles) {
+        stepSeconds(1.5f);
+        trouble();
+        stepSeconds(8);
+        EXPECT_FALSE(shows("Offer"));
+        stepSeconds(4);
+        EXPECT_TRUE(shows("Offer"));
+        Game_2x_Coins::g2xc_Inst->Btn_2X_Close();
+    }
+}
+
 TEST_F(OpenWorldRules, AHuntEndsOnceEvenWhenItsCountPassedTheTotalBeforehand) {
     open(0);
     Code_Mission_Wise& story = *Code_Mission_Wise::cmw_Inst;
@@ -243,6 +257,16 @@ TEST_F(OpenWorldRules, AHuntEndsOnceEvenWhenItsCountPassedTheTotalBeforehand) {
     stepSeconds(1.1f);
     story.Btn_AI_Add();
     EXPECT_FALSE(shows("Banner"));
+}
+
+TEST_F(OpenWorldRules, ADeathInTheBabyRescueIsCountedButNeitherShownNorFilledIn) {
+    open(1);
+    const Ref<ui::Slider> bar = named("StoryBar")->get<ui::Slider>();
+    const float before = bar->currentValue();
+    Code_Mission_Wise::cmw_Inst->Btn_AI_Add();
+    EXPECT_EQ(Code_Mission_Wise::cmw_Inst->_L_Current, 1);
+    EXPECT_NE(textOf("Tally"), "1 / 0");
+    EXPECT_EQ(bar->currentValue(), before);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ local game, level = arg[1], tonumber(arg[2] or 1)
 
 local STICK_PUSH = 0.3 -- Enough to turn the hero, not to run.
 local SWEEP = { 0.3, 0 } -- Turns on the spot while nothing is in sight.
+local PUNCH_REACH = 1.2
+local ROAD_WINDOW, ROAD_LEAD = 8, 3 -- Track nodes searched ahead for the nearest, and steered for beyond it.
+local STEER_SLACK = 0.02
 
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 
@@ -22,6 +25,13 @@ function plain.let_go()
   hold = require("lib.holder")()
 end
 
+local function lens()
+  for _, camera in ipairs(tagged "MainCamera") do
+    if camera.active then return camera end
+  end
+end
+
+-- Holds Fire in whichever form is in play, and pushes the stick a little towards the enemy in sight.
 local function city_game()
   local manager = component "GamePlayUIManagernew"
   local form
@@ -29,9 +39,9 @@ local function city_game()
     local hero = manager.Main_Player
     if hero.name ~= form then plain.let_go() end
     form = hero.name
-    local camera = manager.is_Mkd and manager.Cam_Makkdi or manager.Cam_Robot
     city.hold("Fire", true)
-    if not can_tap((form == "Spidy" and "Hero" or form) .. "Controls/Stick") then return end
+    local camera = lens()
+    if not camera or not can_tap((form == "Spidy" and "Hero" or form) .. "Controls/Stick") then return end
     local enemy = sight.nearest(camera, hero, tagged "Enemy")
     if not enemy then return city.stick(table.unpack(SWEEP)) end
     local angle = math.rad(turn_between(camera.forward:heading(), (enemy.position - hero.position):heading()))
@@ -63,29 +73,43 @@ local function rescue_drive()
   end
 end
 
+-- Full throttle, steering for the road a little ahead.
 local function stunt()
+  local line, car = module("rescue.stunt.lines")[level], component("StuntGameManager").Stunt_Car
+  local index = 1
+  local function away(node) return (vec(line[node]) - car.position):length() end
   return function()
     hold("Gas", true)
+    for ahead = index, math.min(#line, index + ROAD_WINDOW) do
+      if away(ahead) < away(index) then index = ahead end
+    end
+    local aim = vec(line[math.min(#line, index + ROAD_LEAD)])
+    local drift = (aim - car.position):flat():normalized():dot(car.right)
+    hold("Left", drift < -STEER_SLACK)
+    hold("Right", drift > STEER_SLACK)
   end
 end
 
+-- The hero's main attack is a punch, so he walks up to the one he turns to.
 local function open_world()
   return function()
     local victim = sight.nearest(town.rig, town.hero, tagged "Human")
-    if victim then town.look_at(victim.position) end
-    if can_tap "Fire" then tap "Fire" end
+    if victim and town.distance_to(victim.position) > PUNCH_REACH then
+      town.steer((victim.position - town.hero.position):heading())
+    elseif can_tap(town.stick) then
+      town.halt()
+    end
+    if can_tap "Punch" then tap "Punch" end
   end
 end
 
 -- Each game's player, made once the level has begun.
 local PLAYERS = {
-  shoot = city_game, transform = city_game, fight = fight, city_rescue = rescue_drive,
-  animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
+  shoot = city_game, transform = city_game, fight = fight, city_rescue = rescue_drive, animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
 }
 
-assert(PLAYERS[game], game .. " has no one-button player")
 local act
 plain.play(game, level, function()
-  act = act or PLAYERS[game]()
+  act = act or assert(PLAYERS[game], game .. " has no one-button player")()
   act()
 end)

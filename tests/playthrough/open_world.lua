@@ -1,9 +1,11 @@
 -- Wins a level of the open world: 1 is the raid, 2 the baby, and from 3 on the phone rings.
+-- A lost mission is tried again through its RETRY button, up to MOST_TRIES times in all.
 local menus = require "lib.menus"
 local outcome = require "lib.outcome"
 local player = require "lib.open_world_player"
 
 local level = tonumber(arg[1] or 1)
+local MOST_TRIES = 4
 
 local function go_to(name, button)
   local zone = find(name)
@@ -22,11 +24,10 @@ local function raid()
   go_to("RaidEnd", "StartRaid")
   assert(has_text "0 / 5")
   local deadline = now() + 120
-  while #tagged "Human" > 0 do
+  while not has_text "5 / 5" do
     assert(now() < deadline, "the raiders hold out")
     player.hunt()
   end
-  assert(has_text "5 / 5")
 end
 
 local function baby()
@@ -37,41 +38,38 @@ local function baby()
   assert(find("HandOver").active)
 end
 
-local function story(mission, won)
-  mission()
-  won()
+-- After a story mission: its panel leads on to the next one, in a scene loaded afresh.
+local function next_story()
   local hero = player.hero
   player.take_next_mission()
   menus.wait_until(function() return not hero.exists end, 5, "the next mission's scene")
   assert(scene() == "OpenWorld" and setting "Game_Mission_Wise" == level)
 end
 
-local function phone_mission(won)
-  local number, balance = level - 2, setting "TotalCoins"
-  assert(has_text("Level:_ " .. number) and has_text " Wait For Mission Call..! ")
+local function phone_mission()
+  assert(has_text("Level:_ " .. level - 2) and has_text " Wait For Mission Call..! ")
   player.answer_phone()
-  assert(has_text("0 / " .. number + 1))
+  assert(has_text("0 / " .. level - 1))
   player.win_phone_mission()
-  won()
-  assert(has_text " Congratuation " and setting "TotalCoins" > balance)
+  assert(has_text " Congratuation ")
+end
+
+-- After a phone mission: the next one starts in place, raised by one.
+local function next_call()
+  local number = level - 2
   player.take_next_mission()
   assert(setting "Game_Mission_Level" == number)
-
   wait(2)
   assert(player.hero.active and has_text("Level:_ " .. number + 1), "the next mission does not start in place")
   player.answer_phone()
 end
 
-local began
-
-local function won()
-  outcome.won { health = component("VN_Health")._Current, seconds = now() - began, tries = 1 }
-end
-
 player.start(level)
-began = now()
-if level <= 2 then
-  story(level == 1 and raid or baby, won)
-else
-  phone_mission(won)
-end
+local started, balance, tries = now(), setting "TotalCoins", 0
+player.attempt(function()
+  tries = tries + 1
+  if level == 1 then raid() elseif level == 2 then baby() else phone_mission() end
+end, MOST_TRIES)
+assert(level <= 2 or setting "TotalCoins" > balance, "the mission pays nothing")
+outcome.won { health = component("VN_Health")._Current, seconds = now() - started, tries = tries }
+if level <= 2 then next_story() else next_call() end

@@ -34,3 +34,21 @@ tap "Play"
 menus.wait_for_scene "Mode"
 message()
 keeps_clear("RewardMessage", { "TopBar/Title", "TopBar/Back", "Balance" })
+
+do -- The puzzle's level screen has its banners above and below its buttons.
+  load_scene "PuzzleGameplay"
+  wait(1)
+  menus.tap "Packs"
+  menus.wait_for_scene "SelectPackScene"
+  menus.tap "Level Pack 1"
+  menus.wait_for_scene "SelectLevel"
+  wait(2)
+  local views = components "services.BannerView"
+  assert(#views == 2 and #find("Buttons-Panel").children == 40, "two banners and forty levels")
+  for _, view in ipairs(views) do
+    local banner = screen_area(view.object:find "Panel")
+    for _, button in ipairs(find("Buttons-Panel").children) do
+      assert(not overlaps(banner, screen_area(button)), "a banner covers a level")
+    end
+  end
+end

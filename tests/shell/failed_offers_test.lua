@@ -40,7 +40,7 @@ for failure, arrange in pairs(FAILURES) do
     wait(1.1)
 
     local before = stored()
-    for _, control in ipairs(taps) do tap(control) end
+    for _, control in ipairs(taps) do menus.tap(control, 5) end
     wait(5)
     assert(has_text "YOUR REWARD IS ON ITS WAY", case .. ": no cover")
     wait(1.5)

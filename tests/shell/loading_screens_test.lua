@@ -1,16 +1,19 @@
 -- The loading views between menus: the moment before the exit question, and the line that names the next choice.
 local menus = require "lib.menus"
 
-menus.set_progress("fight", {})
-menus.set_progress("stunt", {})
+for _, card in ipairs { 1, 5 } do set_setting("Mn_" .. card, 1) end
 menus.launch()
 
-do -- Exit asks its question only once its bar is full, and Stay leaves the menu as it was.
+do -- Exit asks its question only once its bar is full, beside the modes in turn, and Stay leaves the menu as it was.
   tap "Exit"
   step(2)
   assert(find("Leaving").active and not can_tap "Stay", "the bar comes first")
   menus.wait_until(function() return can_tap "Stay" end, 3, "the exit question")
   assert(not find("Leaving").active)
+  local picture = find("ExitPanel/Window/Body/Picture"):component "ui.Image"
+  local first = tostring(picture.picture)
+  wait(5.1)
+  assert(tostring(picture.picture) ~= first, "the question shows the next mode")
   tap "Stay"
   assert(can_tap "Play" and not quit_requested())
 end

@@ -26,18 +26,28 @@ do -- The main menu reports once, and its reminder leaves the gift open.
   end
   assert(#asked "Notification" == 1 and not component("DR_Coin").Get)
   local addresses = {}
-  for _, button in ipairs { "Rate", "More", "Privacy" } do
+  for _, button in ipairs { "Rate", "More", "Privacy", "MoreGames" } do
     tap(button)
     addresses[button] = last(asked "Link")
     assert(has_text("No browser opened. The address is " .. addresses[button]), button .. " says where it went")
     tap "NoticeOk"
   end
   assert(addresses.Rate:find "details%?id=.", "Rate leads to the store page")
+  assert(addresses.MoreGames == addresses.More, "the icon of more games leads to the maker's page")
+  local icon = component "ADsIcon"
+  local shown = icon.Current
+  wait(icon.tiMe + 0.1)
+  assert(icon.Current ~= shown, "the icon moves on to the next mode")
+end
+
+do -- A hand points at PLAY on a first visit.
+  assert(find("PlayHint/Hand").active and can_tap "Play")
 end
 
 do -- The gift is taken for its date, not for its weekday.
   tap "Gift"
   tap "Claim"
+  menus.tap "NO, THANKS"
   for _, case in ipairs { { day = 0, taken = true }, { day = 1, taken = false }, { day = 7, taken = false } } do
     set_device { day = case.day }
     key "Escape"
@@ -152,4 +162,10 @@ do -- Each grid opens up to its own lock, whatever game was stored before.
   tap "Play"
   expect("selectedLevel", 78)
   expect("FM_Select_Tf", 78)
+end
+
+do -- Once the player has reached the hero panel, the hand no longer points at PLAY.
+  load_scene "MainMenu"
+  step(2)
+  assert(not find("PlayHint/Hand").active)
 end

@@ -60,6 +60,22 @@ local function volumes_roll_him_and_throw_him_off()
   check(math.abs(player.hero.rotation.z - 20) < 3, "was not rolled")
 end
 
+local function a_spires_point_cannot_be_climbed()
+  player.start("vFreeClimb_KRV", vec(0, 0, -20), [[require("art.city").build {
+    map = { "O" }, origin = { 0, 0, -200 }, buildings = { tag = "FreeClimb" }, ground = { layer = "Environment" },
+  }.object]])
+  local spire = find("NoClimb").parent
+  local roof = find("NoClimb"):component("physics.BoxCollider").center.y - 2.2 - 3.9 / 2 + spire.position.y
+  player.hero.position = spire.position + spire.forward * 3 + vec(0, roof - spire.position.y + 0.1, 0)
+  player.hero.rotation = vec(0, (-spire.forward):heading(), 0)
+  wait(1)
+  player.aim(vec(spire.position.x, roof + 1.5, spire.position.z))
+  push(0, 1, 3, player.hanging)
+  check(player.hanging(), "did not take hold of the spire's point")
+  push(0, 1, 4, function() return not player.hanging() end)
+  check(not player.hanging() and player.hero.position.y < roof + 1, "climbed the spire's point")
+end
+
 local function a_low_ceiling_refuses_the_climb_up()
   local ceiling = [[object { position = { 0, 10.9, 7.1 }, physics.BoxCollider { size = { 6, 0.4, 5.8 } } }]]
   grab("vFreeClimb", ceiling)
@@ -98,6 +114,7 @@ direct_calls_away_from_a_wall_move_nobody "vFreeClimb"
 direct_calls_away_from_a_wall_move_nobody "vFreeClimb_SA"
 a_moving_wall_carries_him()
 volumes_roll_him_and_throw_him_off()
+a_spires_point_cannot_be_climbed()
 a_low_ceiling_refuses_the_climb_up()
 tiring_or_dying_ends_the_climb()
 the_probes_are_drawn_only_when_asked()

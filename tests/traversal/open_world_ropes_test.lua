@@ -1,9 +1,9 @@
--- By the controls alone, in the open world: the hero is pulled to a wall, throws his rope, zips and swings from the
--- sky, and each time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
+-- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws his
+-- rope, zips on up the wall and swings from the sky, and each time takes hold or lands and walks on. With a folder as its
+-- argument it also takes pictures.
 local player = require "lib.open_world_player"
 
 local pictures = arg[1]
-local UP = vec(0, 1, 0)
 
 local function picture(name)
   if pictures then screenshot(("%s/ropes_%s.png"):format(pictures, name)) end
@@ -20,7 +20,7 @@ end
 player.open_town { crowd = false, police = false }
 local hero = player.hero
 local character, body = component "ThirdPersonCharacternew", component("physics.Body", hero)
-local thrower, handler, swing = component "my_RopeThrow", component "TPC_RopeHandler", component "TPC_Rope"
+local handler, swing = component "TPC_RopeHandler", component "TPC_Rope"
 local wall_climber, rope_climber = component "vFreeClimb_KRV", component "vFreeClimb_SA"
 
 -- The point of a building's wall that he faces, a few metres up; nil when none is near ahead.
@@ -43,6 +43,26 @@ local function aim(target)
     wait(0.6)
   end
   error("the view does not turn to " .. tostring(target))
+end
+
+-- Lines of states that are looked at every frame are written when they change: none follows one just like it.
+local STATE_LINES = {
+  { "FC_ climbUp OutSide" }, { "_C_update else", "_C_climb on if" }, { "Building____Find____" }, { "R__ Building Up" },
+  { "_C_ Value of canMoveClimb" }, { "_C_ movenetm" }, { "_C_ can climb move" },
+}
+
+local function check_quiet_log()
+  for _, starts in ipairs(STATE_LINES) do
+    local last
+    for _, line in ipairs(log()) do
+      for _, start in ipairs(starts) do
+        if line:sub(1, #start) == start then
+          assert(line ~= last, "the log repeats " .. line)
+          last = line
+        end
+      end
+    end
+  end
 end
 
 local function in_control()
@@ -92,9 +112,26 @@ local function pulled_to_the_wall()
   player.halt()
   wait(0.5)
   picture "pull_hold"
+  check_quiet_log()
   assert(component("ThirdPersonInput_KRV").Building_In_Out, "not on a building")
-  let_go "the pull"
+  -- Down the wall, until he steps off onto the street.
+  stick(player.stick, 0, -1)
+  pass_until(in_control, 10, "the climb down to the street")
+  player.halt()
   assert(not handler.Rope_Climb, "the rope climb does not end")
+  wait(2.2)
+end
+
+-- Pulled to the wall again, he climbs it to the roof and stands there.
+local function climbs_from_the_rope_onto_the_roof()
+  aim_from_the_street(target)
+  tap "PullButton"
+  pass_until(function() return handler.Rope_Climb end, 4, "arrival of the second pull")
+  stick(player.stick, 0, 1)
+  pass_until(function() return in_control() and hero.position.y > target.y + 3 end, 40, "the climb to the roof")
+  player.halt()
+  picture "pull_roof"
+  assert(not handler.Rope_Climb and hero.position.y < building.top + 1, "he is not on the roof")
 end
 
 local function throws_the_rope()
@@ -104,20 +141,24 @@ local function throws_the_rope()
   picture "throw"
   pass_until(function() return wall_climber.dragInfo.inDrag end, 6, "hold after the throw")
   assert((hero.position - target):length() < 2.5, "the throw ends away from the wall")
-  wait(0.5)
+  wait(1)
   picture "throw_hold"
-  let_go "the throw"
+  check_quiet_log()
 end
 
+-- From the wall that his rope took him to, to the point higher up it at which the view looks.
 local function zips()
-  aim_from_the_street(target + UP * 2)
+  local from = hero.position
   tap "ZipButton"
+  assert(not wall_climber.dragInfo.inDrag, "the zip does not take him off the wall")
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
-  wait(1.6)
+  wait(0.6)
   picture "zip"
+  wait(2)
+  assert(hero.position.y > from.y + 1 and not find("FallCamera").active, "the zip shows the fall camera")
   pass_until(function() return rope_climber.dragInfo.inDrag end, 4, "hold after the zip")
-  assert(hero.position.y > target.y - 1, "the zip does not rise")
+  assert(hero.position.y > from.y + 2, "the zip does not rise")
   wait(0.4)
   picture "zip_hold"
   let_go "the zip"
@@ -127,7 +168,9 @@ end
 local function swings_from_the_sky()
   player.run_to(stand, 1.5)
   local from = hero.position
-  tap "SkySwingButton"
+  key "Digit8" -- The key that the button shows.
+  step(1)
+  key("Digit8", false)
   assert(swing.skySwingMove, "the sky swing does not start")
   wait(0.5)
   picture "swing_rope"
@@ -143,6 +186,7 @@ local function swings_from_the_sky()
 end
 
 pulled_to_the_wall()
+climbs_from_the_rope_onto_the_roof()
 throws_the_rope()
 zips()
 swings_from_the_sky()

@@ -3,7 +3,8 @@ local player = require "player"
 
 local MINUTES = tonumber(arg[1]) or 3
 local TOWN = [[require("art.city").build {
-  map = { "DOA", "SIR" }, origin = { 0, 0, -80 }, buildings = { tag = "FreeClimb" }, ground = { layer = "Environment" },
+  map = { "DOA", "SIR" }, origin = { 0, 0, -80 }, buildings = { tag = "FreeClimb", roofs = "Ground" },
+  ground = { layer = "Environment" },
 }.object]]
 local TOWER, STRAYED = vec(0, 6, -53), 60
 local BUTTONS = {

@@ -45,7 +45,7 @@ void setModulePath(lua_State* lua, const fs::path& script, const fs::path& tree)
 /// it could rewrite the save under a relaunch or start an unguarded run.
 void closeWaysAround(lua_State* lua) {
     luaL_dostring(lua,
-                  "io = nil\n"
+                  "io, package.loaded.io = nil, nil\n"
                   "os.execute, os.remove, os.rename, os.tmpname = nil, nil, nil, nil\n"
                   "package.loadlib, package.cpath = nil, ''\n"
                   "package.searchers[3], package.searchers[4] = nil, nil\n");

@@ -24,6 +24,9 @@ COMMAND(setting) {
 /// has_setting(key)
 COMMAND(has_setting) { return settings::has(arguments.get<std::string>(0)); }
 
+/// setting_keys(): every stored key, in order.
+COMMAND(setting_keys) { return listOf(settings::keys()); }
+
 /// set_setting(key, value [, "float"]): a whole number is stored as an integer unless "float" is given.
 COMMAND(set_setting) {
     playtest::Session::current().requireMayArrange("set_setting");

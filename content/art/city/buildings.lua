@@ -7,7 +7,20 @@ local shapes = require "art.shapes"
 local buildings = {}
 
 local DETAIL_DISTANCE = 95
-local OWN = lists.keys("kind", "variant", "yaw")
+local OWN = lists.keys("kind", "variant", "yaw", "roofs")
+local ROOF_THICKNESS = 0.1
+
+-- Thin slabs at the tops of the solid parts, on their own layer, for climbers that count only that layer as ground.
+local function roofs(design, layer)
+  local slabs = {}
+  for index, box in ipairs(design.boxes) do
+    local top = box.center[2] + box.size[2] / 2
+    slabs[index] = physics.BoxCollider {
+      center = { box.center[1], top - ROOF_THICKNESS / 2, box.center[3] }, size = { box.size[1], ROOF_THICKNESS, box.size[3] },
+    }
+  end
+  return object { name = "Roofs", layer = layer, slabs }
+end
 
 --- The design with its shapes merged, shared by all buildings of that kind and variant.
 buildings.design = lists.memoised(function(kind, variant)
@@ -16,7 +29,8 @@ buildings.design = lists.memoised(function(kind, variant)
   return design
 end)
 
---- An object that carries the building's colliders. Takes kind, variant and yaw, and whatever an object takes.
+--- An object that carries the building's colliders. Takes kind, variant and yaw, `roofs` (a layer for slabs on its
+--- roofs, or none), and whatever an object takes.
 function buildings.new(spec)
   local design = buildings.design(spec.kind, spec.variant or 0)
   local colliders = {}
@@ -27,6 +41,11 @@ function buildings.new(spec)
     name = "Building", mesh = design.shell, rotation = { 0, spec.yaw or 0, 0 }, static = true,
     colliders,
     design.hull and physics.MeshCollider { mesh = design.hull, convex = true } or false,
+    spec.roofs and roofs(design, spec.roofs) or false,
+    design.no_climb and object {
+      name = "NoClimb", layer = "Trigger", ClimbOffForceFully {},
+      physics.BoxCollider { center = design.no_climb.center, size = design.no_climb.size, isTrigger = true },
+    } or false,
     model.part { name = "Detail", mesh = design.detail, shadow = false, within = DETAIL_DISTANCE },
     table.unpack(spec),
   }))

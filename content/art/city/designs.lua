@@ -2,6 +2,7 @@
 -- faces +z (corner buildings also +x):
 --   shell    walls, panes and skyline, seen from afar       detail   shops, frames and clutter, seen from near by
 --   boxes    { center, size } of its solid parts, main one first      hull   a shape for a pitched roof's collider
+--   no_climb { center, size } of a room in which no climb can go on
 local facade = require "art.city.facade"
 local palette = require "art.palette"
 local rooftop = require "art.city.rooftop"
@@ -12,6 +13,9 @@ local designs = {}
 local GROUND, FLOOR = facade.GROUND_FLOOR, facade.FLOOR
 local WALL_GLOW = 0.25 -- keeps the shaded side of a street cheerful
 local WIDE, NARROW = 16, 32 / 3
+local SPIRE_CAP = 6
+-- From a body's height above a spire's top roof to above its cap.
+local SPIRE_NO_CLIMB_FROM, SPIRE_NO_CLIMB_TO = 2.2, SPIRE_CAP + 1
 local ADVERTS = {
   { "FIZZ", palette.red }, { "HOTEL", palette.purple }, { "RADIO", palette.teal }, { "JUMP", palette.orange },
 }
@@ -86,9 +90,13 @@ function designs.spire(variant)
       rooftop.cornice(width, width, y, trim),
     })
   end
-  local cap = shapes.block { size = { 4, 6, 4 }, at = { 0, y, 0 }, taper = 0.05, color = palette.teal, baseless = true }
+  local cap = shapes.block {
+    size = { 4, SPIRE_CAP, 4 }, at = { 0, y, 0 }, taper = 0.05, color = palette.teal, baseless = true,
+  }
   table.insert(design.shell, cap)
   design.hull = cap
+  -- The cap comes to a point that nobody can stand on, so a climb up it ends and he drops back onto the roof.
+  design.no_climb = box({ 5, SPIRE_NO_CLIMB_TO - SPIRE_NO_CLIMB_FROM, 5 }, y + SPIRE_NO_CLIMB_FROM)
   return design
 end
 

@@ -35,6 +35,16 @@ end
 livery.skins = {}
 for index, suit in ipairs(SUITS) do livery.skins[index] = repaint(suit) end
 
+--- The paints of the raiders' robots: their own red, and two others, so that a pack is not one model many times.
+livery.raider_paints = {}
+for index, armour in ipairs { livery.enemy.armour, palette.crimson, palette.purple } do
+  local swaps = {}
+  for shade, from in ipairs(shades(livery.enemy.armour)) do
+    swaps[shade] = { from = from, to = shades(armour)[shade] }
+  end
+  livery.raider_paints[index] = render.Material { swaps = swaps }
+end
+
 --- The renderers in a description that have no material of their own, and so take a skin.
 function livery.painted(description, found)
   found = found or {}

@@ -7,6 +7,9 @@ local effects = require "art.effects"
 local form = require "city.forms.form"
 local gear = require "city.art.hero_gear"
 local lists = require "art.lists"
+local model = require "art.model"
+local palette = require "art.palette"
+local shapes = require "art.shapes"
 local livery = require "art.mechs.livery"
 local moves = require "city.art.hero_clips"
 local parts = require "traversal.parts"
@@ -84,7 +87,8 @@ local FRAMING = {
 
 local function handler(enemies, jets)
   return myPowerHandler(lists.with(FRAMING, {
-    Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Main_Cam = ref "HeroCameraLens", Fly_Cam = ref "ThunderCamera",
+    Pkg_Sdy = ref "Spidy", Cam_Sdy = ref "HeroCamera", Shedow = ref "HeroMarker", Main_Cam = ref "HeroCameraLens",
+    Fly_Cam = ref "ThunderCamera",
     Ui_Sdy = ref "PowerButtons", Ui_Move_Sdy = ref "HeroControls/Stick", Fast_Effect = ref "SpeedLines",
     TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
     Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon",
@@ -111,8 +115,27 @@ local function handler(enemies, jets)
   }))
 end
 
+local marker_shape = shapes.group {
+  shapes.disc { radius = 1.1, color = palette.faded(palette.black, 0.35) },
+  shapes.slab {
+    outline = { { 0, 1.7 }, { 0.45, 1.05 }, { -0.45, 1.05 } }, height = 0.02,
+    color = palette.faded(palette.yellow, 0.8),
+  },
+}
+
+--- The mark on the street under the hero, which shows where he is and which way he faces when he is in the air.
+local function ground_marker()
+  return object {
+    name = "HeroMarker", shown = false, Spidy_Shedow { Spidy = ref "Spidy", Shedow = ref "HeroMarker" },
+    myRot { Rot = ref "Spidy" },
+    model.part {
+      name = "Mark", mesh = marker_shape, material = model.glass, shadow = false, position = { 0, 0.16, 0 },
+    },
+  }
+end
+
 --- The hero "Spidy". `enemies` are those that he can grab.
-function hero.object(enemies)
+local function figure_of(enemies)
   local jets = { gear.boot_jet(), gear.boot_jet() }
   local figure = people.figure(livery.HERO_LOOK, {
     attach = { Chest = gear.wings(), RightLowerArm = gear.wrist_gun(), LeftFoot = jets[1], RightFoot = jets[2] },
@@ -132,6 +155,7 @@ function hero.object(enemies)
     handler(enemies, jets),
     MoveBehaviournew { enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8 },
     z_Spdy_Chg { SMR_Muti = livery.painted(looks), mat = livery.skins },
+    playerTrigger { bossText = ref "BossNear" },
     form.player("Spidy", {}, {
       spidy = true, HitEffect = true, animator = ref "Spidy", doFootStepsSound = true,
       footStepSound = sounds.footstep_1,
@@ -143,6 +167,9 @@ function hero.object(enemies)
     object { name = "RollingSound", shown = false, audio.Source { clip = sounds.rolling, loop = true } },
   }
 end
+
+--- The hero and the mark under him.
+function hero.object(enemies) return { ground_marker(), figure_of(enemies) } end
 
 function hero.camera()
   local lines = effects.speed { name = "SpeedLines", shown = false, position = { 0, 0, 6 } }

@@ -97,6 +97,7 @@ function hud.canvas()
       },
     },
     praise(),
+    kit.toast { name = "BossNear", text = "A RAIDER BOSS IS NEAR!", offset = { 0, -150 }, shown = false },
   }
 end
 

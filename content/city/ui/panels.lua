@@ -31,7 +31,10 @@ local function mission()
   return kit.dialog {
     name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 450 },
     buttons = {
-      kit.main_button { name = "Play", text = "PLAY", icon = "play", on_click = call(GAME, "Btn_Mission_Play") },
+      kit.main_button {
+        name = "Play", text = "PLAY", icon = "play",
+        on_click = { call(GAME, "Btn_Mission_Play"), call(ref "Supplies", "ActiveThisAfterTime", ref "SupplyDrop") },
+      },
     },
     kit.image(stage),
     kit.paragraph { name = "Goal", font = 32, color = "text", inset = { 254, 10, 0, 90 } },
@@ -39,9 +42,18 @@ local function mission()
   }
 end
 
+--- The coins in the purse, which the pause shows.
+local function balance()
+  return kit.chip {
+    name = "PauseBalance", color = "coin", at = "top", offset = { 0, -70 }, size = { 220, 52 }, font = 26,
+    shown = false, coinscollection { cash = ref "PauseBalance/Value" },
+  }
+end
+
 local function pause()
   return kit.pause_dialog {
-    name = "PausePanel", text = "The raiders will wait for you.", components = { newAD_Call { Pause = true } },
+    name = "PausePanel", text = "The raiders will wait for you.",
+    components = { newAD_Call { Pause = true }, OnOffObjects { objects = { ref "PauseBalance" } } },
     on_home = call(GAME, "home_PP"), on_restart = call(GAME, "restart_PP"), on_resume = call(GAME, "ResumeGame"),
   }
 end
@@ -69,7 +81,13 @@ end
 
 local function victory()
   local grid = { name = "Statistics", cell = { 330, 58 }, columns = 2, gap = 12 }
-  for index, entry in ipairs(panels.STATISTICS) do grid[index] = statistic(table.unpack(entry)) end
+  local counted = {}
+  for index, entry in ipairs(panels.STATISTICS) do
+    grid[index] = statistic(table.unpack(entry))
+    counted[index] = ref(entry[1])
+  end
+  -- The counts come in one after another.
+  table.insert(grid, Btn_Im_On { Timer = 0.12, All = counted })
   return kit.dialog {
     name = "VictoryPanel", shown = false, title = "CITY SAVED", color = "reward", size = { 740, 480 },
     buttons = {
@@ -86,7 +104,7 @@ local function victory()
 end
 
 function panels.canvas()
-  return kit.canvas { name = "Panels", order = 100, mission(), pause(), failure(), victory() }
+  return kit.canvas { name = "Panels", order = 100, mission(), pause(), balance(), failure(), victory() }
 end
 
 return panels

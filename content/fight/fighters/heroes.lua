@@ -88,7 +88,9 @@ end
 
 --- The hidden hero of play. Showing it also shows its own power buttons and shop.
 function heroes.build(hero)
-  local combat, grip = combat_of(hero), object { name = "WeaponBone" }
+  -- The sword hero's wave leaves from in front of the hand, not from inside it.
+  local muzzle = hero.held and object { name = "WaveStart", position = { 0, 0, 0.5 }, ProjectileSpawnPos {} }
+  local combat, grip = combat_of(hero), object { name = "WeaponBone", muzzle or false }
   local ahead = object { name = "Ahead", rotation = { 0, -90, 0 } }
   local chest = object { name = hero.type .. "Chest", position = { 0, 1.3, 0 } }
   local above = object { name = "Above", position = { 0, 2.1, 0 } }
@@ -112,7 +114,7 @@ function heroes.build(hero)
       parts.unit_animator { rb = body, combat = combat },
       hero.powers.build(combat),
     }),
-    ahead, chest, above,
+    ahead, chest, above, parts.blob_shadow(0.36),
   }
 end
 

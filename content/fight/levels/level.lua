@@ -2,6 +2,7 @@
 
 local challenge = require "fight.levels.challenge"
 local enemies = require "fight.fighters.enemies"
+local hud = require "fight.screens.hud"
 local environment = require "art.environment"
 local items = require "fight.levels.items"
 local plans = require "fight.levels.plans"
@@ -11,6 +12,7 @@ local AREA = 20 -- metres from one gate to the next
 local LANES = { 0.3, -1.1, 1.2, -0.4, 0.8 }
 local SETTING, SKY, FIRST_WAVE = 1, 2, 3
 local MOONLIGHT = 2.2 -- bright enough to tell the fighters apart
+local CRATE_DEPTH = -2 -- against the back of the street, out of the lanes that the foes come along
 
 -- Enemies start out of sight, most ahead of the hero. From the second area on every third comes from behind.
 local function place(area, index)
@@ -36,12 +38,17 @@ local function wave(number, area, letters)
   return record, { gate, record.EnemyList }
 end
 
--- Each area ends with first aid, and every other one begins with a weapon.
+-- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
+-- the place where its foes are met.
+local TRAINING_LEVEL = 1 -- where a bag stands by the start to try the blows on
+local DUMMY_PLACE = { 2.5, 0, -1.2 } -- behind the start, out of the way to the crates
+
 local function supplies(number, area)
   local entry = -(area - 1) * AREA
   return {
-    items.breakable("crate", { entry - AREA + 4, 0, -1.6 }, items.health),
-    (number + area) % 2 == 0 and items.breakable("barrel", { entry - 4, 0, -1.7 }, items.weapons[number % 2 + 1]),
+    items.breakable("crate", { entry - AREA + 4, 0, CRATE_DEPTH }, items.health),
+    (number + area) % 2 == 0
+      and items.breakable("barrel", { entry - AREA + 8, 0, CRATE_DEPTH }, items.weapons[number % 2 + 1]),
   }
 end
 
@@ -64,5 +71,7 @@ return function(number)
       },
     },
     placed,
+    number == TRAINING_LEVEL and items.training_dummy(DUMMY_PLACE) or false,
+    hud.banner(number),
   }
 end

@@ -16,10 +16,27 @@ function results.pause()
   }
 end
 
+local REVIVE_SECONDS = 6
+
+-- Under the loss: an advert that puts the hero back on its feet, offered for a few seconds.
+local function revive_offer()
+  local function on_offer(operation) return call(ref "Revive", operation) end
+  return kit.group { name = "Revive", at = "bottom", offset = { 0, 28 }, size = { 560, 84 },
+    PlayerRevive_Ad {
+      TimerOffPanel = REVIVE_SECONDS, ShowTime = ref "Revive/Seconds", CloseBtn = ref "Revive/Decline",
+      BG = ref "RewardCover", NoInternetPanel = ref "NoInternet",
+    },
+    kit.reward_button { name = "ReviveWatch", text = "REVIVE", size = { 300, 84 }, on_click = on_offer "OnClick" },
+    kit.hud_text { name = "Seconds", font = 40, color = "coin", at = "left", offset = { 40, 0 }, size = { 80, 60 } },
+    kit.icon_button { name = "Decline", icon = "close", size = 72, at = "right", on_click = on_offer "Close" },
+  }
+end
+
 function results.game_over()
   return kit.fail_dialog {
     name = "GameOver", title = "KNOCKED OUT", text = "Block with your face to the foe, and break crates for first aid.",
-    components = audio.Source { clip = sounds.fail }, on_home = act "home", on_retry = { act "reload", act "restart" },
+    components = { audio.Source { clip = sounds.fail }, revive_offer() },
+    on_home = act "home", on_retry = { act "reload", act "restart" },
   }
 end
 

@@ -6,6 +6,7 @@ local environment = require "art.environment"
 local graph = require "art.animation.graph"
 local heroes = require "fight.fighters.heroes"
 local kit = require "ui.kit"
+local menu = require "fight.screens.menu"
 local paint = require "art.paint"
 local plans = require "fight.levels.plans"
 local scenery = require "fight.levels.settings"
@@ -110,11 +111,13 @@ function selection.screen(stage, figures)
       },
       kit.button { name = "OpenLevels", text = "LEVELS", icon = "view-grid", key = "L", on_click = show(ref "Levels") },
       kit.reward_button { name = "OpenCoinShop", text = "COINS", size = { 260, 72 }, on_click = act "ShopOn" },
+      kit.button { name = "OpenMenu", text = "MENU", icon = "menu", key = "M", on_click = show(ref "FightMenu") },
     },
     kit.main_button { name = "Fight", text = "FIGHT", icon = "play", at = "bottom_right", offset = { -24, 24 },
       on_click = act "PlayGame",
     },
     level_grid(),
+    menu.build(),
   }
 end
 

@@ -25,6 +25,9 @@ local MODEL_SCALE = 1.26 -- which boarding a vehicle takes for granted
 local LANDING_SHOT_SECONDS = 1.9
 -- High and over his shoulder, so that he does not hide what he aims at.
 local LENS = { position = { 0.9, 1.2, -4.8 }, rotation = { 5, 0, 0 } }
+local FAR_CLIP = 400
+-- Buildings are drawn nearly as far as the view goes, and cars and people, which are small, much less far.
+local CULLING = { _Buil_1 = 8, _B1_Dist = 360, _Buil_2 = 13, _B2_Dist = 190, _Prop = 10, _P_Dist = 120 }
 
 local footprint = flashes.new {
   name = "Footprint", seconds = 1.5, flashes.sound(sounds.footstep_1, { volume = 0.3 }),
@@ -105,7 +108,8 @@ end
 function body.camera()
   local start = { places.flight.x, places.flight.height, places.flight.jump_from }
   local rig, rope_end = table.unpack(traversal.camera {
-    position = start, camera = { mask = views.MASK, farClip = 400 }, kits.MarkerCamera {},
+    position = start, camera = { mask = views.MASK, farClip = FAR_CLIP }, kits.MarkerCamera {},
+    CullDistanceSetting(lists.with(CULLING)),
   })
   local pivot = rig[2]
   lists.carry(LENS, {}, pivot[1])
@@ -113,6 +117,21 @@ function body.camera()
   table.insert(rig, driving.rig())
   rig.shown = false
   return { rig, rope_end }
+end
+
+--- The mark on the street under the falling hero, where he will come down; the sky fall's controls move it.
+function body.landing_mark()
+  return object {
+    name = "LandingMark", shown = false,
+    model.part {
+      name = "Spot", material = model.glass, shadow = false,
+      mesh = shapes.disc { radius = 1.4, sides = 12, color = "#1E223070" },
+    },
+    model.part {
+      name = "Ring", material = model.glass, shadow = false, position = { 0, 0.01, 0 },
+      mesh = shapes.torus { radius = 2.2, thickness = 0.18, sides = 24, rings = 3, color = "#FFFFFFC0" },
+    },
+  }
 end
 
 return body

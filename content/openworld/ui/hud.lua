@@ -64,16 +64,17 @@ local function goals()
 end
 
 local function story_panel()
-  local metres = kit.text { name = "Metres", font = 24, align = "right", inset = { 0, 0, 96, 0 } }
+  local metres = kit.text { name = "Metres", font = 24, align = "left", inset = { 60, 0, 0, 0 } }
   return side_panel("StoryPanel", 118, false, {
     heading(),
-    kit.progress { name = "StoryProgress", color = "reward", text = " ", offset = { 0, 4 }, size = { 260, 28 } },
+    kit.progress {
+      name = "StoryProgress", color = "reward", text = "Follow the beacon", offset = { 0, 4 }, size = { 260, 28 },
+    },
     kit.group {
       name = "Way", shown = false, at = "bottom", offset = { 0, 8 }, size = { 220, 32 },
       Code_MW_Hud_Text { Text_Active = true, Text_Copy = metres },
       kit.icon { icon = "map-marker", color = "coin", at = "left", offset = { 36, 0 }, size = 28 },
       metres,
-      kit.text { name = "Unit", text = "metres", font = 20, color = "quiet", align = "left", inset = { 130, 2, 0, 0 } },
     },
   })
 end
@@ -133,6 +134,11 @@ local function calls()
       name = "Phone", shown = false, text = "ANSWER", icon = "phone-in-talk", color = "reward", key = "Enter",
       at = "top", offset = { 0, -124 }, enter = "pop", pulse = true,
       on_click = call(ref "PhoneMissions", "Btn_Call_Pick"), audio.Source { clip = sounds.phone_ring, loop = true },
+      TPC_Btn_Follow { Follow = ref "PhoneHint" },
+    },
+    kit.toast {
+      name = "PhoneHint", shown = false, text = "Answer your phone for a mission",
+      offset = { 0, -196 }, size = { 440, 52 },
     },
     kit.icon_button {
       name = "HealthAlarm", shown = false, icon = "heart-pulse", color = "danger", round = true, size = 64, key = "H",

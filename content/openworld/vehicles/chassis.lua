@@ -13,6 +13,7 @@ local chassis = { ROOT_HEIGHT = 0.7, DOOR_TAG = "DoorWalk" }
 
 local SAG = 0.1 -- how far the wheels hang below the model at rest
 local HANDLE_REACH = 0.9
+local REAR_LOOK = { 0, -2.9, -8 } -- added to the rear view's offset from the car's eyes: its line of sight
 
 local seated, astride, thrown = graph.playing(clips.drive), graph.playing(clips.ride), graph.playing(clips.die)
 local tyre_smoke = effects.dust_trail { template = true, emitter = { playOnEnable = false, rate = 12 } }
@@ -58,7 +59,7 @@ end
 
 local function cabin(vehicle, drivers, view)
   return {
-    cameraViewSetting = lists.with(view, { cameraViews = { ref "FrontView", ref "HighView" } }),
+    cameraViewSetting = lists.with(view, { cameraViews = { ref "FrontView", ref "HighView", ref "RearView" } }),
     iK_Left = ref "GripLeft", iK_Right = ref "GripRight", handleTrigger = ref "Handle", sitPoint = ref "SitPoint",
     _Random = true, driver_all = drivers, driver_out = ref "Handle", _Die = thrown, door = vehicle.door,
     deathSoundClips = { sounds.scream, sounds.shout },
@@ -149,6 +150,10 @@ local function fittings(vehicle, is_bike)
     object { name = "Eyes", position = { 0, 0.1, nose - 0.5 } },
     object { name = "FrontView", position = { 0, 0.6, nose } },
     object { name = "HighView", position = { 0, 8, -10 }, rotation = { 28, 0, 0 } },
+    -- Looks back over the roof, past the middle of the car, at what follows it.
+    object {
+      name = "RearView", position = { 0, 2.2, nose + 1 }, RearLookAt_KRV { target = ref "Eyes", position = REAR_LOOK },
+    },
     object {
       name = "BrakeLamp", position = { 0, 0.1, tail - 0.4 },
       render.Light { kind = "Point", color = "#280202", range = 1.6 },

@@ -19,14 +19,22 @@ local function preview(id, place)
   return kit.image { name = id, picture = pictures[id], size = 330, enter = "pop", delay = place * 0.15 }
 end
 
+-- The bar fills for 3.6 s and then opens the main menu, a moment before the screen's own timer would.
 local loading_view = kit.group {
   name = "Loading", shown = false,
+  LoadNew { Next_Scene = "MainMenu", slider = ref "StartBar" },
+  kit.progress { name = "StartBar", size = { 560, 28 }, at = "bottom", offset = { 0, 118 } },
+  kit.text {
+    name = "Percent", font = 26, at = "bottom", offset = { 330, 118 }, size = { 90, 36 }, align = "left",
+    slider_Bar { slider = ref "StartBar" },
+  },
   logo.banner { at = "top", offset = { 0, -50 }, enter = "top" },
   kit.row { offset = { 0, -30 }, preview("city_rescue", 1), preview("transform", 2), preview("stunt", 3) },
   kit.row {
     name = "Status", at = "bottom", offset = { 0, 56 },
     kit.spinner { size = 48, color = "main" },
-    kit.text { text = "LOADING", font = 30, size = { 150, 40 } },
+    kit.text { name = "Label", text = "LOADING", font = 30, align = "left", size = { 190, 40 } },
+    TextReading { statement = "...", txt = ref "Status/Label" },
   },
 }
 

@@ -2,6 +2,7 @@
 
 #include "fight/enemies/enemy_ai.h"
 #include "fight/level/waves.h"
+#include "platform/core/scenes.h"
 
 namespace {
 
@@ -48,6 +49,15 @@ void EnemyManager::DisableAllEnemyAIs() {
 void EnemyManager::PlayerHasDied() {
     DisableAllEnemyAIs();
     enemyList->clear();
+}
+
+void EnemyManager::PlayerIsBack() {
+    for (const Ref<EnemyAI>& mind : scenes::findAll<EnemyAI>()) {
+        if (mind->isDead) continue;
+        mind->enableAI = true;
+        enemyList->push_back(mind->object());
+    }
+    SetEnemyTactics();
 }
 
 void EnemyManager::RemoveEnemyFromList(const Ref<Object>& enemy) {

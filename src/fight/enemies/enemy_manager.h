@@ -18,5 +18,7 @@ struct EnemyManager {
     static void ForceEnemyTactic(ENEMYTACTIC tactic);
     static void DisableAllEnemyAIs();
     static void PlayerHasDied();
+    /// Undoes that for the enemies still standing, when the hero was revived.
+    static void PlayerIsBack();
     static void RemoveEnemyFromList(const Ref<Object>& enemy);
 };

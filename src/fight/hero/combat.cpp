@@ -27,7 +27,7 @@ COMPONENT(PlayerCombat, FighterBody) {
     FIELDS(FillParent, CirCularFiller, TimeTxt, TimeToAgainClick, SwordEffect, EffectPos);
     FIELDS(attackNum, lastAttackInput, lastAttackDirection, continuePunchCombo, continueKickCombo, targetHit);
     FIELDS(hitKnockDownCount, itemInRange, currentWeapon, NearEnemy, ClosestEnemy, DistanceMin);
-    OPERATIONS(OnInputEvent, OnDirectionInputEvent, Defend, Hit, CheckForHit, Ready, KnockDown, DontDo, Death);
+    OPERATIONS(OnInputEvent, OnDirectionInputEvent, Defend, Hit, CheckForHit, Ready, KnockDown, DontDo, Death, Revive);
     OPERATIONS(ItemInRange, ItemOutOfRange, pickupItem, equipWeapon, GetCurrentWeapon, NearbyEnemyDown);
     OPERATIONS(NearbyEnemyDown_Custom, DirectTowardsHit, TurnToDir, IsGrounded, isFacingTarget, GetEnemy);
 }

@@ -113,6 +113,8 @@ public:
     // In combat_reactions.cpp.
     void Hit(const fight::Attack& d) override;
     void Death();
+    /// Back on its feet with full health after a revive offer paid; the fight goes on where it stopped.
+    void Revive();
 
     // In combat_weapons.cpp.
     void ItemInRange(const Ref<Object>& item);

@@ -164,6 +164,8 @@ void PlayerCombat::KnockDown() {
 }
 
 void PlayerCombat::dodge() {
+    // The push back of a blow just blocked would set the speed over the dodge's for its last steps.
+    animator->stopAllRoutines();
     animator->SetAnimatorTrigger("Dodge");
     playerState->SetState(DODGE);
     const auto push = [this](DodgeClip clip, float force) {

@@ -15,6 +15,9 @@ constexpr float kHitPush = 1.5f;
 constexpr int kPlainReactions = 2;
 constexpr float kGameOverDelay = 2;
 constexpr float kGameOverFade = 1.3f;
+constexpr float kReviveFade = 0.5f;
+constexpr auto kGetUpState = "StandUp";  ///< The hero's clip of getting up off the ground.
+constexpr float kGetUpBlend = 0.15f;
 
 }  // namespace
 
@@ -109,6 +112,20 @@ void PlayerCombat::Death() {
     animator->SetAnimatorBool("Death", true);
     EnemyManager::PlayerHasDied();
     startRoutine(showGameOver());
+}
+
+void PlayerCombat::Revive() {
+    if (!std::exchange(isDead, false)) return;
+    if (const Ref<HealthSystem> health = sibling<HealthSystem>()) health->AddHealth(health->MaxHp);
+    PlayerMov->isDead = false;
+    playerState->SetState(IDLE);
+    animator->SetAnimatorBool("Death", false);
+    animator->animator->crossFade(kGetUpState, kGetUpBlend);
+    if (const Ref<UIManager> screens = scenes::findFirst<UIManager>()) {
+        screens->DisableAllScreens();
+        screens->UI_fader->Fade(FADE::FadeIn, kReviveFade, 0);
+    }
+    EnemyManager::PlayerIsBack();
 }
 
 Routine PlayerCombat::showGameOver() {

@@ -103,7 +103,7 @@ void FightMode_GameManager::PlayGame() {
     EnemyAI::EnemyDeathNumber = 0;
     EnemyKillCount();
     LevelInfo->setText(fmt::format("Level No :{}", CurrentLevelNu + 1));
-    CoinsInfo->setText(fmt::format("Score :{}", coins::balance()));
+    showScore();
     hide(SelectPlayerScreen);
     show(PlayerControls);
     CameraCheck();
@@ -166,6 +166,11 @@ void FightMode_GameManager::ShopOn() {
     fight::click();
 }
 
-void FightMode_GameManager::UpdateCoins() { fight::showNumber(Coins, coins::balance()); }
+void FightMode_GameManager::UpdateCoins() {
+    fight::showNumber(Coins, coins::balance());
+    showScore();
+}
+
+void FightMode_GameManager::showScore() const { CoinsInfo->setText(fmt::format("Score :{}", coins::balance())); }
 
 void FightMode_GameManager::UpdateDiamonds() { fight::showNumber(Diamonds, diamonds::balance()); }

@@ -130,6 +130,8 @@ private:
     void onEnable() override;
     void onStart() override;
     int chosenLevel() const;
+    /// The HUD's balance, which a gift or a purchase during play changes too.
+    void showScore() const;
     void report(const char* phase) const;
 
     DESCRIBED(FightMode_GameManager);

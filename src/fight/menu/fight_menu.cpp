@@ -16,7 +16,7 @@ COMPONENT(MainMenu, Component) {
     FIELDS(RewardedCoins, RewardedDiamonds);
     OPERATIONS(PanelOn, UpdateCoins, UpdateDiamonds, PlayBtn, FightModeSelect, Setting, DailyReward, StoreOn, Exit);
     OPERATIONS(SettingSave, DailyRewardOff, StoreOff, ExitNo, ExitYes, MoreGames, RateUs, PrivacyPolicy, ClickSound);
-    OPERATIONS(OnClick_Get_Coins_Rewarded, OnClick_Get_Diamonds_Rewarded, Chk_Coins, Chk_Diamonds);
+    OPERATIONS(OnClick_Get_Coins_Rewarded, OnClick_Get_Diamonds_Rewarded, Chk_Coins, Chk_Diamonds, TradeDiamonds);
 }
 
 void MainMenu::onCreate() {
@@ -151,6 +151,19 @@ void MainMenu::Chk_Coins() {
 void MainMenu::Chk_Diamonds() {
     diamonds::add(RewardedDiamonds);
     UpdateDiamonds();
+}
+
+void MainMenu::TradeDiamonds(int amount) {
+    ClickSound();
+    if (amount <= 0 || diamonds::balance() < amount) return;
+    diamonds::add(-amount);
+    coins::add(amount * kCoinsPerDiamond);
+    UpdateCoins();
+    UpdateDiamonds();
+    if (const Ref<FightMode_GameManager> controller = FightMode_GameManager::instance) {
+        controller->UpdateCoins();
+        controller->UpdateDiamonds();
+    }
 }
 
 COMPONENT(Store, Component) {

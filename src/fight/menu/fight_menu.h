@@ -58,6 +58,9 @@ public:
     void OnClick_Get_Diamonds_Rewarded(int amount);
     void Chk_Coins();
     void Chk_Diamonds();
+    /// Turns that many diamonds into coins, when there are enough. Nothing else spends diamonds.
+    void TradeDiamonds(int amount);
+    static constexpr int kCoinsPerDiamond = 50;
 
 private:
     void onCreate() override;

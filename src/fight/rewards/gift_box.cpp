@@ -2,6 +2,7 @@
 
 #include "ads/requests.h"
 #include "ads/service/advert_service.h"
+#include "fight/hero/combat.h"
 #include "fight/level/controller.h"
 #include "fight/menu/fight_menu.h"
 #include "fight/rewards/offers.h"
@@ -125,8 +126,16 @@ void PlayerRevive_Ad::onFrame() {
 void PlayerRevive_Ad::OnClick() {
     TimeStart = false;
     show(CloseBtn);
-    if (fight::onlineOrShow(NoInternetPanel)) callAfter(ads::kOfferWait, &PlayerRevive_Ad::ShowVide);
+    if (fight::onlineOrShow(NoInternetPanel)) ShowVide();
     fight::click();
+}
+
+void PlayerRevive_Ad::ShowVide() {
+    ads::offer(*this, BG, [this] { Watch_Now(); });
+}
+
+void PlayerRevive_Ad::Reward() {
+    if (const Ref<PlayerCombat> hero = PlayerCombat::instance) hero->Revive();
 }
 
 void PlayerRevive_Ad::Watch_Now() {

@@ -41,21 +41,23 @@ private:
     DESCRIBED(Gift_Sc);
 };
 
-/// A revive offer that counts down and closes itself. It shows no advert and revives nobody.
+/// A revive offer that counts down and closes itself; a paid advert puts the knocked-out hero back on its feet.
 class PlayerRevive_Ad : public Component {
 public:
     float TimerOffPanel = 0;
     bool TimeStart = false;
     Ref<ui::Text> ShowTime;
     Ref<Object> CloseBtn;
-    Ref<Object> BG;
+    Ref<Object> BG;  ///< The cover while the advert is awaited.
     Ref<Object> NoInternetPanel;
 
     void OnClick();
     void Watch_Now();
     void Close();
-    void ShowVide() {}
-    void Reward() {}
+    /// Shows the advert whose grant is `Watch_Now`.
+    void ShowVide();
+    /// Revives the hero.
+    void Reward();
 
 private:
     void onEnable() override;

@@ -33,8 +33,10 @@ bool PlayerUnlock_Ad::afterWin() const { return isFightMode && FightMode_GameMan
 void PlayerUnlock_Ad::onEnable() {
     const bool free = afterWin();
     FillerFun();
-    setShown(ClaimBtn->object(), free);
+    // A won level is itself a step towards the hero: it is counted as the panel opens, not left to a second tap.
+    hide(ClaimBtn->object());
     setShown(RewardBtn->object(), !free);
+    if (free && !std::exchange(winCounted_, true)) Watch_Now();
     if (!free && settings::getInt(Pref + Number) != 0) {
         hide(object());
     } else if (!free && isFightMode) {

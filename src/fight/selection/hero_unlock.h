@@ -42,5 +42,7 @@ private:
     int count() const;
     bool afterWin() const;
 
+    bool winCounted_ = false;  ///< The win of this scene was counted as a step.
+
     DESCRIBED(PlayerUnlock_Ad);
 };

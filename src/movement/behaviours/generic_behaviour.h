@@ -6,11 +6,12 @@ namespace physics {
 class CapsuleCollider;
 }
 
-/// One way of moving, which the `BehaviourManager` beside it runs while it is in control.
+/// One way of moving, which the `BehaviourManager` beside it runs while it is in control. Only its subclasses are
+/// placed.
 class GenericBehaviour : public Component {
 public:
     /// Its work of a physics step.
-    virtual void LocalFixedUpdate() {}
+    virtual void LocalFixedUpdate() = 0;
     /// Its work at the end of a frame.
     virtual void LocalLateUpdate() {}
     /// Another behaviour has begun to override this one.

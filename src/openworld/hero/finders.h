@@ -57,6 +57,8 @@ public:
 
 protected:
     void onCreate() override { _This = object(); }
+    /// Each kind searches in its own way.
+    void onFrame() override = 0;
     void beginSearch();
     /// Makes the candidate the target if it is nearer than the best so far, from `min_Distance` up to `farthest`.
     bool consider(const Ref<Object>& candidate, float farthest);

@@ -5,8 +5,11 @@
 #include "movement/walking/hero_control.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
+#include "platform/render/line.h"
 #include "traversal/climbing/climb_input.h"
 #include "traversal/climbing/open_world_climber.h"
+#include "traversal/ropes/rope_pull.h"
+#include "traversal/ropes/rope_swing.h"
 #include "traversal/ropes/rope_throw.h"
 
 COMPONENT(HeroMotion, Component) {
@@ -81,9 +84,16 @@ void HeroMotion::watchFall() {
         endFall();
     } else if (!hit && !falling && !climbing && !Instance_vfc_krv->canMoveClimb) {
         Btn_Rope_J2G();
-        if (!Instance_mpt->throwRopeChk && !m_Animator->getBool("AirJump")) show(Instance_mpt->FallCamera->object());
+        if (!isPulledByRope() && !m_Animator->getBool("AirJump")) show(Instance_mpt->FallCamera->object());
         show(m_AirJump_Sprint);
     }
+}
+
+/// A rope that pulls him to a wall carries him through the air, but he does not fall.
+bool HeroMotion::isPulledByRope() const {
+    const Ref<TPC_RopeHandler> handler = sibling<TPC_RopeHandler>();
+    const Ref<TPC_Rope> swing = sibling<TPC_Rope>();
+    return Instance_mpt->throwRopeChk || (handler && handler->Rope_Start) || (swing && swing->move2B);
 }
 
 void HeroMotion::Btn_Rope_J2G() {

@@ -127,6 +127,7 @@ private:
     void watchFall();
     void endFall();
     bool isFallCameraShown() const;
+    bool isPulledByRope() const;
     void readDoorZone(const KRV_Door_Right& zone);
     void walkToDoor();
     void setControlsEnabled(bool enabled);

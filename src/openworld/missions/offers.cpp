@@ -2,12 +2,15 @@
 
 #include "ads/requests.h"
 #include "openworld/missions/story.h"
+#include "openworld/scene/health_bar.h"
+#include "openworld/scene/scene_controller.h"
 #include "platform/ui/text.h"
 #include "progress/coins.h"
 
 namespace {
 
 constexpr float kSettleTime = 1;
+constexpr float kCalmSeconds = 10;  // Without a hit or a wanted star before the run-out offer may come up.
 constexpr float kDeliveryDelay = 0.169f;
 
 }  // namespace
@@ -25,9 +28,15 @@ void Game_2x_Coins::startCount() {
     chk();
 }
 
+// Once the count has run out, the offer waits for a calm moment: it never comes up over a fight or a chase.
 void Game_2x_Coins::chk() {
-    if (!g2xc_Active) {
+    watchForTrouble();
+    if (!g2xc_Active && isCalm()) {
         show(g2xc_Pannel);
+        return;
+    }
+    if (!g2xc_Active) {
+        rearm(static_cast<float>(g2xc_Timer), &Game_2x_Coins::chk);
         return;
     }
     if (!g2xc_Stop) g2xc_Current -= g2xc_Minus;
@@ -38,6 +47,17 @@ void Game_2x_Coins::chk() {
     g2xc_Text->setText(std::to_string(g2xc_Current));
     rearm(static_cast<float>(g2xc_Timer), &Game_2x_Coins::chk);
 }
+
+void Game_2x_Coins::watchForTrouble() {
+    const float health = VN_Health::vn_Health ? VN_Health::vn_Health->_Current : lastHealth_;
+    // The first star is lit for as long as any is: the count itself drops a step before the stars go out.
+    const Ref<VN_Pannel> scene = VN_Pannel::vn_Pannel;
+    const bool wanted = scene && !scene->_P_Star.empty() && scene->_P_Star[0] && scene->_P_Star[0]->active();
+    if (wanted || health < lastHealth_) calmSince_ = timing::now();
+    lastHealth_ = health;
+}
+
+bool Game_2x_Coins::isCalm() const { return timing::now() - calmSince_ >= kCalmSeconds; }
 
 void Game_2x_Coins::Btn_2X_Coins() {
     ads::offer(*this, Reward_AD, [this] { grant(); });

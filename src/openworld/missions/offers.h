@@ -33,6 +33,12 @@ private:
     void startCount();
     void chk();
     void grant();
+    void watchForTrouble();
+    bool isCalm() const;
+
+    float lastHealth_ = 0;
+    float calmSince_ =
+        -math::kInfinity;  ///< Game time since which the hero has taken no hit and had no police after him.
 
     DESCRIBED(Game_2x_Coins);
 };

@@ -112,6 +112,9 @@ void Code_Mission_Wise::releaseTargets(const List<Ref<Object>>& targets, int cur
 
 void Code_Mission_Wise::countTarget(int& current, int total) {
     ++current;
+    // Until its targets are out (and in a task of another kind) a death is only counted: shown, it would read
+    // "1 / 0" and fill the bar of a task that it does not advance.
+    if (total == 0) return;
     advanceSlider();
     // Deaths before the work starts count too, so the count may already have passed the total.
     if (total > 0 && current >= total && !huntOver_) {

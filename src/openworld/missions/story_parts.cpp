@@ -91,7 +91,8 @@ void Code_MW_Hud_Text::_tsk() {
 }
 
 void Code_MW_Hud_Text::call() {
-    Text_Copy->setText(std::to_string(static_cast<int>(story().Distance)));
+    const int metres = static_cast<int>(story().Distance);
+    Text_Copy->setText(std::to_string(metres) + (metres == 1 ? " metre" : " metres"));
     callAfter(kMeasurePeriod, &Code_MW_Hud_Text::call);
 }
 

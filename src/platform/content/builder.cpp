@@ -11,6 +11,21 @@ namespace {
 constexpr int kDeepestNesting = 150;
 constexpr int kMostItems = 1'000'000;
 
+bool hasWord(std::string_view name, std::string_view word) {
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower.find(word) != std::string::npos;
+}
+
+/// A time below zero, which no field can mean: one whose name holds "time", "delay" or "duration". (A size can be
+/// negative: a rectangle's size is what it adds to its stretch.)
+void requireNoNegativeTime(const std::string& name, const Value& value) {
+    const bool isTime = hasWord(name, "time") || hasWord(name, "delay") || hasWord(name, "duration");
+    if (isTime && value.kind() == Value::Kind::Number && value.asNumber() < 0) {
+        raiseError(fmt::format("field '{}': {} is below zero, which no time can be", name, value.describe()));
+    }
+}
+
 /// The first object of the running scene, hidden or not, whose path ends so.
 Object* findInScene(const std::vector<Object*>& objects, std::string_view path) {
     for (Object* object : objects) {
@@ -166,9 +181,21 @@ void Builder::fill(const Unfilled& unfilled) {
                        component.setEnabled(value.asBool());
                    } else {
                        readField(component.componentType(), &component, name, value);
+                       requireNoNegativeTime(name, value);
+                       requireKnownScene(component, name, value);
                    }
                }
            });
+}
+
+// Scene names are plain texts, so a field is known by its name: Next_Scene, Back_Scene, sceneToLoad.
+void Builder::requireKnownScene(const Component& component, const std::string& name, const Value& value) const {
+    if (!sceneNames_ || !hasWord(name, "scene") || value.kind() != Value::Kind::Text) return;
+    if (*component.componentType().field(name)->codec->type != typeid(std::string)) return;
+    const std::string& scene = value.asText();
+    if (!scene.empty() && std::ranges::find(*sceneNames_, scene) == sceneNames_->end()) {
+        raiseError(fmt::format("field '{}': there is no scene \"{}\" in scenes.lua", name, scene));
+    }
 }
 
 Entity& Builder::resolve(const Table& description) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,8 @@ public:
     std::vector<Object*> build(const Value& description);
     /// Destroys all that was built, templates included.
     void discard();
+    /// From now on a text field whose name holds "Scene" must be empty or one of `names`.
+    void checkSceneNames(std::vector<std::string> names) { sceneNames_ = std::move(names); }
 
 private:
     /// Where an object stands in the order of making; its subtree runs from `first` to before `end`.
@@ -45,6 +48,7 @@ private:
     void addComponent(const Table& description, Object& object);
     void readProperty(Object& object, const std::string& name, const Value& value) const;
     void fill(const Unfilled& unfilled);
+    void requireKnownScene(const Component& component, const std::string& name, const Value& value) const;
     static std::string describe(const Unfilled& unfilled);
 
     Entity& resolve(const Table& description) override;
@@ -64,6 +68,7 @@ private:
     int visitedItems_ = 0;
     const Object* owner_ = nullptr;  ///< The object whose component is being filled.
     bool finished_ = false;
+    std::optional<std::vector<std::string>> sceneNames_;
 };
 
 }  // namespace content

@@ -149,6 +149,7 @@ void checkDeferred(const std::vector<Object*>& tops, const std::vector<Object*>&
             if (!checked.insert(part->source()).second) continue;
             const Document document = library().sandbox().run(part->source(), part->module);
             Builder builder(library().tags, part->object(), whole);
+            builder.checkSceneNames(library().names());
             const auto built = within([&] { return part->source(); }, [&] { return builder.build(document.value()); });
             std::vector<Object*> widened = built;
             widened.insert(widened.end(), whole.begin(), whole.end());
@@ -220,6 +221,7 @@ void checkScene(std::string_view name) {
     const auto entry = std::ranges::find(library().sceneList, name, &SceneEntry::name);
     if (entry == library().sceneList.end()) raiseError(fmt::format("unknown scene \"{}\"", name));
     Builder builder(library().tags);
+    builder.checkSceneNames(library().names());
     const std::vector<Object*> tops = library().buildScene(*entry, builder);
     std::set<std::string> checked;
     checkDeferred(tops, tops, checked);

@@ -32,7 +32,8 @@ void addScene(std::string name, std::string source);
 std::vector<std::string> sceneNames();
 /// The names that `scenes::loadTemplate` knows.
 std::vector<std::string> templateNames();
-/// Builds a scene and its deferred parts without running any of it, and throws it away. Raises the first error in it.
+/// Builds a scene and its deferred parts without running any of it, and throws it away. Raises the first error in it,
+/// also for a field that names a scene that is not in the list.
 void checkScene(std::string_view name);
 
 /// While one lives, it notes the class of every component that content builds: what the scenes and templates place.

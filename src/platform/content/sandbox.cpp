@@ -117,10 +117,12 @@ void Sandbox::pushModule(lua_State* lua, const std::string& module) {
     const bool circular = std::ranges::count(requiring_, module) > 0;
     requiring_.push_back(module);
     if (circular) raiseError(fmt::format("modules require each other: {}", fmt::join(requiring_, " -> ")));
+    const std::size_t before = usedBytes_;
     pushFile(module);
     lua_call(lua, 0, 1);
     if (lua_isnil(lua, -1)) raiseError(fileName(module) + " returns nothing");
     requiring_.pop_back();
+    moduleBytes_[module] = usedBytes_ > before ? usedBytes_ - before : 0;
     lua_pushvalue(lua, -1);
     lua_setfield(lua, -3, module.c_str());
 }
@@ -151,15 +153,35 @@ Document Sandbox::finish(int argumentCount) {
     lua_call(lua_, 0, 0);
     lua_pushcfunction(lua_, &addCallers);
     lua_insert(lua_, 1);
-    if (lua_pcall(lua_, argumentCount, 1, 1) != LUA_OK) {
-        const std::string message = lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : "the file could not be run";
+    const int status = lua_pcall(lua_, argumentCount, 1, 1);
+    if (status != LUA_OK) {
+        std::string message = lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : "the file could not be run";
         collectGarbage();
+        if (status == LUA_ERRMEM) {
+            // The module that was running when memory ran out, or else the one that holds the most.
+            message = requiring_.empty()
+                          ? releaseLargestModule()
+                          : fmt::format("not enough memory while {} ran; make it smaller", fileName(requiring_.back()));
+        }
         raiseError(message);
     }
     // Converting takes a little memory too, and must not be the one to run out.
     if (usedBytes_ > kMostBytes / 2) lua_gc(lua_, LUA_GCCOLLECT);
-    if (usedBytes_ > kMostBytes / 2) raiseError("not enough memory");
+    if (usedBytes_ > kMostBytes / 2) raiseError(releaseLargestModule());
     return Document(lua_);
+}
+
+std::string Sandbox::releaseLargestModule() {
+    constexpr int kMegabyte = 20;
+    const auto largest = std::ranges::max_element(moduleBytes_, {}, &std::pair<const std::string, std::size_t>::second);
+    if (largest == moduleBytes_.end()) return "not enough memory";
+    const std::string module = largest->first;
+    const std::string message =
+        fmt::format("not enough memory: {} keeps {} MB, the most of any module; make it smaller", fileName(module),
+                    largest->second >> kMegabyte);
+    forgetModules([&](std::string_view kept) { return kept == module; });
+    collectGarbage();
+    return message;
 }
 
 void Sandbox::collectGarbage() {
@@ -180,6 +202,7 @@ void Sandbox::forgetModules(const std::function<bool(std::string_view)>& test) {
     for (const std::string& module : forgotten) {
         lua_pushnil(lua_);
         lua_setfield(lua_, 1, module.c_str());
+        moduleBytes_.erase(module);
     }
     lua_settop(lua_, 0);
 }

@@ -60,6 +60,8 @@ private:
     void pushChunk(std::string_view source, std::string_view name);
     /// Calls the function on the stack and converts what it returns.
     Document finish(int argumentCount);
+    /// Lets go of the kept module that took the most memory, and says which it was.
+    std::string releaseLargestModule();
 
     static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
 
@@ -71,11 +73,14 @@ private:
     std::vector<Origin> origins_;
     /// The metatable that marks each origin, by constructor, file and line.
     std::map<std::tuple<const char*, std::string, int>, int> marks_;
-    std::vector<std::string> requiring_;  ///< The modules whose files are running, outermost first.
+    std::vector<std::string> requiring_;              ///< The modules whose files are running, outermost first.
+    std::map<std::string, std::size_t> moduleBytes_;  ///< The memory that each kept module took as it ran.
 };
 
 /// Gives content its globals: a safe part of the standard library, and the constructors.
 void openVocabulary(lua_State* lua);
+/// Refuses a match of the string library that could take too long, before it starts.
+void boundPatternMatching(lua_State* lua);
 /// The registry's name for the function that `openVocabulary` wants called before each run.
 inline constexpr const char* kBeginRun = "begin run";
 

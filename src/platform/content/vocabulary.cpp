@@ -42,16 +42,38 @@ function require(module)
   return value
 end
 
+-- What one file changes here, every later file would see.
+local guarded, raw_set = {}, rawset
+local function refuse(prefix, name) error(("cannot assign to '%s%s'; make it local"):format(prefix, name), 3) end
 local function make_strict(target, prefix)
+  guarded[target] = true
   set_metatable(target, {
     __index = function(_, name) error(("unknown name '%s%s'"):format(prefix, name), 2) end,
-    __newindex = function(_, name) error(("cannot assign to '%s%s'; make it local"):format(prefix, name), 2) end,
+    __newindex = function(_, name) refuse(prefix, name) end,
+    __metatable = false,
   })
 end
+local function read_only(library, prefix)
+  local view = set_metatable({}, {
+    __index = library,
+    __newindex = function(_, name) refuse(prefix, name) end,
+    __metatable = false,
+  })
+  guarded[view] = true
+  return view
+end
+function rawset(target, key, value)
+  if guarded[target] then refuse("", tostring(key)) end
+  return raw_set(target, key, value)
+end
+
 for name, namespace in pairs(namespaces) do
   _G[name] = namespace
   make_strict(namespace, name .. ".")
 end
+for _, name in ipairs { "string", "table", "math", "utf8" } do _G[name] = read_only(_G[name], name .. ".") end
+local text_methods = getmetatable ""
+text_methods.__index, text_methods.__metatable = string, false
 make_strict(_G, "")
 
 return function() states, depth = {}, 0 end
@@ -176,6 +198,7 @@ void openVocabulary(lua_State* lua) {
                                    {LUA_UTF8LIBNAME, luaopen_utf8}}) {
         luaL_requiref(lua, library.name, library.func, 1);
     }
+    boundPatternMatching(lua);
     for (const char* name : {"scene", "object", "template"}) {
         pushConstructor(lua, name, &construct);
         lua_setglobal(lua, name);

@@ -49,3 +49,22 @@ std::vector<Line> recent();
 std::vector<std::string> takeFaults();
 
 }  // namespace logging
+
+namespace logging {
+
+/// A line of a state that is looked at every frame: it is written only when its text differs from the last one.
+class ChangeLine {
+public:
+    template <class... Arguments>
+    void info(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+        std::string text = fmt::format(format, std::forward<Arguments>(arguments)...);
+        if (text == last_) return;
+        last_ = std::move(text);
+        logging::info("{}", last_);
+    }
+
+private:
+    std::string last_;
+};
+
+}  // namespace logging

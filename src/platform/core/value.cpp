@@ -38,6 +38,13 @@ double Value::asNumber() const {
     return number_;
 }
 
+float Value::asFloat() const {
+    const double number = asNumber();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max()))
+        raiseExpected("a number of the size that a float holds");
+    return static_cast<float>(number);
+}
+
 const std::string& Value::asText() const {
     if (kind_ != Kind::Text) raiseExpected("a text");
     return *static_cast<const std::string*>(shared_.get());

@@ -37,7 +37,8 @@ public:
     bool asBool() const;
     int asInt() const;
     double asNumber() const;
-    float asFloat() const { return static_cast<float>(asNumber()); }
+    /// Raises an error for a number that a float cannot hold, such as 1/0 or 1e300.
+    float asFloat() const;
     const std::string& asText() const;
     Table& asTable() const;
     /// Null for an entity that has gone.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/core/component.h"
@@ -79,11 +80,31 @@ void keepAwake(bool awake) { services::record(services::Request::KeepAwake, awak
 
 void vibrate() { services::record(services::Request::Vibration); }
 
+bool isWebAddress(std::string_view url) {
+    constexpr std::string_view kHostLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-";
+    constexpr std::string_view kUnsafe = " \"<>\\^`{|}";
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos) return false;
+    const std::string_view scheme = url.substr(0, schemeEnd);
+    if (scheme != "http" && scheme != "https") return false;
+    const std::string_view rest = url.substr(schemeEnd + 3);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const std::string_view host = authority.substr(0, authority.find(':'));
+    const std::string_view port = authority.substr(host.size());
+    const bool goodHost = !host.empty() && host.find_first_not_of(kHostLetters) == std::string_view::npos &&
+                          host.front() != '.' && host.front() != '-' && host.back() != '.' && host.back() != '-' &&
+                          host.find("..") == std::string_view::npos;
+    const bool goodPort =
+        port.empty() || (port.size() > 1 && port.find_first_not_of("0123456789", 1) == std::string_view::npos);
+    const bool printable =
+        std::ranges::all_of(rest, [](unsigned char letter) { return letter > 0x20 && letter < 0x7f; });
+    return goodHost && goodPort && printable && rest.find_first_of(kUnsafe) == std::string_view::npos;
+}
+
 // A browser that fails to start is not reported back, so the player is always told where the address went.
 void openLink(const std::string& url) {
     services::record(services::Request::Link, url);
-    const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
-    if (!isWebAddress) {
+    if (!isWebAddress(url)) {
         logging::warning("The link \"{}\" was refused", url);
         return;
     }

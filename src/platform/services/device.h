@@ -67,6 +67,9 @@ void vibrate();
 
 /// Opens a web address in the player's browser. Any other kind of address is refused.
 void openLink(const std::string& url);
+/// An http or https address with a host, and nothing in it that a browser would read otherwise, such as a blank or a
+/// line break.
+bool isWebAddress(std::string_view url);
 /// Offers plain text to other apps. On a desktop it goes to the clipboard, and the player is told.
 void shareText(const std::string& subject, const std::string& text);
 

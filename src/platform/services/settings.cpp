@@ -65,6 +65,12 @@ void setString(std::string_view key, std::string_view value) { set<std::string>(
 
 bool has(std::string_view key) { return store().values.contains(key); }
 
+std::vector<std::string> keys() {
+    std::vector<std::string> all;
+    for (const auto& entry : store().values) all.push_back(entry.first);
+    return all;
+}
+
 std::optional<Stored> get(std::string_view key) {
     const auto found = store().values.find(key);
     return found == store().values.end() ? std::nullopt : std::optional(found->second);

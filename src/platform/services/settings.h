@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 /// The player's stored values. A key that was never written, or holds another type, reads as the fallback.
 /// Changes reach the disk at most a second later, and at a scene change, pause or quit.
@@ -18,6 +19,8 @@ void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 bool has(std::string_view key);
+/// Every key that holds a value, in order.
+std::vector<std::string> keys();
 /// The value, of whatever type it is.
 std::optional<Stored> get(std::string_view key);
 

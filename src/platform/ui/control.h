@@ -15,6 +15,9 @@ public:
     bool directionKeys = false;   ///< WASD and the arrows drag a finger from its centre to its edge.
     bool followsHeldKey = false;  ///< A key that is already down presses it when it appears, as suits a pedal.
     bool showsKey = true;
+    /// Whether its keys would press it now: not covered, and not outranked by another control that answers to
+    /// Enter or Escape. Its key is shown only then, so that a key shows on the one control it presses.
+    bool answersKeys = true;
 
     void setInteractable(bool value) { interactable = value; }
     /// Whether a finger or a key is on it.

@@ -10,7 +10,12 @@ COMPONENT(my_RopeJumpAtEdge, Component) { FIELDS(UpMove, UpTimer, SpiderDetCol);
 void ClimbOffForceFully::onTriggerEnter(physics::Collider& other) {
     if (!other.hasTag("Player")) return;
     FreeClimb = other.sibling<vFreeClimb_KRV>();
-    if (FreeClimb && ThirdPersonInput_KRV::Instance->Building_In_Out) FreeClimb->ExitClimb();
+    if (!FreeClimb || !ThirdPersonInput_KRV::Instance->Building_In_Out) return;
+    // The climb ends whichever of the hero's climbers holds him.
+    for (const Ref<Climber>& climber : FreeClimb->object().getAll<Climber>()) {
+        if (climber->holdsHero()) return climber->ExitClimb();
+    }
+    FreeClimb->ExitClimb();
 }
 
 void my_RopeJumpAtEdge::onTriggerExit(physics::Collider& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "platform/animation/listeners.h"
@@ -226,5 +227,7 @@ private:
     void setMoveFloats(Vec2 move, float damping = 0) const;
     static void say(const char* message);
 
+    /// The climb-up check, looked at every frame on a wall, by the frame step and by the root-motion step.
+    std::array<logging::ChangeLine, 2> climbUpLines_;
     DESCRIBED(Climber);
 };

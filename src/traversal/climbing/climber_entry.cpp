@@ -35,9 +35,9 @@ bool Climber::findWall(float setback) {
         rayFrom(handTargetPosition() - forward * setback, forward, climbEnterMaxDistance + setback, draggableWall);
     if (!wall) dragInfo.canGo = false;
     if (!isValidHit(wall)) return false;
+    if (!dragInfo.canGo) say(messages().wallFound);  // Said when a wall comes in reach, not in every frame after.
     dragInfo.canGo = true;
     dragInfo.take(wall);
-    say(messages().wallFound);
     return true;
 }
 

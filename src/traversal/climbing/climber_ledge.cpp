@@ -44,7 +44,8 @@ void Climber::ClimbUpHandle() {
 
 void Climber::CheckClimbUp(bool ignoreInput) {
     const bool asked = autoClimbEdge ? vertical > 0 : climbEdgeInput.GetButtonDown();
-    if (const char* message = messages().climbUpChecked) logging::info("{}{}", message, text::boolean(ignoreInput));
+    if (const char* message = messages().climbUpChecked)
+        climbUpLines_[ignoreInput ? 1 : 0].info("{}{}", message, text::boolean(ignoreInput));
     if (canMoveClimb || inClimbUp || !(ignoreInput || asked)) return;
     say(messages().climbUpAsked);
     onClimbUpAsked();

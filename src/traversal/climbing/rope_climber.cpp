@@ -20,7 +20,7 @@ void vFreeClimb_SA::onCreate() {
 }
 
 bool vFreeClimb_SA::CheckClimbCondictions() {
-    logging::info("{}", TP_Cha->Rope_Climb ? "_C_climb on if" : "_C_update else");
+    processingLine_.info("{}", TP_Cha->Rope_Climb ? "_C_climb on if" : "_C_update else");
     return TP_Cha->Rope_Climb;
 }
 
@@ -36,8 +36,11 @@ Vec2 vFreeClimb_SA::readStick() {
     return {hori, vert};
 }
 
-void vFreeClimb_SA::chk(bool /*climbing*/) {
+/// Marks the log when the climb starts or stops going on, rather than in every frame of it.
+void vFreeClimb_SA::chk(bool climbing) {
     constexpr int kMarkerLength = 83;
+    if (markedAs_ == climbing) return;
+    markedAs_ = climbing;
     logging::info("{:a<{}}", "", kMarkerLength);
 }
 
@@ -46,11 +49,11 @@ void vFreeClimb_SA::TP_Cha_Con(bool enabled) { TP_Con->setEnabled(enabled); }
 void vFreeClimb_SA::ClimbMovement() {
     if (!dragInfo.inDrag) return;
     SwingClimber::ClimbMovement();
-    logging::info("_C_ can climb move or not {}", text::boolean(canMoveClimb));
+    movingLine_.info("_C_ can climb move or not {}", text::boolean(canMoveClimb));
 }
 
 void vFreeClimb_SA::ApplyClimbMovement() {
-    logging::info("_C_ movenetm {}", math::length(input));
+    movementLine_.info("_C_ movenetm {}", math::length(input));
     SwingClimber::ApplyClimbMovement();
 }
 

@@ -38,5 +38,10 @@ private:
     void tellBuilding(bool onBuilding) const;
 
     LayerMask ground_;
+    // Lines of states that are looked at every frame.
+    logging::ChangeLine processingLine_;
+    logging::ChangeLine movingLine_;
+    logging::ChangeLine movementLine_;
+    std::optional<bool> markedAs_;  ///< What `chk` last marked.
     DESCRIBED(vFreeClimb_SA);
 };

@@ -15,11 +15,11 @@ SwingClimber::SwingClimber() {
 void SwingClimber::ClimbMovement() {
     if (!dragInfo.inDrag) return;
     Climber::ClimbMovement();
-    logging::info("{}This Time_Climb_{}", logPrefix(), text::boolean(Pkg_C));
+    climbingLine_.info("{}This Time_Climb_{}", logPrefix(), text::boolean(Pkg_C));
 }
 
 void SwingClimber::onProgress(bool climbing) {
-    logging::info("{}Value of canMoveClimb == {}", logPrefix(), text::boolean(canMoveClimb));
+    progressLine_.info("{}Value of canMoveClimb == {}", logPrefix(), text::boolean(canMoveClimb));
     Pkg_C = climbing;
     chk(climbing);
 }

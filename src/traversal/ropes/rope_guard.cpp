@@ -21,14 +21,27 @@ bool throwing(const my_RopeThrow& thrower) { return thrower.throwRopeChk || thro
 
 bool swinging(const TPC_Rope& swing) { return swing.move2B || swing.skySwingMove || swing.movegrab; }
 
-bool pulling(const TPC_RopeHandler& handler) { return handler.Rope_Start || handler.Rope_Climb; }
+bool pulling(const TPC_RopeHandler& handler) { return handler.Rope_Start; }
 
 }  // namespace
+
+bool anotherRopeMoves(const Component& asking) {
+    return anyOther<my_RopeThrow>(asking, &throwing) || anyOther<TPC_Rope>(asking, &swinging) ||
+           anyOther<TPC_RopeHandler>(asking, &pulling);
+}
 
 bool isHeldElsewhere(const Component& asking, const Climber* own) {
     for (const Ref<Climber>& climber : asking.object().getAll<Climber>()) {
         if (climber.get() != own && climber->holdsHero()) return true;
     }
-    return anyOther<my_RopeThrow>(asking, &throwing) || anyOther<TPC_Rope>(asking, &swinging) ||
-           anyOther<TPC_RopeHandler>(asking, &pulling);
+    return anotherRopeMoves(asking);
+}
+
+void releaseHero(const Component& asking) {
+    for (const Ref<Climber>& climber : asking.object().getAll<Climber>()) {
+        if (climber->holdsHero()) climber->ExitClimb();
+    }
+    for (const Ref<TPC_RopeHandler>& handler : asking.object().getAll<TPC_RopeHandler>()) {
+        if (handler->Rope_Climb) handler->letGo();
+    }
 }

@@ -4,6 +4,12 @@
 
 class Climber;
 
-/// Whether another climb or rope move has the hero of `asking`: a climber other than `own`, or a rope move of another
-/// component. A hero may carry several rope sets, and one must not start while another moves him.
+// A hero may carry several rope sets and climbers. One move must not start while another carries him, and a move that
+// starts takes him from whatever climb he is in.
+
+/// Whether a rope move of a component other than `asking` carries the hero: a throw, a pull, a zip, a swing or a grab.
+bool anotherRopeMoves(const Component& asking);
+/// Whether another rope move carries the hero of `asking`, or a climber other than `own` holds him.
 bool isHeldElsewhere(const Component& asking, const Climber* own);
+/// Ends the hero's climb, on a wall or on a rope, so that a move of `asking` can take him.
+void releaseHero(const Component& asking);

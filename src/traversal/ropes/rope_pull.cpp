@@ -28,6 +28,7 @@ constexpr float kWalkDamping = 0.01f;
 constexpr float kClimbDamping = 0.02f;
 constexpr float kFootRayLift = 0.1f;
 constexpr float kFootRayLength = 0.3f;
+constexpr float kWallGrace = 0.5f;  ///< Seconds on the rope without a wall in reach before he lets go of it.
 
 }  // namespace
 
@@ -49,8 +50,12 @@ void TPC_RopeHandler::Btn_Ui_Chk(bool shown) { setShown(uiCanvas, shown); }
 void TPC_RopeHandler::onFrame() {
     aim();
     const bool asked = std::exchange(call, false) || input::keyPressed(ropeButton);
-    if (asked && RC_Building_Found && !Rope_Start && !isHeldElsewhere(*this, vfc_sa.get())) beginPull();
+    if (asked && RC_Building_Found && !Rope_Start && !anotherRopeMoves(*this)) {
+        releaseHero(*this);
+        beginPull();
+    }
     if (Rope_Start && Rope_Mid) pull();
+    if (Rope_Climb) watchWall();
     if (!Rope_Start && !RC_Building_Found) return;
     C_RC_LineRenderer->points = {C_RC_Start->position(), RC_Building_Target};
     P_RC_LineRenderer->points = {P_RC_Start->position(), RC_Building_Target};
@@ -143,20 +148,35 @@ void TPC_RopeHandler::endRopeClimb() {
 void TPC_RopeHandler::onPhysicsStep() {
     if (!Rope_Climb) return;
     if (hasClimbedDown()) {
-        endRopeClimb();
-        giveBack();
+        letGo();
         return;
     }
     AUpdate();
     Input_Up_Down = input::axis("Vertical");
-    const int rise = climbAlong(math::kUp, Input_Up_Down, "Up", "Forward", "InputVertical");
+    const int rise = climbAlong(math::kUp, Input_Up_Down, "Up", "Forward", "InputVertical", upLine_);
     m_Up = rise > 0;
     m_Down = rise < 0;
     Input_Left_Right = input::axis("Horizontal");
-    const int shift = climbAlong(math::kRight, Input_Left_Right, "Left", "Turn", "InputHorizontal");
+    const int shift = climbAlong(math::kRight, Input_Left_Right, "Left", "Turn", "InputHorizontal", sideLine_);
     m_Left = shift > 0;
     m_Right = shift < 0;
 }
+
+/// A hero on the rope who has no wall in reach, and has not taken hold of one, lets go of the rope and falls.
+void TPC_RopeHandler::watchWall() {
+    const bool holding = !vfc_sa || vfc_sa->holdsHero() || vfc_sa->dragInfo.canGo;
+    wallLostFor_ = holding ? 0 : wallLostFor_ + timing::delta();
+    if (wallLostFor_ <= kWallGrace) return;
+    wallLostFor_ = 0;
+    letGo();
+}
+
+void TPC_RopeHandler::letGo() {
+    endRopeClimb();
+    giveBack();
+}
+
+bool TPC_RopeHandler::wallGoesOn() const { return !vfc_sa || vfc_sa->dragInfo.canGo; }
 
 /// A hero on the rope who has not taken hold of the wall, and comes down onto the ground, stands on it again.
 bool TPC_RopeHandler::hasClimbedDown() const {
@@ -166,17 +186,18 @@ bool TPC_RopeHandler::hasClimbedDown() const {
                                               {physics::kDefaultLayers, physics::Triggers::Skip, &*_Player}));
 }
 
-int TPC_RopeHandler::climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat,
-                                const char* climbFloat) {
+int TPC_RopeHandler::climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat,
+                                logging::ChangeLine& line) {
     if (std::abs(push) <= kLeastPush) {
-        logging::info("R__ Building {} ==", name);
+        line.info("R__ Building {} ==", name);
         m_Animator->setFloat(climbFloat, 0);
         return 0;
     }
-    logging::info("R__ Building {} {}", name, push > 0 ? "++" : "--");
+    line.info("R__ Building {} {}", name, push > 0 ? "++" : "--");
     m_Animator->dampFloat(walkFloat, push, kWalkDamping, timing::delta());
     m_Animator->dampFloat(climbFloat, push, kClimbDamping, timing::delta());
-    object().moveBy(axis * (math::sign(push) * kClimbSpeed * timing::delta()));
+    // Along the wall only: past its top or its side he would rise or drift into the air.
+    if (wallGoesOn()) object().moveBy(axis * (math::sign(push) * kClimbSpeed * timing::delta()));
     return push > 0 ? 1 : -1;
 }
 

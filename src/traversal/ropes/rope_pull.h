@@ -17,7 +17,8 @@ class vFreeClimb_SA;
 
 /// Pulls the hero in a straight line to the point aimed at. Touching a climbable trigger, or coming to rest at a
 /// climbable wall, starts the rope climb, in which `vFreeClimb_SA` works and the stick also moves him along the
-/// world's x and y. A pull does not start while another climb or rope move has the hero.
+/// world's x and y, as long as the wall goes on that way. A pull does not start while another climb or rope move has
+/// the hero.
 class TPC_RopeHandler : public Component, public physics::ContactListener {
 public:
     static inline Ref<TPC_RopeHandler> _tpc_rh;
@@ -76,6 +77,8 @@ public:
     void AUpdate();
     /// The climber has let the hero go.
     void endRopeClimb();
+    /// Ends the rope climb and gives the hero back to whatever walks him.
+    void letGo();
 
 private:
     void onCreate() override { _tpc_rh = this; }
@@ -91,11 +94,19 @@ private:
     /// The pull is over: starts the rope climb.
     void arrive();
     void giveBack();
+    void watchWall();
+    /// The climber finds wall in reach, or in the way he pushes.
+    bool wallGoesOn() const;
     bool hasClimbedDown() const;
     void findEdges();
     /// Moves him along one of the world's axes; gives the way he went: -1, 0 or 1.
-    int climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat);
+    int climbAlong(Vec3 axis, float push, const char* name, const char* walkFloat, const char* climbFloat,
+                   logging::ChangeLine& line);
 
-    Ref<Object> pulledTo_;  ///< What the pull under way was aimed at.
+    Ref<Object> pulledTo_;   ///< What the pull under way was aimed at.
+    float wallLostFor_ = 0;  ///< Seconds on the rope climb without a wall in reach.
+    // Lines of the rope climb, which looks at the stick every step.
+    logging::ChangeLine upLine_;
+    logging::ChangeLine sideLine_;
     DESCRIBED(TPC_RopeHandler);
 };

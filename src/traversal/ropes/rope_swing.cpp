@@ -59,9 +59,15 @@ void TPC_Rope::onFrame() {
     applyPushes();
     my_LrR_SE();
     probeBuildings();
-    const bool free = !isHeldElsewhere(*this, FreeClimb.get());
-    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) throwRope();
-    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) startSkySwing();
+    const bool free = !anotherRopeMoves(*this);
+    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) {
+        releaseHero(*this);
+        throwRope();
+    }
+    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) {
+        releaseHero(*this);
+        startSkySwing();
+    }
 
     if (FreeClimb->JumpingBuild) callAfter(kJumpFlagTime, &TPC_Rope::falseJump);
     if (move2B) MoveTowardBuilding();
@@ -82,7 +88,7 @@ void TPC_Rope::probeBuildings() {
     hit = physics::raycast(ray.origin, ray.direction, kAimRange, gBuil);
     Get_Building = static_cast<bool>(hit);
     if (hit) zipTarget_ = hit.point;
-    logging::info("Building____Find____{}", hit ? "Yes" : "No");
+    probeLine_.info("Building____Find____{}", hit ? "Yes" : "No");
 }
 
 /// The climb ends first, as its end would undo the swap of controls.

@@ -128,7 +128,8 @@ private:
     void aFter() {}
     void Js_Off() {}
 
-    Vec3 zipTarget_;         ///< The last point that the aim was on.
-    bool throwHit_ = false;  ///< `secondPos` is a real place.
+    Vec3 zipTarget_;                 ///< The last point that the aim was on.
+    bool throwHit_ = false;          ///< `secondPos` is a real place.
+    logging::ChangeLine probeLine_;  ///< The building probe looks every frame.
     DESCRIBED(TPC_Rope);
 };

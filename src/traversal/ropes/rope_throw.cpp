@@ -38,12 +38,13 @@ void my_RopeThrow::onFrame() {
 }
 
 void my_RopeThrow::Btn_Rope_Now() {
-    if (throwRopeChk || isHeldElsewhere(*this, FreeClimb.get())) return;
+    if (throwRopeChk || anotherRopeMoves(*this)) return;
     if (ThirdPersonInput_KRV::Instance->Building_In_Out) {
         RopeFromBuilding = true;
         FreeClimb->ExitClimb();
         logging::info("Exit call From Rope");
     }
+    releaseHero(*this);  // He may hang by another climber, or on a rope.
     throwRopeChk = true;
     CallOff = true;
     m_Animator->setTrigger("ThrowRope");

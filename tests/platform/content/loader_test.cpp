@@ -67,6 +67,16 @@ TEST_F(Loader, RejectsBadContentAndLeavesNothingBehind) {
         {"local s = 'x' while true do s = s .. s end return s", "not enough memory"},
         {"leak = 1 return object {}", "make it local"},
         {"io.open('/etc/passwd')", "unknown name 'io'"},
+        {"rawset(_G, 'leak', 1) return object {}", "cannot assign to 'leak'"},
+        {"setmetatable(_G, nil) return object {}", "protected metatable"},
+        {"getmetatable('').__index = {} return object {}", "index a boolean"},
+        {"string.rep = nil return object {}", "cannot assign to 'string.rep'"},
+        {"string.find(string.rep('a', 40), string.rep('a*', 40) .. 'b')", "could take too long"},
+        {"string.rep('a', 1 << 20):gsub('a-b', '')", "could take too long"},
+        {"for _ in string.rep('a', 1 << 20):gmatch('a*b') do end return object {}", "could take too long"},
+        {"object { position = { 1 / 0, 0, 0 } }", "the size that a float holds"},
+        {"object { scale = 1e300 }", "the size that a float holds"},
+        {"object { Probe { delay = -1 } }", "field 'delay': the number -1 is below zero"},
         {"require '../tools/playtest/prelude'", "no module"},
     };
     for (const auto& bad : cases) {
@@ -74,6 +84,41 @@ TEST_F(Loader, RejectsBadContentAndLeavesNothingBehind) {
     }
     EXPECT_TRUE(scenes::roots().empty());
     EXPECT_EQ(Probe::take(), "");
+}
+
+TEST_F(Loader, AFileCannotChangeWhatLaterFilesSee) {
+    EXPECT_THROW(build("string.upper = string.lower return object {}"), Error);
+    EXPECT_EQ(content::evaluate("return ('a'):upper() .. string.rep('b', 2) .. math.floor(2.5)").asText(), "Abb2");
+}
+
+TEST_F(Loader, TheCheckFindsAFieldThatNamesNoScene) {
+    addScene("Lost", R"(return scene { object { name = "Splash", Probe { Next_Scene = "Nowhere" } } })");
+    addScene("Found", R"(return scene { object { Probe { Next_Scene = "Lost" }, Probe { Next_Scene = "" } } })");
+    EXPECT_THAT([] { content::checkScene("Lost"); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("Lost"), HasSubstr("\"Splash\""), HasSubstr("field 'Next_Scene'"),
+                                           HasSubstr("no scene \"Nowhere\""))));
+    EXPECT_NO_THROW(content::checkScene("Found"));
+}
+
+TEST_F(Loader, RunningOutOfMemoryNamesTheModuleThatTookItAndLetsGoOfIt) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(testing::TempDir()) / ("hogs-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "keeper.lua")
+        << "local t = {} for i = 1, 4 do t[i] = utf8.char(64 + i):rep(35 << 20) end return t";
+    std::ofstream(folder / "glutton.lua") << "return string.rep('x', 300 << 20)";
+    content::open({content::defaultFolder(), folder});
+    addScene("Keeping", "require 'keeper' return scene {}");
+    addScene("Eating", "require 'glutton' return scene {}");
+    addScene("Plain", "return scene { object {} }");
+
+    EXPECT_THAT([] { content::checkScene("Keeping"); },
+                ThrowsMessage<Error>(HasSubstr("not enough memory: keeper.lua keeps")));
+    EXPECT_NO_THROW(content::checkScene("Plain"));
+    EXPECT_THAT([] { content::checkScene("Eating"); },
+                ThrowsMessage<Error>(HasSubstr("not enough memory while glutton.lua ran")));
+    EXPECT_NO_THROW(content::checkScene("Plain"));
+    fs::remove_all(folder);
 }
 
 TEST_F(Loader, ModulesCannotRequireEachOtherOrLinkOutOfTheFolder) {

@@ -6,7 +6,7 @@ ASSET(ProbeAsset, Asset) { FIELDS(weight); }
 
 COMPONENT(Probe, Component) {
     FIELDS(number, mood, color, mask, target, friendProbe, parts, sharedPart, asset);
-    FIELDS(whenEnabled, whenDisabled, notesTicks);
+    FIELDS(whenEnabled, whenDisabled, notesTicks, delay, Next_Scene);
     OPERATIONS(note, ping, useTarget, spawnTarget, vanish);
 }
 

@@ -41,6 +41,8 @@ public:
     Bindings whenEnabled;
     Bindings whenDisabled;
     bool notesTicks = false;
+    float delay = 0;         ///< Read only, as a time.
+    std::string Next_Scene;  ///< Read only, as the name of a scene.
 
     void note(const std::string& what);
     void ping() { note("ping"); }

@@ -123,6 +123,25 @@ TEST_F(Services, TheFixedClockRunsWithTheFramesAndCrossesMidnight) {
     EXPECT_EQ(device::localNow().day, 12);
 }
 
+TEST(WebAddresses, OnlyWellFormedOnesAreTaken) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://example.com", true},
+        {"http://example.com:8080/privacy?lang=en#top", true},
+        {"https://shop.example.org/app/id123", true},
+        {"http://", false},
+        {"https://", false},
+        {"https://example.com\n--flag", false},
+        {"https://example.com/a b", false},
+        {"https://exa mple.com", false},
+        {"https://.example.com", false},
+        {"https://example.com:port", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS//example.com", false},
+    };
+    for (const auto& [address, good] : addresses) EXPECT_EQ(device::isWebAddress(address), good) << address;
+}
+
 TEST_F(Services, AScreenThatCannotBeOpenedGivesWayToAFaultViewWithAWayBack) {
     addScene("Good");
     addScene("Broken", "return scene { object { NoSuchComponent {} } }");

@@ -94,6 +94,26 @@ TEST_F(RoutingTest, EnterGoesToTheTopmostReachableControlAlone) {
     EXPECT_EQ(seen, "Bv B^ B! Av A^ A! ");
 }
 
+TEST_F(RoutingTest, AKeyShowsOnlyOnTheControlThatItWouldPress) {
+    buildCanvas(R"(kit.main_button { text = 'A', at = 'left' }, kit.main_button { text = 'B', at = 'right' },
+                   kit.button { text = 'C', key = 'E', at = 'top' }, kit.cover { shown = false })");
+    const auto answering = [this] {
+        std::string which;
+        for (const char* name : {"A", "B", "C"}) {
+            if (named(name)->active() && part<ui::Control>(name)->answersKeys) which += name;
+        }
+        return which;
+    };
+    strike(Key::Space);
+    EXPECT_EQ(answering(), "BC");
+    hide(named("B"));
+    stepFrames();
+    EXPECT_EQ(answering(), "AC");
+    show(named("Cover"));
+    stepFrames();
+    EXPECT_EQ(answering(), "");
+}
+
 TEST_F(RoutingTest, HeldKeysPassFromTheStickToThePedals) {
     buildCanvas("kit.stick {}, kit.driving { shown = false, throttle = 'Throttle' }");
     setKey(Key::W, true);

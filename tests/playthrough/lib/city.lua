@@ -20,7 +20,11 @@ local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
 local RETRY = "FailPanel/Window/Buttons/Retry"
 local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
-local game, enemies, quarry, pressed, stuck_since, reversing_until
+local CROWD, CROWD_REACH = 1, 12 -- Enemies in sight within this many metres that are worth a power's blast.
+local BLASTS = { "Power0", "Power1", "Power4" } -- The powers that strike all round, taken in turn.
+
+local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts, style
+local refills = 0 -- The rewarded health refills taken since the level was first started.
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -138,7 +142,7 @@ end
 --- Turns the form to a point, advancing as little as it can.
 local function turn_to(point)
   local off = bearing(game.Main_Player, point)
-  if game.is_Sdy or game.is_Mkd then
+  if game.is_Sdy then
     look_towards(point)
     city.stick(0, (point - game.Main_Player.position):flat():length() > CLOSE_IN and 0.6 or 0)
   elseif game.is_Car or game.is_Tank then
@@ -148,24 +152,51 @@ local function turn_to(point)
   elseif game.is_Dino then
     city.stick(clamp(off / 30) * 0.7, math.abs(off) > 3 and 0.7 or 0)
   else
+    look_towards(point)
     walk(point, math.abs(off) > 2 and 0.3 or 0)
   end
 end
 
+--- Whether enough robots in sight stand near the hero on foot for a blast of his powers.
+local function crowded()
+  if not (game.is_Sdy and not game.isFlyMode) then return false end
+  local near = 0
+  for _, robot in ipairs(enemies.RobotEnemies) do
+    if robot.active and (robot.position - game.Main_Player.position):length() < CROWD_REACH and in_sight(robot) then
+      near = near + 1
+    end
+  end
+  return near >= CROWD
+end
+
+--- Sets off the next of the powers that strike all round, if its button is back.
+local function blast()
+  local button = BLASTS[blasts % #BLASTS + 1]
+  if not can_tap(button) then return false end
+  city.let_go()
+  -- Letting go takes a frame, in which an offer may have come up over the button.
+  if not can_tap(button) then return false end
+  tap(button)
+  blasts = blasts + 1
+  return true
+end
+
 local function attack(enemy, seen)
+  if style == "playthrough" and crowded() and blast() then return end
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
   if game.is_Tank and seen then
-    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do city.hold(pedal, false) end
+    for _, pedal in ipairs { "Driving/Gas", "Driving/Brake", "Driving/Left", "Driving/Right" } do
+      city.hold(pedal, false)
+    end
     local off = bearing(game.tankController.Hull, point)
     city.hold("TurretLeft", off < -5)
     city.hold("TurretRight", off > 5)
   else
     turn_to(point)
   end
-  local looking = game.is_Sdy or game.is_Mkd
-  local aim = looking and lens() or game.Main_Player
-  local lined_up = seen and (game.is_Tank or math.abs(bearing(aim, point)) < (looking and 8 or 20))
+  local aim = game.is_Sdy and lens() or game.Main_Player
+  local lined_up = seen and (game.is_Tank or math.abs(bearing(aim, point)) < (game.is_Sdy and 8 or 20))
   if game.is_Mkd then
     if lined_up and distance < 35 and can_tap(control "Fire") then tap(control "Fire") end
   else
@@ -179,7 +210,9 @@ local CYCLE = { Spidy = "ToCar", CarRun = "ToTank", Tank = "ToDino", Dino = "ToM
 
 --- Whether to take the flying car: in Transform, once every shift is open, its guns and homing missiles beat the
 --- armoured gunships far faster than the hero's wrist gun, for twice the points a kill.
-local function flying_car_pays() return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car end
+local function flying_car_pays()
+  return game.my_GameMode == TRANSFORM and game.my_GameLevel >= ALL_SHIFTS and not game.is_Flying_Car
+end
 
 --- Shifts through the cycle to the flying car, as far as the buttons in sight allow.
 local function shift_to_flying_car()
@@ -192,33 +225,38 @@ local function shift_to_flying_car()
   until game.is_Flying_Car
 end
 
---- What each kind of player answers to an interruption: the playthrough takes a refill when its health is gone, the
---- others decline every offer and give up.
-local ANSWERS = {
-  playthrough = { last_chance = "LastChance/Window/Buttons/Refill" },
-  one_button = { last_chance = "LastChance/Window/Buttons/GiveUp" },
-  idle = { last_chance = "LastChance/Window/Buttons/GiveUp" },
+--- What each kind of player answers to the last chance: the playthrough takes the refill, the others give up.
+local LAST_CHANCE = {
+  playthrough = "LastChance/Window/Buttons/Refill",
+  one_button = "LastChance/Window/Buttons/GiveUp",
+  idle = "LastChance/Window/Buttons/GiveUp",
 }
 
---- Answers whatever has come between the player and the fight. True when there was something.
+--- Answers whatever has come between the player and the fight, and turns the other offers down. True when there was
+--- something.
 local function answer_interruption(player)
   local bar = game.gpuimnew_hs
-  local answer = bar._H0p_Pannel.shown and ANSWERS[player].last_chance
+  local answer = bar._H0p_Pannel.shown and LAST_CHANCE[player]
     or bar._H30s_Pannel.shown and "RefillOffer/Window/Buttons/Skip"
     or game.TAD.TAD_Pannel.shown and "Break/Window/Buttons/Skip"
   if not (answer or advert_showing() or bar.Reward and bar.Reward.shown) then return false end
   city.let_go()
-  if not menus.close_advert() and answer then menus.tap(answer) end
+  if not menus.close_advert() and answer then
+    menus.tap(answer)
+    if answer == LAST_CHANCE.playthrough then refills = refills + 1 end
+  end
   step()
   return true
 end
 
 local function lost() return game.FailPannel.shown end
 
---- Plays as `player` until the level is won or lost, or the time is up. "playthrough" fights with every form,
---- "one_button" only holds Fire and turns to the nearest enemy, "idle" does nothing.
+--- Plays as `player` until `done` holds or the level is lost. The "playthrough", the default, fights with every form
+--- and fails when time is up; "one_button" only holds Fire and turns to the nearest enemy in sight, and "idle" does
+--- nothing, until time is up.
 function city.fight_until(done, seconds, player)
   player = player or "playthrough"
+  style = player
   local deadline, climber = now() + seconds, game.Spidy:component("myPowerHandler")
   while not (done() or lost() or (player ~= "playthrough" and now() > deadline)) do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
@@ -246,7 +284,7 @@ end
 function city.begin()
   step(2)
   game, enemies = component "GamePlayUIManagernew", component "EnemiesSpawner"
-  pressed, stuck_since, reversing_until, quarry = {}, now(), 0, nil
+  pressed, stuck_since, reversing_until, quarry, blasts = {}, now(), 0, nil, 0
   wait(1.5)
   menus.tap "MissionPanel/Window/Buttons/Play"
   return game
@@ -263,15 +301,14 @@ local function time_for_level() return 60 + game.requiredScore / 1000 * SECONDS_
 
 local function health() return game.gpuimnew_hs.Health.fill end
 
---- Fights until the level is won, and tells how it ended. After a loss it retries through the fail panel, up to
---- `tries` times in all.
+--- Fights, past the lesson, until the level is won, and tells how it ended. After a loss it retries through the fail
+--- panel, up to `tries` times in all.
 function city.win(tries)
   for try = 1, tries or 1 do
     local started = now()
-    city.take_lesson()
     city.fight_until(function() return game.gameOverIsSuccess end, time_for_level())
     if game.gameOverIsSuccess then
-      outcome.won { health = health(), seconds = now() - started, tries = try }
+      outcome.won { health = health(), seconds = now() - started, tries = try, refills = refills }
       return
     end
     assert(try < (tries or 1), "the level was lost")
@@ -279,17 +316,20 @@ function city.win(tries)
     menus.wait_until(function() return not game.exists end, 20, "the level to restart")
     menus.wait_for_scene "GamePlay"
     city.begin()
+    city.take_lesson()
   end
 end
 
---- Plays a level as a player who only holds Fire, or as one who does nothing, and tells how it ended.
+--- Plays a level as a player who only holds Fire and turns to the nearest enemy ("one_button"), or as one who does
+--- nothing ("idle"), declining every offer, and tells how it ended.
 function city.try_as(mode, level, player)
   menus.start(mode, { level = level })
+  refills = 0
   city.begin()
   local started = now()
   city.take_lesson()
   city.fight_until(function() return game.gameOverIsSuccess end, time_for_level(), player)
-  local facts = { health = health(), seconds = now() - started, tries = 1 }
+  local facts = { health = health(), seconds = now() - started, tries = 1, refills = refills }
   if game.gameOverIsSuccess then outcome.won(facts) else outcome.lost(facts) end
 end
 
@@ -299,9 +339,11 @@ local TRIES = 3
 --- was stored.
 function city.play_through(mode, level)
   menus.start(mode, { level = level })
+  refills = 0
   city.begin()
   local balance = setting "TotalCoins"
   assert(game.requiredScore == (level == 1 and 1500 or level * 1000))
+  city.take_lesson()
   city.win(TRIES)
   step(2)
   local paid = tonumber(game.CoinsText.text)

@@ -21,6 +21,7 @@ local CROWD_REACH = 2.2 -- foes this near on both sides call for the spin
 local POWER_REACH = 6
 local POWER_PAUSE, SPIN_PAUSE, DODGE_PAUSE = 1.2, 1.5, 1.2 -- seconds between two uses
 local GRENADE_REACH = 3.2
+local GUARD_LIMIT = 1.6 -- seconds of guard after which the hero strikes back whatever comes
 local HALF_VIEW = 9 -- metres to either side of the camera that the screen shows
 local STEP_FRAMES = 3
 
@@ -79,7 +80,8 @@ function fighter.close_in(target)
   if math.abs(offset.x) < TOO_CLOSE then
     fighter.push(vec(-side, 0, 0))
   elseif math.abs(offset.z) >= SAME_LANE then
-    fighter.push(vec(side * 0.3, 0, math.max(-1, math.min(1, offset.z * 2))))
+    local along = math.abs(offset.x) < REACH and 0 or side
+    fighter.push(vec(along, 0, math.max(-1, math.min(1, offset.z * 2))))
   elseif math.abs(offset.x) >= REACH or not facing(side) then
     fighter.push(vec(side, 0, 0))
   else
@@ -131,6 +133,7 @@ local function guard(on)
   if on == state.guarding then return end
   if on then press "Defend" else release "Defend" end
   state.guarding = on
+  state.last.guard = now()
 end
 
 local function turn_to(side)
@@ -207,23 +210,31 @@ function fighter.act()
     if not (since "dodge" > DODGE_PAUSE and facing(-away) and press_now("Dodge", "dodge")) then
       fighter.push(vec(away, 0, 0))
     end
-  elseif threat then
+  elseif threat and not (state.guarding and since "guard" > GUARD_LIMIT) then
     guard(true)
     turn_to(threat)
+  elseif threat then
+    -- Blows come one after another: a guard held on and on wins nothing, so break out of the ring.
+    guard(false)
+    local left, right = crowd(foes)
+    if not (left + right > 0 and press_now("KickCumbo", "spin")) and not use_power(nearest_of(foes)) then
+      press_now("Dodge", "dodge")
+    end
   else
     guard(false)
     if #foes > 0 then
       attack(foes)
     elseif fighter.health_share() > HUNGRY or not see_to_wounds() then
-      fighter.push(vec(-1, 0, 0))
+      fighter.push(vec(-1, 0, -here().z)) -- on along the middle of the street, clear of the crates at its sides
     end
   end
   step(STEP_FRAMES)
 end
 
+--- True once the HUD's count of foes beaten reaches the level's number of them.
 local function won()
-  local waves = controller().WaveSystemRef
-  return waves.currentWave >= #waves.EnemyWaves
+  local beaten, all = find("EnemyInfo/Value"):component("ui::Text").text:match "(%d+) / (%d+)"
+  return beaten ~= nil and beaten == all
 end
 
 --- Fights until `done` holds, by default until the level is won. False when the hero was knocked out first.

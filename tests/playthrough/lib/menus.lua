@@ -113,21 +113,19 @@ function menus.choose_level(game, level)
   menus.tap "Play"
 end
 
---- Stores the progress of a player who has reached `level` and owns `vehicle` and `hero`, and the further `settings`.
---- Call it before launching. At level 1 with the first vehicle and hero it stores nothing but those settings: such a
---- player has not yet opened the game's card either.
+--- Stores the progress of a player who has reached `level` and owns `vehicle` and `hero`. Call it before launching.
 function menus.set_progress(game, options)
   local about = GAMES[game]
-  local reached = (options.level or 1) > 1
-  if about.card and reached then set_setting("Mn_" .. about.card, 1) end
-  if about.unlocked and reached then set_setting(about.unlocked, options.level - 1) end
+  if about.card then set_setting("Mn_" .. about.card, 1) end
+  if about.unlocked then set_setting(about.unlocked, (options.level or 1) - 1) end
   if about.vehicles and (options.vehicle or 1) > 1 then set_setting(about.vehicles .. options.vehicle - 1, 1) end
   if about.heroes and (options.hero or 1) > 1 then set_setting("Robo" .. options.hero - 1, 1) end
   for key, value in pairs(options.settings or {}) do set_setting(key, value) end
 end
 
---- From the save that `set_progress` stores to the press that opens a game: at level 1 with no further settings, that
---- is a fresh install. Options, all from 1: level, vehicle, hero; and settings, a table of further stored values.
+--- From a save that holds the progress of a player who has reached the level (`set_progress`), through a first run's
+--- questions, to the press that opens a game. Options, all from 1: level, vehicle, hero; and settings, a table of
+--- further stored values.
 function menus.to_door(game, options)
   menus.set_progress(game, options)
   menus.launch()

@@ -18,8 +18,9 @@ local LOST = { "MISSION FAILED", "LEVEL FAILED", "KNOCKED OUT", "OUT OF HEALTH" 
 local WON = { "CITY SAVED", "VICTORY", "MISSION COMPLETE" }
 local RESULTS = "RewardPanel/Window/Buttons/Next"
 
--- The buttons that turn an offer down, by the last part of their path.
-local DECLINE = { Skip = true, Close = true, GiveUp = true, Later = true }
+-- The buttons that turn an offer down, by the last part of their path: giving up before skipping, which may mean
+-- starting again.
+local DECLINE = { "GiveUp", "Skip", "Close", "Later" }
 
 local function any_text(list)
   for _, text in ipairs(list) do
@@ -40,10 +41,12 @@ plain.let_go = release
 --- Turns down whatever is offered on the screen and sits through any advert. True when there was something.
 function plain.decline()
   if menus.close_advert() then return true end
-  for _, control in ipairs(controls()) do
-    if DECLINE[control:match "([^/]+)$"] then
+  local offered = {}
+  for _, control in ipairs(controls()) do offered[control:match "([^/]+)$"] = control end
+  for _, name in ipairs(DECLINE) do
+    if offered[name] then
       plain.let_go()
-      tap(control)
+      tap(offered[name])
       step(2)
       return true
     end
@@ -81,6 +84,14 @@ local STARTS = {
   puzzle = function(_, level) menus.start("puzzle", { level = level }) end,
 }
 
+-- The share of the hero's health left, in the games that show it on a bar.
+local HEALTH = {
+  shoot = function() return component("GPUIMN_HealthSystem").Health.fill end,
+  fight = fighter.health_share,
+  open_world = function() return component("VN_Health")._Current end,
+}
+HEALTH.transform = HEALTH.shoot
+
 --- Starts a level of a game, then calls `act` every few frames until the level ends, and prints the outcome line.
 function plain.play(game, level, act)
   assert(STARTS[game], "no such game: " .. tostring(game))
@@ -95,7 +106,7 @@ function plain.play(game, level, act)
     end
   until result or now() - began > LONGEST_SECONDS
   plain.let_go()
-  local facts = { seconds = now() - began }
+  local facts = { health = HEALTH[game] and HEALTH[game](), seconds = now() - began }
   if result == "won" then
     outcome.won(facts)
   elseif result == "lost" then

@@ -27,6 +27,7 @@ std::string capOf(input::Key key) {
 
 void paintKeyHint(Painter& painter, const Control& control, const Area& area) {
     if (!control.showsKey || !control.interactable || (control.keys.empty() && !control.directionKeys)) return;
+    if (!control.keys.empty() && !control.answersKeys) return;
     const std::string text = control.keys.empty() ? "WASD" : capOf(control.keys[0]);
     const Vec2 half = Vec2(std::max(textWidth(text, Face::Bold, kFontSize) + 2 * kPadding, kHeight), kHeight) * 0.5f;
     const Vec2 center = area.at({0.5f, 0});

@@ -51,6 +51,7 @@ private:
     void routeKeys();
     void updateKeyHolds(Vec2 direction, bool recheck);
     void beginKeyHolds(Vec2 direction, bool recheck);
+    void markAnsweringControls();
     bool isHeldByKey(const Object& target) const;
 
     std::vector<Hold> holds_;

@@ -63,6 +63,7 @@ bool scrolledIntoSight(Object& target, const HitMap& map) {
 }  // namespace
 
 void Router::routeKeys() {
+    if (input::keyboardInUse()) markAnsweringControls();
     const bool anyKey = input::anyKeyHeld();
     if (!anyKey && holds_.empty()) {
         lastDirection_ = {};
@@ -118,6 +119,23 @@ void Router::beginKeyHolds(Vec2 direction, bool recheck) {
         if (!press.target || !press.target->active() || isOutranked(press, presses)) continue;
         const Vec2 pixel = press.key == Key::None ? tilted(*press.target, direction) : press.spot.pixel;
         begin({--lastKeyId_, pixel, {}, pixel, true}, *press.target, press.key);
+    }
+}
+
+void Router::markAnsweringControls() {
+    const HitMap map;
+    std::vector<Ref<Control>> controls;
+    std::vector<KeyPress> presses;
+    for (const Ref<Control>& control : keyed_) {
+        control->answersKeys = false;
+        if (control->keys.empty() || !control->interactable) continue;
+        if (const auto spot = map.spotOf(control->object())) {
+            controls.push_back(control);
+            presses.push_back({control->object(), control->keys[0], *spot});
+        }
+    }
+    for (std::size_t index = 0; index < presses.size(); ++index) {
+        controls[index]->answersKeys = !isOutranked(presses[index], presses);
     }
 }
 

@@ -1,0 +1,38 @@
+-- The main menu's stage changes from one visit to the next: its sky, with rain that falls and is heard under a rainy
+-- one only, the hero beside the robot and the vehicle parked beside the podium.
+local seen = { skies = {}, heroes = {}, vehicles = {} }
+
+-- The place of the one shown child of a group of alternatives.
+local function shown_one(group, visit)
+  local shown
+  for place, child in ipairs(find(group).children) do
+    if child.active then
+      assert(not shown, ("visit %d shows two of %s"):format(visit, group))
+      shown = place
+    end
+  end
+  return assert(shown, ("visit %d shows none of %s"):format(visit, group))
+end
+
+for visit = 1, 40 do
+  set_setting("VFX", visit % 2) -- sound effects on, then off
+  load_scene "MainMenu"
+  step(2)
+  local weather = component "SkyBox_Active"
+  local rainy = weather.Syb_Rain[weather.Val + 1]
+  for _, part in ipairs { "NearRain", "SquareRain", "RainSound" } do
+    assert(find(part).active == rainy, ("visit %d: %s under sky %d"):format(visit, part, weather.Val))
+  end
+  assert(find("RainSound"):component("audio.Source").enabled == (visit % 2 == 0), "the rain follows the setting")
+  seen.skies[weather.Val] = true
+  seen.heroes[shown_one("Guest", visit)] = true
+  seen.vehicles[shown_one("Parked", visit)] = true
+end
+
+local function count(set)
+  local total = 0
+  for _ in pairs(set) do total = total + 1 end
+  return total
+end
+assert(count(seen.skies) == #component("SkyBox_Active").Syb_Mat, "every sky comes up in forty visits")
+assert(count(seen.heroes) == 2 and count(seen.vehicles) == 3, "each hero and each vehicle comes up in forty visits")
