@@ -20,7 +20,7 @@ local function walk_to_door(game, door, choices)
   end
   menus.choose_player(game, choices)
   menus.choose_level(game, 1)
-  wait_until(function() return has_text " Done " end, 3, "a full bar")
+  menus.wait_until(function() return has_text " Done " end, 8, "a full bar, after the advert before the game")
   assert(find(door).active, game .. " did not show " .. door)
   assert(find(door):component("Loading_Bar").Next_Scene == menus.games[game].scene)
   expect("Current_Mode", menus.games[game].card)

@@ -24,9 +24,12 @@ do -- After the gift an advert doubles the balance by itself, unless the player 
   tap "Claim"
   local paid = setting "TotalCoins"
   assert(find("DoubleAll").active)
+  assert(find "GiftConfetti(Clone)", "confetti for the gift")
   menus.watch_advert()
   expect("TotalCoins", paid * 2)
   assert(not find("DoubleAll").active)
+  wait(4)
+  assert(not find "GiftConfetti(Clone)", "the confetti clears itself away")
   key "Escape"
   set_device { day = 1 }
   tap "Gift"
@@ -74,6 +77,20 @@ do -- The exit question shows the posters in turn; each, and the button beside t
     tap "NoticeOk"
   end
   tap "Stay"
+end
+
+do -- The parked ambulance's beacon blinks half a second on, half a second off.
+  local parking = component "MM_Rnd"
+  parking.val = 1
+  parking:Btn_Change_Now()
+  step(1)
+  local light = component("render.Light", find "Parked/Vehicle/Beacon")
+  local states = {}
+  for _ = 1, 4 do
+    states[#states + 1] = light.enabled
+    wait(0.5)
+  end
+  assert(states[1] ~= states[2] and states[2] ~= states[3] and states[3] ~= states[4], "it blinks")
 end
 
 do -- The settings name the time zone.

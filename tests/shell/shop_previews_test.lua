@@ -19,6 +19,17 @@ do -- Behind the cards the camera circles the square, keeping its distance.
   assert(math.abs((camera.position - centre.position):length() - distance) < 0.2, "at the same distance")
 end
 
+local function opened(control)
+  tap(control)
+  local links = asked "Link"
+  tap "NoticeOk"
+  return links[#links]
+end
+
+do -- The scroller asks for a rating on the game's own store page.
+  assert(opened "RateUs":find "details%?id=com%.torvane%.mechshift$")
+end
+
 do -- The stunt cars drift round by themselves, and faster under a finger.
   menus.choose_mode "stunt"
   local turntable = find "StuntCarShop/Turntable"
@@ -32,6 +43,28 @@ do -- The stunt cars drift round by themselves, and faster under a finger.
   assert(math.abs(drift - 18) < 1, "18 degrees a second, not " .. drift)
   local dragged = turned(function() drag({ 640, 300 }, 300, 0, 0.5) end)
   assert(dragged > 30, "a drag turns it on, by " .. dragged)
+  local icon = component "ADsIconVq"
+  local shown = icon.Current
+  wait(icon.tiMe)
+  assert(icon.Current ~= shown, "the icon of more games moves on")
+  assert(opened "MoreGames":find "developer", "and opens the maker's page")
+  tap "Back"
+  menus.wait_for_scene "Mode"
+end
+
+do -- The coin shop's three offers each pay for their advert.
+  menus.choose_mode "stunt"
+  set_setting("TotalCoins", 100)
+  tap "CoinShop"
+  for _, case in ipairs { { "EventButton", 400 }, { "BagButton", 900 }, { "DoubleButton", 1800 } } do
+    local button, balance = table.unpack(case)
+    menus.tap(button)
+    menus.watch_advert()
+    expect("TotalCoins", balance)
+  end
+  menus.wait_until(function() return has_text "$ 1800" end, 2, "the shop's balance")
+  assert(not can_tap "Next", "the shop covers the page")
+  key "Escape"
   tap "Back"
   menus.wait_for_scene "Mode"
 end

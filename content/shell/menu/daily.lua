@@ -31,6 +31,7 @@ function daily.panel(options)
   }
   return kit.cover {
     name = "GiftPanel", shown = false, enter = "fade",
+    MediumBannerHandler {},
     kit.panel {
       name = "Window", color = "raised", radius = 28, size = { 560, 400 }, offset = { 0, -30 }, enter = "pop",
       kit.title { name = "Headline", font = 34, size = { 500, 48 }, offset = { 0, 90 } },

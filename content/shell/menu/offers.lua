@@ -1,6 +1,7 @@
 -- The main menu's further coin offers: the lucky multiplier, the doubling after the daily gift and the idle advert.
 local clip = require "art.animation.clip"
 local graph = require "art.animation.graph"
+local effects = require "art.effects"
 local kit = require "ui.kit"
 
 local offers = {}
@@ -12,6 +13,7 @@ local MULTIPLIERS = { -- each with the class that pays it and the operation of A
   { factor = 5, class = "xxxxxReward", mark = "xxxx_Reward", marker = "xxxx" },
 }
 local MARK_SECONDS = 0.45 -- that each multiplier stays lit
+local LUCKY_SECONDS = 12 -- after which the lucky multiplier closes by itself
 local DOUBLING_SECONDS = 6 -- that the doubling offer after the gift stays up; its advert starts 1.2 s before the end
 local IDLE_PAY = 100
 
@@ -73,7 +75,9 @@ function offers.lucky()
   local panel = kit.dialog {
     name = "LuckyPanel", shown = false, title = "LUCKY MULTIPLIER", color = "reward", size = { 640, 400 },
     on_close = hide(ref "LuckyPanel"),
-    components = { Arrow2x(arrows), anim.Animator { graph = sweep } },
+    components = {
+      Arrow2x(arrows), anim.Animator { graph = sweep }, Auto_Off { Code = ref "LuckyPanel", _Timer = LUCKY_SECONDS },
+    },
     kit.row { name = "Factors", gap = BADGE_GAP, offset = { 0, BADGE_HEIGHT }, factors },
     kit.paragraph {
       text = "Tap while your multiplier is lit. It multiplies your whole balance.", font = 26, color = "text",
@@ -88,12 +92,20 @@ function offers.lucky()
   }
 end
 
+-- Confetti over the square for the gift just collected; it clears itself away.
+local celebration = template {
+  name = "GiftConfetti", position = { 0, 3.5, 1 },
+  effects.confetti {},
+  DestroyThis {},
+}
+
 --- The panel that follows the daily gift: it doubles the balance by an advert that starts by itself, unless skipped.
 function offers.doubling()
   local panel
   panel = kit.cover {
     name = "DoubleAll", shown = false, enter = "fade",
     RewardON { tiMe = DOUBLING_SECONDS, thIs = ref "DoubleAll" },
+    Start_Scene { Obj = celebration },
     kit.panel {
       name = "Window", color = "raised", radius = 28, size = { 600, 330 }, enter = "pop",
       kit.title { text = "DOUBLE ALL YOUR COINS", font = 40, color = "coin", size = { 540, 56 }, offset = { 0, 100 } },

@@ -20,6 +20,8 @@ local vehicles = require "art.vehicles"
 local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
+local EXIT_BREAK_SECONDS = 1.5
+local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
 local function menu(operation) return call(ref "Menu", operation) end
@@ -92,9 +94,17 @@ local function farewell_pictures()
   return { picture, ChangeBg { sourceImg = picture, bg = pictures_of_modes } }
 end
 
+-- Announces the advert that comes before the exit question can be answered.
+local exit_break = kit.cover {
+  name = "ExitBreak", shown = false, color = "#0A1024E0", enter = "fade",
+  kit.spinner { size = 64, color = "main", offset = { 0, 30 } },
+  kit.title { text = "A SHORT ADVERT FIRST", font = 34, size = { 520, 50 }, offset = { 0, -40 } },
+}
+
 local exit_dialog = kit.dialog {
   name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 490 },
-  on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
+  on_close = hide(ref "ExitPanel"),
+  components = { newAD_Call { Exit = true }, onexit { time = EXIT_BREAK_SECONDS, Break = exit_break } },
   buttons = {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
     kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
@@ -152,6 +162,11 @@ local function parked_vehicle()
   local function parked(entry) return stage.vehicle(entry.build(), { 6.2, 0, 6 }, 50) end
   local sports, ambulance, racer =
     parked(catalogue.stunt_cars[1]), parked(catalogue.ambulances[1]), parked(catalogue.stunt_cars[3])
+  -- The ambulance's beacon blinks on the square.
+  table.insert(ambulance, object {
+    name = "Beacon", position = { 0, BEACON_HEIGHT, 0 },
+    render.Light { kind = "Point", color = "#FF3030", range = 4, intensity = 3 }, LightOnOff {},
+  })
   return object { name = "Parked", MM_Rnd { M = sports, Fc = ambulance, Ft = racer }, sports, ambulance, racer }
 end
 
@@ -181,7 +196,7 @@ return scene {
   kit.canvas {
     name = "Screens",
     home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),
-    exit_dialog, event_dialog, event_cover, offers.lucky(), first_moment,
+    exit_dialog, exit_break, event_dialog, event_cover, offers.lucky(), first_moment,
     offers.idle { at = "top_right", offset = { -24, -170 } },
   },
   leaving,
