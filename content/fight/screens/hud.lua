@@ -96,7 +96,7 @@ end
 
 -- The last actions pressed, newest on the left, as the icons of content/templates/Icons.
 local function pressed_actions()
-  return kit.grid { name = "PressedActions", at = "top", offset = { 0, -140 }, size = { 6 * 52, 48 }, cell = { 48, 48 },
+  return kit.grid { name = "PressedActions", at = "bottom", offset = { -40, 140 }, size = { 6 * 52, 48 }, cell = { 48, 48 },
     gap = 4, rows = 1,
     UIInputList { maxIconCount = 6 },
   }
