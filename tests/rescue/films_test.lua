@@ -24,9 +24,10 @@ local function start(game, options)
   end, 5, "the film")
 end
 
+--- Some cameras leave their place and are gone before the film ends.
 local function any_shot_running(cameras)
   for _, camera in ipairs(cameras) do
-    if camera.running and camera.depth == SHOT_DEPTH then return true end
+    if camera.exists and camera.running and camera.depth == SHOT_DEPTH then return true end
   end
 end
 

@@ -45,10 +45,13 @@ return function(emergency)
     { 5.5, look = { -1.2, 0.8, 0 }, from = { -3, 1.2, -6 }, to = { 0, 1.5, -6.5 }, say = "They fly at each other!" },
     { 2.3, look = { -1, 0.6, 0 }, from = { 1, 3, -5.5 }, say = "The lion is down." },
   }
-  local last_camera = shots.camera { { 3, on = "LastTiger", from = { -2, 2.5, -7 },
-    say = "The gate drops behind the tiger." } }
+  local last_tiger = cast.animal("tiger", { name = "LastTiger", shown = false, at = { -2.9, 0 }, face = 90,
+    moves = { { 2.4, { -8.5, 0 }, "Trot" }, { 6, { -12, 2 }, "Walk" }, { 7, "Sit" } },
+  })
+  local last_camera = shots.lens { position = { -2, 2.5, -7 }, TigerLionFightCam { camTarget = last_tiger },
+    cast.cues { { 0, "The gate drops behind the tiger." } } }
   local cues = blows()
-  cues[#cues + 1] = { FIGHT_SECONDS, show(last_camera) }
+  cues[#cues + 1] = { FIGHT_SECONDS, hide(fight_camera), show(last_camera) }
   local middle = gate(GATE_X, { duration = 1.5, ease = "InOutSine" })
   local last = gate(GATE_X, { duration = 3.5, ease = "OutQuad" })
   last.shown = false
@@ -72,9 +75,7 @@ return function(emergency)
       LionT = cast.animal(emergency.species, { shown = false, at = { 0.2, 0 }, clips = { "Walk", "Attack", "Death" },
         moves = { { 1, { -0.1, 0 } }, { 4.9 }, { 5.5, { 0.3, 0 }, face = -250 } }, fight_camera, cast.cues(cues),
       }),
-      LastTiger = cast.animal("tiger", { shown = false, at = { -2.9, 0 }, face = 90,
-        moves = { { 2.4, { -8.5, 0 }, "Trot" }, { 6, { -12, 2 }, "Walk" }, { 7, "Sit" } },
-      }),
+      LastTiger = last_tiger,
       Tarcam1 = half(tiger, shots.LEFT_HALF, 6, { 1.5, 1.3, -4.5 }, "A tiger and a lion live side by side.", true),
       Tarcam2 = half(lion, shots.RIGHT_HALF, 6, { -1.5, 1.3, -4.5 }, nil, true),
       Tcam = half(tiger, shots.LEFT_HALF, 2, { 1.6, 1.1, -3.2 }, "They cannot stand each other."),

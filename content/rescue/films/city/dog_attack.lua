@@ -10,6 +10,7 @@ local things = require "rescue.films.kit.things"
 local TEMPO = 0.5
 local FALL = { 0, 16 }
 local POLICE_STOP = 22
+local LEAP_CAMERA = { 4.5, 1.5, -1.5 } -- beside the last dog
 
 --- A man running north for `seconds` and the dog behind him.
 local function chase(look, x, z, seconds)
@@ -42,16 +43,14 @@ return function(emergency)
   local victim = cast.person(emergency.look, { shown = false, at = { 0, 9.5 },
     moves = { { 1.4, FALL, "flee" }, { 2, { 0.3, 16.2 }, "die_forward", face = 70 } },
   })
-  local leap_camera = shots.within { name = "LeapCamera",
-    { 3, on = victim, up = 0.7, from = { 5.5, 1.4, 12 }, to = { 4.5, 1.6, 12.5 },
-      say = "This man is not fast enough." },
-  }
+  -- Runs beside the dog, steps aside and stays behind as the dog leaps.
+  local leap_camera = shots.lens { name = "LeapCamera", shown = true, position = LEAP_CAMERA, DogCam { target = victim } }
   local biter = cast.animal("dog", { shown = false, scale = 1.25, at = { 0, 6.5 },
     moves = {
       { 1, { 0, 13 }, "Run" }, { 1.6, { 0, 15.2 }, "JumpLow", hop = 0.5 }, { 2.3, "Attack", face = 40 }, { 6, "Roar" },
       { 14, { 3, -50 }, "Run" },
     },
-    leap_camera,
+    leap_camera, cast.cues { { 0.2, "This man is not fast enough." } },
   })
   local car_camera = shots.within { name = "ArrivalCamera",
     { 3, look = { -1, 0.8, 19 }, from = { 4, 2.5, 9 }, say = "The siren drives the dogs away." },

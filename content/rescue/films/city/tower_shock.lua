@@ -13,6 +13,7 @@ local DECK = things.PYLON_DECK
 local LANDING = { 10, 3 }
 local SHOCK, IMPACT = 9, 11.2
 local POLICE_SECONDS, POLICE_STOP = 15, 12
+local TOWER_CAMERA = { -22, 12, -4 }
 
 return function(emergency)
   local x, z = LADDER[1], LADDER[3] - 0.4
@@ -24,12 +25,8 @@ return function(emergency)
     return effects.sparks { position = { x + 0.3, DECK + 2, z + 0.3 }, scale = scale, color = color, shown = false,
       emitter = { loop = true, duration = 0.2 } }
   end
-  local camera = shots.camera { shown = true,
-    { 3.5, look = { x, 15, z }, from = { -8, 3, -32 }, to = { -4, 8, -26 }, fov = 50,
-      say = "A worker climbs a power pylon." },
-    { 5.8, on = climber, up = 1.3, ride = { { 5, 0, -5 }, { 3.5, 2.2, -3 } }, say = "He thinks the current is off." },
-    { 3, on = climber, up = 0, ride = { { 7, 2, -7 }, { 6, 3, -7 } }, say = "It is not!" },
-  }
+  -- Flies in to the climber, circles him on the deck and watches him fall.
+  local camera = shots.lens { shown = true, fov = 50, position = TOWER_CAMERA, TowerCam { target = climber } }
   local fallen = cast.person(emergency.look, { shown = false, at = LANDING, face = 100, clips = { "lie" } })
   local takes = police.takes(POLICE_SECONDS - 4, POLICE_STOP, true)
   table.insert(takes, 1, { 4, on = fallen, up = 0.3, from = { 9, 5, -2 }, to = { 9, 2, -1 },
@@ -53,6 +50,7 @@ return function(emergency)
       PoliceMan = ref "Officer",
     },
     cast.cues {
+      { 0, "A worker climbs a power pylon." }, { 4, "He thinks the current is off." }, { SHOCK - 0.5, "It is not!" },
       { SHOCK - 1, sounds.electric, sparks(1, palette.cyan) },
       { SHOCK, sounds.electric, sounds.scream },
       { IMPACT, sounds.body_fall, effects.dust { position = { LANDING[1], 0.2, LANDING[2] }, scale = 2 } },
