@@ -4,6 +4,7 @@
 local PROGRAMMES = { [0] = "TruckAttack", "LostFawn", "FireRetake", "CityReel", "AnimalReel" }
 local REEL_SECONDS = 24
 local TOLERANCE = 0.2
+local SALOON_STOP = 16 -- the second point of its path, of three
 
 local function open(programme)
   restart()
@@ -61,6 +62,7 @@ local function the_truck_attack_hands_over_to_its_call()
   local police, man = find "PoliceArrival", find "ManDown"
   local shown = watch_until(function() return police.active end, 70, "the police")
   assert(math.abs(shown - 56.1) < TOLERANCE and not find("TruckAttack/Attack").active, "the truck hands over")
+  assert(math.abs(find("Saloon").local_position.z - SALOON_STOP) < TOLERANCE, "the saloon stops at the crossroads")
   shown = watch_until(function() return man.active end, 40, "the man down")
   assert(math.abs(shown - 28) < TOLERANCE and not police.active and time_scale() == 2, "the police hand over")
   local button = man:find "CallCanvas/CallButton"

@@ -21,6 +21,7 @@ local GUNMAN = { 7, 7 }
 local HELIPAD = { 1, 26 }   -- the helicopter lands on the road north of the crossroads
 local TEMPO = 0.5           -- for the film that plays at double speed
 local TITLE = "Truck attack"
+local SALOON_PATH = { { -3.2, 0, 40 }, { -3.2, 0, 16 }, { -3.2, 0, -40 } }
 
 local STANDING = graph.new { { "Idle", acting "idle" } }
 
@@ -92,8 +93,12 @@ local function truck_film()
     C_tyre = shots.camera { { 5, look = { LANE + 2.2, 0.3, -1 }, from = { LANE + 5, 1, -4 },
       to = { LANE + 4.5, 0.8, -3.5 }, say = "A stray shot burst a tyre." } },
     Car_1 = cast.group {
-      (cast.vehicle("saloon", { name = "Saloon", color = palette.red, driver = "woman_2", at = { -3.2, 40 },
-        face = 180, moves = { { 3, { -3.2, 16 }, ease = "OutQuad" } } })),
+      -- It is on its way through the crossroads when the driver sees the truck, and stops dead.
+      (cast.vehicle("saloon", { name = "Saloon", color = palette.red, driver = "woman_2", at = SALOON_PATH[1],
+        face = 180, StopCar {},
+        kits.WaypointMover { points = SALOON_PATH, speed = 8,
+          events = { { point = 2, actions = call(ref "Saloon", "StopIt") } } },
+      })),
       cast.cues { { 1.6, sounds.skid_once } },
       shots.within { { 5, on = "Saloon", ride = { { 5, 1.6, -7 } }, say = "Traffic stops on the crossroads." } },
     },
