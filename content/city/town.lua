@@ -1,5 +1,6 @@
 -- The city that the levels are played in, and what lies about in it.
 local clip = require "art.animation.clip"
+local effects = require "art.effects"
 local model = require "art.model"
 local palette = require "art.palette"
 local props = require "art.props"
@@ -17,6 +18,7 @@ local town = { object = city.object, size = city.size, blocks = city.blocks, lan
 town.CRUISING_HEIGHT = 30
 
 local COINS_IN_A_ROW, COIN_GAP = 3, 4
+local SUPPLY_NORTH_OF_FOUNTAIN = 11 -- Metres.
 
 local function raised(position, height) return { position[1], position[2] + height, position[3] } end
 
@@ -100,10 +102,22 @@ local function restocked(group)
   return object { name = "Restock", anim.ClipPlayer { clips = { blink } }, group }
 end
 
---- The objects "Prizes" and "SkyHoops".
+--- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play.
+local function supply_drop()
+  local plaza = city.block(3, 3).center
+  local spot = { plaza[1], plaza[2], plaza[3] + SUPPLY_NORTH_OF_FOUNTAIN }
+  return object {
+    name = "SupplyDrop", shown = false,
+    pickup("RocketCrate", raised(spot, 1), { activeTime = 20 }, spinning(rocket_crate), sounds.power_up),
+    effects.dust { position = raised(spot, 0.2) },
+  }
+end
+
+--- The objects "Prizes", "Supplies" and "SkyHoops".
 function town.prizes()
   return {
     object { name = "HoopSound", audio.Source { clip = sounds.checkpoint, playOnEnable = false } },
+    object { name = "Supplies", Activator {}, supply_drop() },
     object {
       name = "Prizes",
       along_roads(3, 8, function(road) return hoop(road, 2.4) end),

@@ -3,7 +3,7 @@ local driving = require "openworld.vehicles"
 local signs = require "openworld.signs"
 local townsfolk = require "openworld.people"
 
-local STOPPING_DISTANCE = 19
+local STOPPING_DISTANCE = 24 -- metres from the hero: near enough to be seen, clear of the crowd round a fight
 
 local crime_scene = template { name = "CrimeScene", kits.MapMarker { icon = signs.map_badge("alert", "danger") } }
 

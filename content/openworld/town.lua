@@ -13,9 +13,9 @@ local town = require("art.city").build {
     "RSASR",
   },
   origin = { 0, STREET_LEVEL, 0 }, seed = 8, coast = "south",
-  -- The rope pull's climber stands only on the layer "Ground", so the roofs carry slabs of it.
+  -- The rope pull's climber stands only on the layer "Ground", so the roofs carry slabs of it and the streets a copy.
   buildings = { tag = "FreeClimb", roofs = "Ground" },
-  ground = { layer = "Environment" }, road = { tag = "street" },
+  ground = { layer = "Environment", also_layer = "Ground" }, road = { tag = "street" },
 }
 town.street_level = STREET_LEVEL
 

@@ -7,6 +7,7 @@ local palette = require "art.palette"
 local loading = {}
 
 local MENU_SPEED, GAME_SPEED = 660, 200 -- of 20000 a frame
+local BREAK_SECONDS = 1.2 -- that a loading panel announces its interstitial before it shows
 local LEVEL_SPEED = 0.02 -- of 1 a frame
 local DEMANDS = { home = 0, next = 1, restart = 2, resume = 3 }
 local LEVEL_BARS = { rescue = Loading_Panel, city = Loading_Panelnew }
@@ -49,11 +50,25 @@ function loading.to_menu(name, next_scene, extras)
   }
 end
 
---- The bar that opens a game. `look` has a title, a picture and a color, as the entries of shell.modes do.
+--- A strip that announces the interstitial at the end of an advert break, with the break `component` that shows it
+--- (given `Break` here). The pair goes among a loading panel's extras.
+function loading.advert_break(component)
+  local notice = kit.panel {
+    name = "AdvertBreak", shown = false, color = "glass", blocks = false, at = "top", offset = { 0, -76 },
+    size = { 560, 48 }, enter = "top",
+    kit.text { text = "AN ADVERT FOLLOWS IN A MOMENT", font = 24, color = "text" },
+  }
+  component.Break, component.time = notice, BREAK_SECONDS
+  return { object { name = "Break", component }, notice }
+end
+
+--- The bar that opens a game, after an advert break in which its tip gives way to the advert. `look` has a title, a
+--- picture and a color, as the entries of shell.modes do.
 function loading.to_game(name, next_scene, look, tips)
   return loading.panel {
     name = name, bar = Loading_Bar, fields = { Speed = GAME_SPEED, Next_Scene = next_scene },
     title = look.title, picture = look.picture, color = look.color, tips = tips, adverts = true,
+    extras = loading.advert_break(Int_F_S_Ads { TV_AD = true, F_S_Check = true, AD_M = ref "Tip" }),
   }
 end
 

@@ -53,7 +53,8 @@ local function paving()
   return shapes.group(rings)
 end
 
---- The city, the podium, the light and the camera. Options: sky, and podium = false for a bare square.
+--- The city, the podium, the light and the camera. Options: sky, podium = false for a bare square, and circling,
+--- the metres a second at which the camera circles the middle of the square.
 function stage.set(options)
   local town = city.build { map = TOWN, origin = TOWN_CENTER, walls = false }
   return {
@@ -64,7 +65,9 @@ function stage.set(options)
     object {
       name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
       render.Camera { fieldOfView = 42 },
+      options.circling and SelectionCam { target = ref "Centre", speed = options.circling },
     },
+    object { name = "Centre", position = { 0, 1.2, 0 } },
   }
 end
 
@@ -103,13 +106,19 @@ function stage.vehicle(vehicle, position, yaw)
   return object { name = "Vehicle", position = position, rotation = { 0, 180 + yaw, 0 }, vehicle.object }
 end
 
---- Holds models that a drag turns, and that turn by themselves at `spin` degrees a second.
-function stage.turntable(models, spin)
+local FRAMES_A_SECOND = 60
+local ROTATOR_DRIFT = 0.02 -- of a CameraRotator's speed, in degrees a frame, while nobody holds the screen
+
+--- Holds models that a drag over them turns (with the component `drag`, TouchRotateObject unless given). With a `spin` they drift
+--- round by themselves at that many degrees a second instead, and follow any finger on the screen.
+function stage.turntable(models, spin, drag)
+  local turning = spin and CameraRotator {
+    vehicleRoot = ref "Turntable", cameraRotateSpeed = spin / (ROTATOR_DRIFT * FRAMES_A_SECOND),
+  } or drag or TouchRotateObject {}
   return object {
     name = "Turntable",
     physics.BoxCollider { size = { 6, 5, 6 }, center = { 0, 2.5, 0 } },
-    TouchRotateObject {},
-    spin and Rotation { axis = "Y", speedRot = spin },
+    turning,
     models,
   }
 end

@@ -82,3 +82,10 @@ do -- The hero's camera keeps out of a tree's leaves as it keeps out of walls, h
   end
   assert(not deepest, "the camera went into the leaves of the tree at " .. tostring(tree.position))
 end
+
+do -- Some seconds into play a rocket crate drops on the plaza.
+  level.play(8)
+  local drop, played = find "SupplyDrop", now()
+  menus.wait_until(function() return drop.shown end, 11, "the supply drop")
+  assert(now() - played >= 2, "the crate comes some seconds into play")
+end

@@ -43,15 +43,26 @@ local function wall_ahead()
   local hit = raycast(hero.position + vec(0, 3, 0), way, 22, { layers = { "Building" } })
   return hit ~= nil
 end
-assert(player.run(function() return building.middle end, wall_ahead, 60))
-player.look_at(building.middle)
-drag({ 640, 300 }, 0, 90, 0.15)
-wait(0.8)
-tap "RopeButton"
-wait(0.7)
-picture "rope"
+-- A throw that meets no wall, as when an awning or a tree is in the way, is let go of; he steps closer and tries again.
 local climber = component "vFreeClimb_KRV"
-pass_until(function() return climber.dragInfo.inDrag end, 6, "hold on the wall")
+local function throw_at_wall()
+  assert(player.run(function() return building.middle end, wall_ahead, 60))
+  player.look_at(building.middle)
+  drag({ 640, 300 }, 0, 90, 0.15)
+  wait(0.8)
+  tap "RopeButton"
+  wait(0.7)
+  picture "rope"
+  local deadline = now() + 6
+  while not climber.dragInfo.inDrag and now() < deadline do player.pass() end
+  return climber.dragInfo.inDrag
+end
+local throws = 1
+while not throw_at_wall() do
+  assert(throws < 3, "no hold on the wall")
+  throws = throws + 1
+  player.run(function() return building.middle end, function() return false end, 1.5)
+end
 picture "wall"
 local grabbed_at = hero.position.y
 local deadline = now() + 60

@@ -1,6 +1,7 @@
 -- one_button.lua GAME LEVEL: starts a level through the menus, then holds or taps only the main attack, or only the
 -- gas, turning towards the nearest target in sight as a player would; declines every offer and tells how the level
 -- ended. tools/difficulty plays it. A puzzle board has no main button, so it has no such player.
+local city = require "lib.city"
 local fighter = require "lib.fighter"
 local plain = require "lib.plain_player"
 local rescue = require "lib.rescue"
@@ -9,6 +10,8 @@ local town = require "lib.open_world_player"
 
 local game, level = arg[1], tonumber(arg[2] or 1)
 
+local STICK_PUSH = 0.3 -- Enough to turn the hero, not to run.
+local SWEEP = { 0.3, 0 } -- Turns on the spot while nothing is in sight.
 local PUNCH_REACH = 1.2
 local ROAD_WINDOW, ROAD_LEAD = 8, 3 -- Track nodes searched ahead for the nearest, and steered for beyond it.
 local STEER_SLACK = 0.02
@@ -18,8 +21,32 @@ local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
 local hold = require("lib.holder")()
 
 function plain.let_go()
-  release()
+  city.let_go()
   hold = require("lib.holder")()
+end
+
+local function lens()
+  for _, camera in ipairs(tagged "MainCamera") do
+    if camera.active then return camera end
+  end
+end
+
+-- Holds Fire in whichever form is in play, and pushes the stick a little towards the enemy in sight.
+local function city_game()
+  local manager = component "GamePlayUIManagernew"
+  local form
+  return function()
+    local hero = manager.Main_Player
+    if hero.name ~= form then plain.let_go() end
+    form = hero.name
+    city.hold("Fire", true)
+    local camera = lens()
+    if not camera or not can_tap((form == "Spidy" and "Hero" or form) .. "Controls/Stick") then return end
+    local enemy = sight.nearest(camera, hero, tagged "Enemy")
+    if not enemy then return city.stick(table.unpack(SWEEP)) end
+    local angle = math.rad(turn_between(camera.forward:heading(), (enemy.position - hero.position):heading()))
+    city.stick(math.sin(angle) * STICK_PUSH, math.cos(angle) * STICK_PUSH)
+  end
 end
 
 local function fight()
@@ -76,13 +103,13 @@ local function open_world()
   end
 end
 
--- Each game's player, made once the level has begun, where the game's library has none of its own.
+-- Each game's player, made once the level has begun.
 local PLAYERS = {
-  fight = fight, city_rescue = rescue_drive, animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
+  shoot = city_game, transform = city_game, fight = fight, city_rescue = rescue_drive, animal_rescue = rescue_drive, stunt = stunt, open_world = open_world,
 }
 
 local act
-plain.play("one_button", game, level, function()
+plain.play(game, level, function()
   act = act or assert(PLAYERS[game], game .. " has no one-button player")()
   act()
 end)

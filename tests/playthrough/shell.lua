@@ -20,7 +20,7 @@ local function walk_to_door(game, door, choices)
   end
   menus.choose_player(game, choices)
   menus.choose_level(game, 1)
-  wait_until(function() return has_text " Done " end, 3, "a full bar")
+  menus.wait_until(function() return has_text " Done " end, 8, "a full bar, after the advert before the game")
   assert(find(door).active, game .. " did not show " .. door)
   assert(find(door):component("Loading_Bar").Next_Scene == menus.games[game].scene)
   expect("Current_Mode", menus.games[game].card)
@@ -35,12 +35,14 @@ tap "Gift"
 tap "Claim"
 local gift = setting "Today"
 assert(gift >= 1 and gift <= 99 and not can_tap "Claim")
+menus.watch_advert() -- the doubling that follows the gift
 key "Escape"
 for _ = 1, 3 do
   menus.tap "FreeCoins"
   menus.watch_advert()
 end
-expect("TotalCoins", 100 + gift + 1500)
+local doubled = (100 + gift) * 2
+expect("TotalCoins", doubled + 1500)
 
 for _, entry in ipairs(DOORS) do
   local game, door = table.unpack(entry)
@@ -52,7 +54,7 @@ for _, entry in ipairs(DOORS) do
     expect("CurrentVehicle", 1)
     expect("RS_Player", "Spider")
     expect("RS_Number", 2)
-    expect("TotalCoins", 100 + gift) -- the second visit finds both owned
+    expect("TotalCoins", doubled) -- the second visit finds both owned
   end
 end
 

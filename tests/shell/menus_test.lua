@@ -47,6 +47,7 @@ end
 do -- The gift is taken for its date, not for its weekday.
   tap "Gift"
   tap "Claim"
+  menus.tap "NO, THANKS"
   for _, case in ipairs { { day = 0, taken = true }, { day = 1, taken = false }, { day = 7, taken = false } } do
     set_device { day = case.day }
     key "Escape"

@@ -1,9 +1,9 @@
--- By the controls alone, in the open world: the hero is pulled to a wall, throws his rope, zips and swings from the
--- sky, and each time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
+-- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws his
+-- rope, zips on up the wall and swings from the sky, and each time takes hold or lands and walks on. With a folder as its
+-- argument it also takes pictures.
 local player = require "lib.open_world_player"
 
 local pictures = arg[1]
-local UP = vec(0, 1, 0)
 
 local function picture(name)
   if pictures then screenshot(("%s/ropes_%s.png"):format(pictures, name)) end
@@ -20,7 +20,7 @@ end
 player.open_town { crowd = false, police = false }
 local hero = player.hero
 local character, body = component "ThirdPersonCharacternew", component("physics.Body", hero)
-local thrower, handler, swing = component "my_RopeThrow", component "TPC_RopeHandler", component "TPC_Rope"
+local handler, swing = component "TPC_RopeHandler", component "TPC_Rope"
 local wall_climber, rope_climber = component "vFreeClimb_KRV", component "vFreeClimb_SA"
 
 -- The point of a building's wall that he faces, a few metres up; nil when none is near ahead.
@@ -48,6 +48,7 @@ end
 -- Lines of states that are looked at every frame are written when they change: none follows one just like it.
 local STATE_LINES = {
   { "FC_ climbUp OutSide" }, { "_C_update else", "_C_climb on if" }, { "Building____Find____" }, { "R__ Building Up" },
+  { "_C_ Value of canMoveClimb" }, { "_C_ movenetm" }, { "_C_ can climb move" },
 }
 
 local function check_quiet_log()
@@ -113,8 +114,12 @@ local function pulled_to_the_wall()
   picture "pull_hold"
   check_quiet_log()
   assert(component("ThirdPersonInput_KRV").Building_In_Out, "not on a building")
-  let_go "the pull"
+  -- Down the wall, until he steps off onto the street.
+  stick(player.stick, 0, -1)
+  pass_until(in_control, 10, "the climb down to the street")
+  player.halt()
   assert(not handler.Rope_Climb, "the rope climb does not end")
+  wait(2.2)
 end
 
 -- Pulled to the wall again, he climbs it to the roof and stands there.

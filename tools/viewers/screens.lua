@@ -48,6 +48,9 @@ wait(0.5)
 open("Gift", "daily_reward")
 menus.tap "Claim"
 wait(1)
+shot "daily_doubling"
+menus.tap "NO, THANKS"
+wait(0.5)
 shot "daily_claimed"
 key "Escape"
 wait(0.5)

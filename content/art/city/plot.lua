@@ -9,6 +9,7 @@ local Plot = {}
 Plot.__index = Plot
 
 local VARIANTS = 12
+local FLOOR_OPTIONS = lists.keys("also_layer")
 
 --- `city` is the result being built and `options` what the caller asked for; the plot lies at (x, z) in the city.
 function Plot.new(city, options, name, x, z)
@@ -41,11 +42,16 @@ function Plot:surface(mesh, x, z, yaw)
   })
 end
 
---- A collider whose top is at `top`, marked as the caller wants its `role` ("ground" or "road") to be.
+--- A collider whose top is at `top`, marked as the caller wants its `role` ("ground" or "road") to be. With the
+--- option `also_layer` a copy of it lies on that layer too.
 function Plot:floor(role, x, z, width, depth, top)
-  local collider = physics.BoxCollider { size = { width, measures.DEPTH, depth } }
-  local spec = { position = { x, top - measures.DEPTH / 2, z }, collider }
-  return self:add(object(lists.carry(self.options[role], {}, spec)))
+  local size, options = { width, measures.DEPTH, depth }, self.options[role]
+  local spec = { position = { x, top - measures.DEPTH / 2, z }, physics.BoxCollider { size = size } }
+  if options.also_layer then
+    local copy = physics.BoxCollider { size = size }
+    table.insert(spec, object { name = "Floor", tag = options.tag, layer = options.also_layer, copy })
+  end
+  return self:add(object(lists.carry(options, FLOOR_OPTIONS, spec)))
 end
 
 --- A trigger under a water surface at height `top`.

@@ -31,7 +31,10 @@ local function mission()
   return kit.dialog {
     name = "MissionPanel", shown = false, title = "MISSION", color = "main", size = { 780, 450 },
     buttons = {
-      kit.main_button { name = "Play", text = "PLAY", icon = "play", on_click = call(GAME, "Btn_Mission_Play") },
+      kit.main_button {
+        name = "Play", text = "PLAY", icon = "play",
+        on_click = { call(GAME, "Btn_Mission_Play"), call(ref "Supplies", "ActiveThisAfterTime", ref "SupplyDrop") },
+      },
     },
     kit.image(stage),
     kit.paragraph { name = "Goal", font = 32, color = "text", inset = { 254, 10, 0, 90 } },

@@ -2,6 +2,7 @@
 
 local challenge = require "fight.levels.challenge"
 local enemies = require "fight.fighters.enemies"
+local hud = require "fight.screens.hud"
 local environment = require "art.environment"
 local items = require "fight.levels.items"
 local plans = require "fight.levels.plans"
@@ -39,6 +40,9 @@ end
 
 -- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
 -- the place where its foes are met.
+local TRAINING_LEVEL = 1 -- where a bag stands by the start to try the blows on
+local DUMMY_PLACE = { 2.5, 0, -1.2 } -- behind the start, out of the way to the crates
+
 local function supplies(number, area)
   local entry = -(area - 1) * AREA
   return {
@@ -67,5 +71,7 @@ return function(number)
       },
     },
     placed,
+    number == TRAINING_LEVEL and items.training_dummy(DUMMY_PLACE) or false,
+    hud.banner(number),
   }
 end

@@ -22,7 +22,8 @@ function daily.icon(options)
   }
 end
 
-function daily.panel()
+--- The gift's panel; `after_claim` is a binding that runs once the gift is paid.
+function daily.panel(options)
   local claimed = kit.row {
     name = "Claimed", offset = { 0, -88 }, gap = 10,
     kit.icon { icon = "check-circle", color = "reward", size = 48 },
@@ -30,13 +31,14 @@ function daily.panel()
   }
   return kit.cover {
     name = "GiftPanel", shown = false, enter = "fade",
+    MediumBannerHandler {},
     kit.panel {
       name = "Window", color = "raised", radius = 28, size = { 560, 400 }, offset = { 0, -30 }, enter = "pop",
       kit.title { name = "Headline", font = 34, size = { 500, 48 }, offset = { 0, 90 } },
       kit.title { name = "Amount", font = 84, color = "coin", size = { 500, 100 }, offset = { 0, 14 } },
       kit.main_button {
         name = "Claim", text = "CLAIM", icon = "coin", offset = { 0, -88 }, sound = sounds.coins,
-        on_click = gift "Reward",
+        on_click = { gift "Reward", options and options.after_claim },
         OffOnObjects { objects = { claimed } },
       },
       kit.paragraph { name = "Footer", font = 22, at = "bottom", offset = { 0, 16 }, size = { 520, 32 } },

@@ -29,7 +29,7 @@ end
 
 return function()
   return kit.dialog {
-    name = "SettingsPanel", shown = false, title = "SETTINGS", size = { 650, 470 }, offset = { 0, -20 },
+    name = "SettingsPanel", shown = false, title = "SETTINGS", size = { 650, 540 }, offset = { 0, -10 },
     on_close = hide(ref "SettingsPanel"),
     components = {
       Setting_Check {
@@ -48,6 +48,9 @@ return function()
         at = "right", offset = { -12, 2 }, gap = 12,
         quality("LOW", "Set_G_Low"), quality("MID", "Set_G_Mid"), quality("HIGH", "Set_G_Hig"),
       }),
+      kit.paragraph {
+        name = "TimeZone", font = 20, color = "quiet", size = { 580, 70 }, Time_Zone_Info { _Text = ref "TimeZone" },
+      },
     },
   }
 end

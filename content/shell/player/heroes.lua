@@ -62,7 +62,15 @@ function heroes.shop(on_select)
       Robo_Ani { Robot_Spider = models, Btn = dots, abcd = graphs },
       Robo_Pos { Robot = by_kind.Robot, Spider = by_kind.Spider, Position = markers },
       markers,
-      kit.canvas { name = "Steps", kit.row { at = "bottom", offset = { 0, 128 }, dots } },
+      kit.canvas {
+        name = "Steps",
+        kit.row { at = "bottom", offset = { 0, 128 }, dots },
+        -- Says whether the hero on show is a robot or a spider hero.
+        kit.image {
+          name = "Kind", at = "bottom", offset = { 0, 196 }, size = 56,
+          RS_Tit { R = kit.icon_picture "android", S = kit.icon_picture "bug" },
+        },
+      },
     },
   }
 end
@@ -96,12 +104,18 @@ local COMPANY = {
       behind({ 2.6, 4.6, 11 }, 30, 0.7, raiders.gunship().object),
     }
   end,
+  -- The monster and the robot car are the previews that tell the city game which of its forms the player saw.
   transform = function()
+    local monster_place = { 3.4, 0, 5.5 }
+    local spider_monster = behind(monster_place, 20, 0.75, gallery.model("monster", { playing(monster.idle) }))
+    table.insert(spider_monster, myMonsterSelection { num = "Makkdi", pos = monster_place })
+    local robot_car = behind({ -4.7, 0, -0.4 }, -50, 0.5, gallery.model "car")
     return {
       behind({ -1.6, 0, 8.5 }, 38, 1.25, gallery.model("dino", { playing(dinosaur.stand) })),
-      behind({ 3.4, 0, 5.5 }, 20, 0.75, gallery.model("monster", { playing(monster.idle) })),
+      object { name = "Monsters", myMonster { monster = { spider_monster } }, spider_monster },
       behind({ 3.2, 4.4, 9 }, 30, 0.7, gallery.model "flying_car"),
-      behind({ -4.7, 0, -0.4 }, -50, 0.5, gallery.model "car"), behind({ 4.7, 0, -0.4 }, 50, 0.4, gallery.model "tank"),
+      object { name = "RobotCars", myRoboCar { RobotCar = { robot_car } }, robot_car },
+      behind({ 4.7, 0, -0.4 }, 50, 0.4, gallery.model "tank"),
     }
   end,
 }
@@ -130,7 +144,7 @@ function heroes.suits(name, mode, clip, on_next)
   local grid = kit.grid { name = "Suits", at = "right", offset = { -24, 10 }, cell = { 140, 140 }, columns = 2, cards }
   return object {
     name = name, shown = false,
-    stage.turntable(models), COMPANY[mode.id](), briefing(mode, "CHOOSE A SUIT", on_next, grid),
+    stage.turntable(models, nil, TouchRot { rotSpeed = 5 }), COMPANY[mode.id](), briefing(mode, "CHOOSE A SUIT", on_next, grid),
   }
 end
 

@@ -8,8 +8,11 @@ local loading = require "shell.loading"
 local logo = require "shell.logo"
 local modes = require "shell.modes"
 local music = require "art.music"
+local network = require "shell.menu.network"
+local offers = require "shell.menu.offers"
 local pictures = require "shell.pictures"
 local profile = require "shell.menu.profile"
+local promotion = require "shell.menu.promotion"
 local settings_dialog = require "shell.menu.settings"
 local stage = require "shell.stage"
 local vehicles = require "art.vehicles"
@@ -17,6 +20,8 @@ local vehicles = require "art.vehicles"
 local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
+local EXIT_BREAK_SECONDS = 1.5
+local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
 local function menu(operation) return call(ref "Menu", operation) end
@@ -39,7 +44,7 @@ local function more_games()
 end
 
 local home = kit.group {
-  name = "Home",
+  name = "Home", shown = false,
   kit.image {
     name = "Shade", color = "#0A1024", at = "left", span = "y", size = { 560, 0 },
     image = { sideways = true, gradientFrom = "#FFFFFFD8", gradientTo = "#FFFFFF00" },
@@ -53,6 +58,8 @@ local home = kit.group {
   more_games(),
   profile.summary { at = "left", offset = { 24, 90 } },
   daily.icon { at = "left", offset = { 24, -14 } },
+  offers.lucky_button { at = "left", offset = { 24, -110 } },
+  network.state { offset = { -272, -40 } },
   kit.row {
     name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
@@ -83,13 +90,21 @@ local home = kit.group {
 local function farewell_pictures()
   local pictures_of_modes = {}
   for place, mode in ipairs(modes) do pictures_of_modes[place] = mode.picture end
-  local picture = kit.image { name = "Picture", at = "left", size = 190 }
+  local picture = kit.image { name = "Picture", at = "top_left", size = 190 }
   return { picture, ChangeBg { sourceImg = picture, bg = pictures_of_modes } }
 end
 
+-- Announces the advert that comes before the exit question can be answered.
+local exit_break = kit.cover {
+  name = "ExitBreak", shown = false, color = "#0A1024E0", enter = "fade",
+  kit.spinner { size = 64, color = "main", offset = { 0, 30 } },
+  kit.title { text = "A SHORT ADVERT FIRST", font = 34, size = { 520, 50 }, offset = { 0, -40 } },
+}
+
 local exit_dialog = kit.dialog {
-  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 380 },
-  on_close = hide(ref "ExitPanel"), components = newAD_Call { Exit = true },
+  name = "ExitPanel", shown = false, title = "LEAVING SO SOON?", color = "danger", size = { 640, 490 },
+  on_close = hide(ref "ExitPanel"),
+  components = { newAD_Call { Exit = true }, onexit { time = EXIT_BREAK_SECONDS, Break = exit_break } },
   buttons = {
     kit.button { name = "Quit", text = "QUIT", color = "danger", size = { 220, 84 }, on_click = menu "Quit" },
     kit.main_button { name = "Stay", text = "STAY", on_click = hide(ref "ExitPanel") },
@@ -97,8 +112,9 @@ local exit_dialog = kit.dialog {
   farewell_pictures(),
   kit.paragraph {
     text = "Your progress is saved. Seven modes wait for you.", font = 28, color = "text", align = "left",
-    inset = { 210, 0, 0, 0 },
+    inset = { 210, 0, 0, 110 },
   },
+  promotion.banner(),
 }
 
 -- A moment's bar on the way to the exit question.
@@ -125,6 +141,13 @@ local event_dialog = kit.dialog {
 
 local event_cover = common.cover "EventCover"
 
+-- Stands over the menu for its first moment, while the stage is drawn for the first time.
+local first_moment = kit.cover {
+  name = "FirstMoment", color = "#0A1024",
+  logo.backdrop(),
+  kit.spinner { size = 72, color = "main" },
+}
+
 -- One of two heroes, drawn afresh at each visit, stands guard beside the robot.
 local function guest_hero()
   local function hero(look)
@@ -139,6 +162,11 @@ local function parked_vehicle()
   local function parked(entry) return stage.vehicle(entry.build(), { 6.2, 0, 6 }, 50) end
   local sports, ambulance, racer =
     parked(catalogue.stunt_cars[1]), parked(catalogue.ambulances[1]), parked(catalogue.stunt_cars[3])
+  -- The ambulance's beacon blinks on the square.
+  table.insert(ambulance, object {
+    name = "Beacon", position = { 0, BEACON_HEIGHT, 0 },
+    render.Light { kind = "Point", color = "#FF3030", range = 4, intensity = 3 }, LightOnOff {},
+  })
   return object { name = "Parked", MM_Rnd { M = sports, Fc = ambulance, Ft = racer }, sports, ambulance, racer }
 end
 
@@ -152,6 +180,7 @@ return scene {
       Reward_AD = true, Reward_Coin = COIN_OFFER, Reward_TT = event_cover,
     },
     MM_Try { Bg_TryThis = event_dialog },
+    ForFPSLoading { loading = first_moment, menuPanel = home },
     myDate_Set {},
     inap_mm { Bg = ref "Home" }, -- and the city camera follows its own target until the city game says otherwise
     PP_URL_ALL {},
@@ -166,7 +195,9 @@ return scene {
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
   kit.canvas {
     name = "Screens",
-    home, daily.panel(), settings_dialog(), profile.editor(), exit_dialog, event_dialog, event_cover,
+    home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),
+    exit_dialog, exit_break, event_dialog, event_cover, offers.lucky(), first_moment,
+    offers.idle { at = "top_right", offset = { -24, -170 } },
   },
   leaving,
 }

@@ -3,7 +3,9 @@ local common = require "shell.common"
 local kit = require "ui.kit"
 local loading = require "shell.loading"
 local modes = require "shell.modes"
+local logo = require "shell.logo"
 local music = require "art.music"
+local promotion = require "shell.menu.promotion"
 local sounds = require "art.sounds"
 local stage = require "shell.stage"
 
@@ -75,7 +77,9 @@ local function next_choice()
   return { Load_Text { Ele = true, AD = others, Fight = fight }, fight, others }
 end
 
-local bar = loading.to_menu("Loading", "Player", next_choice())
+local bar = loading.to_menu("Loading", "Player", {
+  next_choice(), loading.advert_break(InterstitialAds { Call_InT = true, TV_AD = true }),
+})
 local go_on = common.main_button {
   name = "Select", text = "SELECT", icon = "check", shown = false, on_click = show(bar),
 }
@@ -93,12 +97,13 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
-  stage.set { sky = "night", podium = false },
+  stage.set { sky = "night", podium = false, circling = 0.8 },
   kit.canvas {
     name = "Screens",
     page,
     kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
     common.doubling_button(scroller "Btn_2x_Coin"),
+    promotion.rating { at = "bottom", offset = { 0, 26 }, picture = logo.emblem },
     common.reserved "SELECT", go_on, unlock_page,
   },
   bar,

@@ -1,13 +1,18 @@
 -- The player panel: the chosen mode's vehicles and heroes.
 local catalogue = require "shell.catalogue"
 local clips = require "art.people.clips"
+local coin_shop = require "shell.player.coin_shop"
 local common = require "shell.common"
 local heroes = require "shell.player.heroes"
 local loading = require "shell.loading"
 local modes = require "shell.modes"
+local kit = require "ui.kit"
 local music = require "art.music"
+local promotion = require "shell.menu.promotion"
 local shop = require "shell.player.shop"
 local stage = require "shell.stage"
+
+local EXTRAS_ORDER = 10 -- above the pages' own controls, so that the coin shop covers them
 
 local parts = {}
 for _, field in ipairs { "R_Load", "S_Load", "T_Load", "F_Load", "P_Load" } do
@@ -44,4 +49,10 @@ return scene {
   object { name = "Chooser", How_To_Select(fields), First_Time_Hand { Off_FT_InGamePlay = true } },
   stage.set {},
   objects,
+  kit.canvas {
+    name = "Extras", order = EXTRAS_ORDER,
+    promotion.icon { at = "top_right", offset = { -30, -128 } },
+    coin_shop.button { at = "top_right", offset = { -246, -26 } },
+    coin_shop.panel(),
+  },
 }

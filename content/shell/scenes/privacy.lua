@@ -19,8 +19,15 @@ local function preview(id, place)
   return kit.image { name = id, picture = pictures[id], size = 330, enter = "pop", delay = place * 0.15 }
 end
 
+-- The bar fills for 3.6 s and then opens the main menu, a moment before the screen's own timer would.
 local loading_view = kit.group {
   name = "Loading", shown = false,
+  LoadNew { Next_Scene = "MainMenu", slider = ref "StartBar" },
+  kit.progress { name = "StartBar", size = { 560, 28 }, at = "bottom", offset = { 0, 118 } },
+  kit.text {
+    name = "Percent", font = 26, at = "bottom", offset = { 330, 118 }, size = { 90, 36 }, align = "left",
+    slider_Bar { slider = ref "StartBar" },
+  },
   logo.banner { at = "top", offset = { 0, -50 }, enter = "top" },
   kit.row { offset = { 0, -30 }, preview("city_rescue", 1), preview("transform", 2), preview("stunt", 3) },
   kit.row {

@@ -76,13 +76,20 @@ void dnt_Touch_AD::waitAD_now() {
 
 void dnt_Touch_AD::show_rv() {
     if (usesFirstNetwork()) {
-        ads::showRewarded(*this, [this] { temp(); });
-    } else {
-        if (const auto network = Kalvo_Ads_Manager::Instance) {
-            xXx == 1 ? network->Btn_Rew_Show() : network->Btn_Int_Show();
-        }
-        temp();
+        // The coins come with the reward: an advert that never showed pays nothing, and the count starts again.
+        ads::showRewarded(
+            *this,
+            [this] {
+                temp();
+                Chk_Coins();
+            },
+            [this] { re_set(); });
+        return;
     }
+    if (const auto network = Kalvo_Ads_Manager::Instance) {
+        xXx == 1 ? network->Btn_Rew_Show() : network->Btn_Int_Show();
+    }
+    temp();
     Chk_Coins();
 }
 

@@ -14,7 +14,7 @@ public:
     void Get_Coins();
     void AD_LS() override;
     void waitAD_now() override;
-    /// Pays. It runs when the advert is requested, whether or not one shows.
+    /// Pays: with the first network when the reward is earned, with the second when the advert is asked for.
     void Chk_Coins() override;
 
 private:

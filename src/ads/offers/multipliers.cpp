@@ -14,8 +14,9 @@ COMPONENT(RewardON, RewardedOffer) {
     OPERATIONS(Get_Coins_Jorvu, Btn_Skip);
 }
 
+// The panel is its own cover, with its skip button on it: it never takes the scene's shared cover, which would hide
+// that button from its second opening on.
 void RewardON::onEnable() {
-    RewardedOffer::onEnable();
     hide(neXt);
     coins = coins::balance();
     acTive = true;

@@ -9,7 +9,7 @@ inline constexpr auto kCoinsMultiplied = "You Have Done Double Coins Reward";
 
 }  // namespace ads
 
-/// A panel that plays its doubling advert by itself unless the player skips it.
+/// A panel that plays its doubling advert by itself unless the player skips it. `Reward` is a cover of its own.
 class RewardON : public RewardedOffer {
 public:
     bool acTive = false;  ///< The advert was not skipped.

@@ -6,6 +6,8 @@ namespace {
 
 constexpr float kRetryAdvertDelay = 2;
 constexpr float kAdvertDelay = 5.8f;
+/// Seconds that a break stays after asking for its interstitial, so that the advert opens over it.
+constexpr float kAdvertHandover = 0.1f;
 
 }  // namespace
 
@@ -76,10 +78,16 @@ COMPONENT(AdvertBreak, Component) {
     OPERATIONS(wait);
 }
 
+// The break announces an interstitial, which shows when it ends: a panel that only held the player for nothing
+// would be no break at all.
 bool AdvertBreak::startBreak() {
     if (!device::reachable()) return false;
+    ads::loadInterstitial();
     show(Break);
-    callAfter(time, &AdvertBreak::wait);
+    callAfter(time, [this] {
+        ads::showInterstitial();
+        callAfter(kAdvertHandover, &AdvertBreak::wait);
+    });
     return true;
 }
 
@@ -128,5 +136,8 @@ COMPONENT(Auto_Off, Component) { FIELDS(Code, _Timer); }
 void Auto_Off::onEnable() {
     callAfter(_Timer, [this] { hide(Code); });
 }
+
+// A panel closed and opened again gets its whole time afresh, rather than the rest of its first.
+void Auto_Off::onDisable() { cancelAllCalls(); }
 
 COMPONENT(NextLevelLoad, Component) {}

@@ -31,7 +31,7 @@ private:
     DESCRIBED(Load_Reward);
 };
 
-/// Shows a break panel for a while, if the device is online.
+/// Shows a break panel for a while, if the device is online, and then an interstitial.
 class AdvertBreak : public Component {
 public:
     float time = 0;
@@ -92,6 +92,7 @@ public:
 
 private:
     void onEnable() override;
+    void onDisable() override;
 
     DESCRIBED(Auto_Off);
 };

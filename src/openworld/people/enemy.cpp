@@ -98,6 +98,8 @@ void KRV_AI_Enemy::Hp_Filler() {
 template <class Set>
 void KRV_AI_Enemy::fight(const Set& set, bool& inControl, const Shared<anim::Graph>& graph) {
     AI_KRV& walking = _Auto._KRV;
+    // One who was run over lies limp until his body goes: he has no walking control left, and fights no more.
+    if (!walking.m_AICharacterControl) return;
     walking.m_AICharacterControl->setEnabled(false);
     walking.m_ThirdPersonCharacter->setEnabled(false);
     // Officers are still cleared away when the hero escapes, which frees the next unit.

@@ -173,8 +173,10 @@ Values SaveFolder::recover(const std::string& what) {
     file_.reset();
     std::string told = fmt::format("{} {}", what, spare ? kBackToSpare : kNoSpare);
     // A file is copied, so that a kill from here on leaves it in place; anything else is moved aside untouched.
-    if (entryAt(path) != Entry::Absent)
-        join(told, fmt::format("The damaged file is kept as {}.", keepAside(path).string()));
+    if (const Entry entry = entryAt(path); entry != Entry::Absent) {
+        const char* kept = entry == Entry::File ? "The damaged file" : "What stood in its place";
+        join(told, fmt::format("{} is kept as {}.", kept, keepAside(path).string()));
+    }
     File::replace(path, values);
     file_.emplace(path, File::Access::Write).read();
     join(problem_, told);
@@ -230,12 +232,13 @@ fs::path SaveFolder::keepAside(const fs::path& path) const {
 void SaveFolder::reportUnsaved(const std::string& reason, bool busy) {
     lastSaveFailed_ = true;
     lastReason_ = reason;
-    problem_ = busy ? fmt::format(
-                          "Progress cannot be saved just now: another program is using the save in {} ({}). "
-                          "The game keeps trying.",
-                          folder_.string(), reason)
-                    : fmt::format("Progress cannot be saved in the folder {} ({}). The game keeps trying.",
-                                  folder_.string(), reason);
+    // Joined to what the start did, such as a recovery, which the player must still hear of.
+    join(problem_, busy
+                       ? fmt::format("Progress cannot be saved just now: another program is using the save in {} ({}). "
+                                     "The game keeps trying.",
+                                     folder_.string(), reason)
+                       : fmt::format("Progress cannot be saved in the folder {} ({}). The game keeps trying.",
+                                     folder_.string(), reason));
 }
 
 void requireUsableFolder(const fs::path& folder) {

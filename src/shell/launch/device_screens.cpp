@@ -18,7 +18,6 @@ void Net_Check::onFrame() {
     Active = device::reachable();
     if (Ui) Ui->color = Active ? colors::kGreen : colors::kRed;
     setShown(Pannal, !Active);
-    timing::setScale(Active ? 1 : 0);
 }
 
 COMPONENT(Time_Zone_Info, Component) { FIELDS(_Text, _TimeZone); }

@@ -14,10 +14,11 @@ class apk_aab : public Component {
     DESCRIBED(apk_aab);
 };
 
-/// Covers and freezes the game while the device is offline. Online it overrides every pause.
+/// Shows the network's state, and a note while the device is offline. The game goes on either way: only the
+/// adverts and their rewards need the network, and the scene's own pauses are its own.
 class Net_Check : public Component {
 public:
-    Ref<Object> Pannal;  ///< The overlay.
+    Ref<Object> Pannal;  ///< The note shown while offline.
     Ref<Object> Net;     ///< Carries the status image.
     Ref<ui::Image> Ui;
     bool Active = false;  ///< The network is reachable.

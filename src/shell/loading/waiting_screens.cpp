@@ -7,7 +7,9 @@
 namespace {
 
 constexpr auto kSkipFirstLoading = "GM_FPS_D";
-constexpr float kFirstLoadingSeconds = 10.1f;
+/// Long enough for a screen's first, slow pictures, which draw its models for the first time; a longer wait only
+/// keeps the player from a menu that is ready.
+constexpr float kFirstLoadingSeconds = 0.6f;
 
 }  // namespace
 

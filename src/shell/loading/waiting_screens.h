@@ -49,7 +49,7 @@ private:
     DESCRIBED(Load_RewardVq);
 };
 
-/// Keeps a loading view up for ten seconds before the menu.
+/// Keeps a loading view over a menu for its first moment, while its first pictures are drawn.
 class ForFPSLoading : public Component {
 public:
     Ref<Object> loading;

@@ -36,8 +36,11 @@ Vec2 vFreeClimb_SA::readStick() {
     return {hori, vert};
 }
 
-void vFreeClimb_SA::chk(bool /*climbing*/) {
+/// Marks the log when the climb starts or stops going on, rather than in every frame of it.
+void vFreeClimb_SA::chk(bool climbing) {
     constexpr int kMarkerLength = 83;
+    if (markedAs_ == climbing) return;
+    markedAs_ = climbing;
     logging::info("{:a<{}}", "", kMarkerLength);
 }
 
@@ -50,7 +53,7 @@ void vFreeClimb_SA::ClimbMovement() {
 }
 
 void vFreeClimb_SA::ApplyClimbMovement() {
-    logging::info("_C_ movenetm {}", math::length(input));
+    movementLine_.info("_C_ movenetm {}", math::length(input));
     SwingClimber::ApplyClimbMovement();
 }
 

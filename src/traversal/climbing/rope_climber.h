@@ -41,5 +41,7 @@ private:
     // Lines of states that are looked at every frame.
     logging::ChangeLine processingLine_;
     logging::ChangeLine movingLine_;
+    logging::ChangeLine movementLine_;
+    std::optional<bool> markedAs_;  ///< What `chk` last marked.
     DESCRIBED(vFreeClimb_SA);
 };

@@ -19,7 +19,7 @@ void SwingClimber::ClimbMovement() {
 }
 
 void SwingClimber::onProgress(bool climbing) {
-    logging::info("{}Value of canMoveClimb == {}", logPrefix(), text::boolean(canMoveClimb));
+    progressLine_.info("{}Value of canMoveClimb == {}", logPrefix(), text::boolean(canMoveClimb));
     Pkg_C = climbing;
     chk(climbing);
 }

@@ -27,6 +27,8 @@ private:
     float reach() const override { return 2; }
     std::optional<float> exitDistance(bool leaning) override;
 
-    logging::ChangeLine climbingLine_;  ///< Looked at every frame on a wall.
+    // Lines of states that are looked at every frame on a wall.
+    logging::ChangeLine climbingLine_;
+    logging::ChangeLine progressLine_;
     DESCRIBED(SwingClimber);
 };

@@ -1,5 +1,6 @@
 #include "ads/offers/coin_offers.h"
 #include "ads/offers/countdown_offer.h"
+#include "ads/offers/idle_advert.h"
 #include "ads/offers/multipliers.h"
 #include "ads/placement/coin_panel.h"
 #include "ads/service/advert_fixture.h"
@@ -67,13 +68,20 @@ TEST_F(OffersTest, SelfPlayingOfferDoublesUnlessSkipped) {
     EXPECT_EQ(coins::balance(), 200);
 }
 
-TEST_F(OffersTest, IdleAdvertPaysWithoutAnAdvert) {
+TEST_F(OffersTest, IdleAdvertPaysOnlyWhenItsRewardIsGranted) {
+    // Offline no advert can show: the idle offer pays only where the rewarded advert is switched off.
     device::setOffline(true);
     ads->_Name = true;
-    ads->Skip_Ads_Rew = true;
-    build("object { dnt_Touch_AD { Time_MaxT = 3 } }");
-    stepSeconds(7);
-    EXPECT_EQ(coins::balance(), 300);
+    for (const auto& [switchedOff, paid] : {std::pair{true, 300}, std::pair{false, 100}}) {
+        SCOPED_TRACE(switchedOff);
+        coins::set(100);
+        ads->Skip_Ads_Rew = switchedOff;
+        const auto idle = buildWith<dnt_Touch_AD>("object { dnt_Touch_AD { Time_MaxT = 3 } }");
+        stepSeconds(7);
+        EXPECT_EQ(coins::balance(), paid);
+        destroy(idle);
+        stepSeconds(0.1f);
+    }
 }
 
 TEST_F(OffersTest, CountdownKeepsItsPaceWhenShownAgainAndRestartsOnItsGrant) {

@@ -39,4 +39,20 @@ TEST_F(PlacementTest, WaitBetweenScreensShowsAnInterstitialUnlessItLeadsHome) {
     EXPECT_EQ(scenes::currentName(), "First");
 }
 
+TEST_F(PlacementTest, BreakEndsInAnInterstitialOnlineAndDoesNotBeginOffline) {
+    startService();
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        device::setOffline(!online);
+        const std::string name = online ? "Online" : "Offline";
+        build(fmt::format(
+            "object {{ onexit {{ time = 2, Break = ref '{0}' }}, object {{ name = '{0}', shown = false }} }}", name));
+        stepSeconds(1.9f);
+        EXPECT_EQ(named(name)->shown(), online);
+        EXPECT_EQ(watchAdvert(1), online);
+        stepSeconds(0.2f);
+        EXPECT_FALSE(named(name)->shown());
+    }
+}
+
 }  // namespace

@@ -20,10 +20,11 @@ local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
 local RETRY = "FailPanel/Window/Buttons/Retry"
 local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
-local CROWD, CROWD_REACH = 2, 15 -- Enemies in sight within this many metres that are worth a power's blast.
+local CROWD, CROWD_REACH = 1, 12 -- Enemies in sight within this many metres that are worth a power's blast.
 local BLASTS = { "Power0", "Power1", "Power4" } -- The powers that strike all round, taken in turn.
 
-local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts
+local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts, style
+local refills = 0 -- The rewarded health refills taken since the level was first started.
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -181,7 +182,7 @@ local function blast()
 end
 
 local function attack(enemy, seen)
-  if crowded() and blast() then return end
+  if style == "playthrough" and crowded() and blast() then return end
   local point = enemy.position
   local distance = (point - game.Main_Player.position):length()
   if game.is_Tank and seen then
@@ -224,33 +225,49 @@ local function shift_to_flying_car()
   until game.is_Flying_Car
 end
 
---- Answers whatever has come between the player and the fight: it takes a refill when its health is gone, and turns
---- the other offers down. True when there was something.
-local function answer_interruption()
+--- What each kind of player answers to the last chance: the playthrough takes the refill, the others give up.
+local LAST_CHANCE = {
+  playthrough = "LastChance/Window/Buttons/Refill",
+  one_button = "LastChance/Window/Buttons/GiveUp",
+  idle = "LastChance/Window/Buttons/GiveUp",
+}
+
+--- Answers whatever has come between the player and the fight, and turns the other offers down. True when there was
+--- something.
+local function answer_interruption(player)
   local bar = game.gpuimnew_hs
-  local answer = bar._H0p_Pannel.shown and "LastChance/Window/Buttons/Refill"
+  local answer = bar._H0p_Pannel.shown and LAST_CHANCE[player]
     or bar._H30s_Pannel.shown and "RefillOffer/Window/Buttons/Skip"
     or game.TAD.TAD_Pannel.shown and "Break/Window/Buttons/Skip"
   if not (answer or advert_showing() or bar.Reward and bar.Reward.shown) then return false end
   city.let_go()
-  if not menus.close_advert() and answer then menus.tap(answer) end
+  if not menus.close_advert() and answer then
+    menus.tap(answer)
+    if answer == LAST_CHANCE.playthrough then refills = refills + 1 end
+  end
   step()
   return true
 end
 
 local function lost() return game.FailPannel.shown end
 
---- Fights with every form until `done` holds or the level is lost.
-function city.fight_until(done, seconds)
+--- Plays as `player` until `done` holds or the level is lost. The "playthrough", the default, fights with every form
+--- and fails when time is up; "one_button" only holds Fire and turns to the nearest enemy in sight, and "idle" does
+--- nothing, until time is up.
+function city.fight_until(done, seconds, player)
+  player = player or "playthrough"
+  style = player
   local deadline, climber = now() + seconds, game.Spidy:component("myPowerHandler")
-  while not (done() or lost()) do
+  while not (done() or lost() or (player ~= "playthrough" and now() > deadline)) do
     assert(now() < deadline, ("the fight took too long: %d points"):format(game.score))
-    if not answer_interruption() then
+    if not answer_interruption(player) then
       local enemy, seen = choose_enemy()
-      if climber.at_Climb then
+      if player == "idle" then
+        city.let_go()
+      elseif climber.at_Climb then
         city.let_go()
         city.tap "Jump"
-      elseif flying_car_pays() then
+      elseif player == "playthrough" and flying_car_pays() then
         shift_to_flying_car()
       elseif enemy then
         attack(enemy, seen)
@@ -291,7 +308,7 @@ function city.win(tries)
     local started = now()
     city.fight_until(function() return game.gameOverIsSuccess end, time_for_level())
     if game.gameOverIsSuccess then
-      outcome.won { health = health(), seconds = now() - started, tries = try }
+      outcome.won { health = health(), seconds = now() - started, tries = try, refills = refills }
       return
     end
     assert(try < (tries or 1), "the level was lost")
@@ -303,12 +320,26 @@ function city.win(tries)
   end
 end
 
+--- Plays a level as a player who only holds Fire and turns to the nearest enemy ("one_button"), or as one who does
+--- nothing ("idle"), declining every offer, and tells how it ended.
+function city.try_as(mode, level, player)
+  menus.start(mode, { level = level })
+  refills = 0
+  city.begin()
+  local started = now()
+  city.take_lesson()
+  city.fight_until(function() return game.gameOverIsSuccess end, time_for_level(), player)
+  local facts = { health = health(), seconds = now() - started, tries = 1, refills = refills }
+  if game.gameOverIsSuccess then outcome.won(facts) else outcome.lost(facts) end
+end
+
 local TRIES = 3
 
 --- From a save that has the level open, wins a level of "shoot" or "transform", goes on to the next, and checks what
 --- was stored.
 function city.play_through(mode, level)
   menus.start(mode, { level = level })
+  refills = 0
   city.begin()
   local balance = setting "TotalCoins"
   assert(game.requiredScore == (level == 1 and 1500 or level * 1000))

@@ -231,9 +231,10 @@ function fighter.act()
   step(STEP_FRAMES)
 end
 
+--- True once the HUD's count of foes beaten reaches the level's number of them.
 local function won()
-  local waves = controller().WaveSystemRef
-  return waves.currentWave >= #waves.EnemyWaves
+  local beaten, all = find("EnemyInfo/Value"):component("ui::Text").text:match "(%d+) / (%d+)"
+  return beaten ~= nil and beaten == all
 end
 
 --- Fights until `done` holds, by default until the level is won. False when the hero was knocked out first.

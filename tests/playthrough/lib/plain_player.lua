@@ -10,9 +10,6 @@ local town = require "lib.open_world_player"
 
 local plain = {}
 
--- The games whose own library plays these players, with what it knows of the game: (game, level, kind).
-local OWN_PLAYERS = { shoot = city.try_as, transform = city.try_as }
-
 local LONGEST_SECONDS = 900 -- Past this, the level has neither been won nor lost.
 local FRAMES_PER_LOOK = 6
 
@@ -21,8 +18,9 @@ local LOST = { "MISSION FAILED", "LEVEL FAILED", "KNOCKED OUT", "OUT OF HEALTH" 
 local WON = { "CITY SAVED", "VICTORY", "MISSION COMPLETE" }
 local RESULTS = "RewardPanel/Window/Buttons/Next"
 
--- The buttons that turn an offer down, by the last part of their path.
-local DECLINE = { Skip = true, Close = true, GiveUp = true, Later = true }
+-- The buttons that turn an offer down, by the last part of their path: giving up before skipping, which may mean
+-- starting again.
+local DECLINE = { "GiveUp", "Skip", "Close", "Later" }
 
 local function any_text(list)
   for _, text in ipairs(list) do
@@ -43,15 +41,23 @@ plain.let_go = release
 --- Turns down whatever is offered on the screen and sits through any advert. True when there was something.
 function plain.decline()
   if menus.close_advert() then return true end
-  for _, control in ipairs(controls()) do
-    if DECLINE[control:match "([^/]+)$"] then
+  local offered = {}
+  for _, control in ipairs(controls()) do offered[control:match "([^/]+)$"] = control end
+  for _, name in ipairs(DECLINE) do
+    if offered[name] then
       plain.let_go()
-      tap(control)
+      tap(offered[name])
       step(2)
       return true
     end
   end
   return false
+end
+
+local function start_city(game, level)
+  menus.start(game, { level = level })
+  city.begin()
+  city.take_lesson()
 end
 
 local function start_rescue(game, level)
@@ -61,6 +67,8 @@ end
 
 -- How each game's level is started: as far as its playthrough goes before it begins to play.
 local STARTS = {
+  shoot = start_city,
+  transform = start_city,
   fight = function(_, level) fighter.start { level = level } end,
   city_rescue = start_rescue,
   animal_rescue = start_rescue,
@@ -76,10 +84,16 @@ local STARTS = {
   puzzle = function(_, level) menus.start("puzzle", { level = level }) end,
 }
 
---- Plays a level as a `kind` of player, "one_button" or "idle", and prints the outcome line: with the game's own
---- player where it has one, else by starting the level and calling `act` every few frames until the level ends.
-function plain.play(kind, game, level, act)
-  if OWN_PLAYERS[game] then return OWN_PLAYERS[game](game, level, kind) end
+-- The share of the hero's health left, in the games that show it on a bar.
+local HEALTH = {
+  shoot = function() return component("GPUIMN_HealthSystem").Health.fill end,
+  fight = fighter.health_share,
+  open_world = function() return component("VN_Health")._Current end,
+}
+HEALTH.transform = HEALTH.shoot
+
+--- Starts a level of a game, then calls `act` every few frames until the level ends, and prints the outcome line.
+function plain.play(game, level, act)
   assert(STARTS[game], "no such game: " .. tostring(game))
   STARTS[game](game, level)
   local began = now()
@@ -92,7 +106,7 @@ function plain.play(kind, game, level, act)
     end
   until result or now() - began > LONGEST_SECONDS
   plain.let_go()
-  local facts = { seconds = now() - began }
+  local facts = { health = HEALTH[game] and HEALTH[game](), seconds = now() - began }
   if result == "won" then
     outcome.won(facts)
   elseif result == "lost" then
