@@ -15,7 +15,7 @@ local things = require "rescue.films.kit.things"
 
 local LANE = 2.6
 local STOP = { LANE, 2 }    -- where the truck stands after the attack
-local GUARD = { -1, 3.6 }   -- where the shot guard lies
+local GUARD = { 4.8, 3.4 }  -- where the shot guard lies, on the gunman's side of the truck
 local GUARD_VIEW = { GUARD[1], 0.3, GUARD[2] }
 local GUNMAN = { 7, 7 }
 local HELIPAD = { 1, 26 }   -- the helicopter lands on the road north of the crossroads
@@ -65,6 +65,12 @@ local function truck_film()
     parameters = { Shoot = false }, reactions = { { "Shoot", "aim", "Shoot" } },
   })
   local lurker = cast.person("thug_2", { at = GUNMAN, face = 200, clips = { "idle" } })
+  -- The guard steps down from the truck and falls at the first shot.
+  local wound = effects.blood { shown = false, position = { 0, 1.2, 0.2 }, scale = 0.4 }
+  local guard = cast.person("man_4", { name = "Guard", at = GUARD, face = 60, clips = { "idle" },
+    parameters = { Fall = false }, reactions = { { "Fall", "fall", "Fall" } }, wound,
+  })
+  table.insert(guard, ManThings { Fire = wound })
   local function round(x, z, caption)
     return shots.camera { { 2, on = truck, up = 1.6, ride = { { x, 1.4, z } }, say = caption } }
   end
@@ -75,23 +81,23 @@ local function truck_film()
     C_Temp = shots.camera { { 2, on = lurker, up = 1.5, from = { 10, 1.6, 2 }, say = "A man waits on the corner." } },
     M_Trk = truck,
     Mt_Cam = { round(-6, 8, "A security truck pulls up."), round(5, 6), round(-4, -7), round(6, -5) },
-    MT_man = cast.group { gunman,
+    MT_man = cast.group { gunman, guard,
       shots.within { { 3, on = gunman, look = { -1.5, 1.3, -1 }, ride = { { 2.5, 1.7, 2.5 } },
         say = "He opens fire, and the truck's alarm goes off!" } },
-      cast.cues { { 0, sounds.pistol }, { 0.6, sounds.pistol }, { 1.2, sounds.scream } },
+      cast.cues { { 0, sounds.pistol, call(ref "Guard", "Fall") }, { 0.6, sounds.pistol }, { 1.2, sounds.scream } },
     },
     ani_Mt_man = gunman, muzzle = flash, Alam = alarm(),
     MtR_1 = cast.group { stopped_truck("Stopped"), lying_guard {} },
-    C_mid = shots.camera { { 5, look = { 1, 0.6, 3 }, from = { -8, 4, -8 }, to = { -6, 3, -6 },
+    C_mid = shots.camera { { 5, look = GUARD_VIEW, from = { 12, 4, -7 }, to = { 10, 3, -5 },
       say = "The gunman has fled. The guard is down." } },
     MtR_2 = cast.group { stopped_truck("Abandoned"), lying_guard {},
       effects.dust { position = { LANE + 1.3, 0.4, 4.5 }, scale = 1.5 } },
-    C_Sec = shots.camera { { 5, look = GUARD_VIEW, from = { 5, 1.6, -2 }, to = { 4, 1.2, -1 },
+    C_Sec = shots.camera { { 5, look = GUARD_VIEW, from = { 8.5, 1.6, 0 }, to = { 7.5, 1.2, 1 },
       say = "He was hit as he got out." } },
     Tyre = cast.group { things.debris { position = { LANE - 1, 0, 0.5 }, scale = 0.4 },
-      cast.prop { at = { LANE + 2.2, 0.17, -1 }, face = 40, things.tyre() } },
-    C_tyre = shots.camera { { 5, look = { LANE + 2.2, 0.3, -1 }, from = { LANE + 5, 1, -4 },
-      to = { LANE + 4.5, 0.8, -3.5 }, say = "A stray shot burst a tyre." } },
+      cast.prop { at = { LANE + 3.5, 0.17, -1.5 }, face = 40, things.tyre() } },
+    C_tyre = shots.camera { { 5, look = { LANE + 3.5, 0.3, -1.5 }, from = { LANE + 6.3, 1, -4.5 },
+      to = { LANE + 5.8, 0.8, -4 }, say = "A stray shot burst a tyre." } },
     Car_1 = cast.group {
       -- It is on its way through the crossroads when the driver sees the truck, and stops dead.
       (cast.vehicle("saloon", { name = "Saloon", color = palette.red, driver = "woman_2", at = SALOON_PATH[1],
@@ -124,8 +130,8 @@ local function arrival_film()
   local function onlooker(look, at, face) return cast.caller(look, { at = at, face = face, checks = "worry" }) end
   local robot, spider = rescuer_figure("Robot"), rescuer_figure("Spider")
   local director = CS_Police {
-    Characters = { onlooker("woman_4", { -2, 6 }, 150), onlooker("man_5", { 3, 7.5 }, 200),
-      onlooker("woman_1", { 2.5, 1.5 }, 90) },
+    Characters = { onlooker("woman_4", { 6.8, 5.6 }, 210), onlooker("man_5", { 4.2, 7 }, 170),
+      onlooker("woman_1", { 7.2, 2 }, 280) },
     C_cam = shots.camera { { 9, look = { 0, 1, 4 }, from = { -10, 3, -14 }, to = { -8, 2.5, -10 },
       say = "Police cars seal off the crossroads." } },
     H_cam = shots.camera { { 9, on = "Landing", up = 0.5, from = { 4, 3, 2 }, to = { 2, 2, 4 },
@@ -156,14 +162,14 @@ local function man_down_film()
   end
   local turn = object { name = "Phoning", rotation = { 0, 200, 0 } }
   local director = CS_Man {
-    Characters = { helper("woman_4", { -0.8, 4.6 }, 140), helper("man_5", { 1.8, 5 }, 210, "Helper"),
-      helper("woman_1", { -0.6, 2 }, 60) },
+    Characters = { helper("woman_4", { 5.6, 4.9 }, 200), helper("man_5", { 6.5, 3 }, 260, "Helper"),
+      helper("woman_1", { 4.5, 5.2 }, 170) },
     Cameras = {
-      shots.camera { { 15, look = GUARD_VIEW, from = { -9, 5, -10 }, to = { -5, 3, -6 },
+      shots.camera { { 15, look = GUARD_VIEW, from = { 13, 5, -8 }, to = { 10, 3, -5 },
         say = "The guard lies in the street." } },
-      shots.camera { { 10, look = GUARD_VIEW, from = { 3, 1.2, 1 }, to = { 2.5, 1, 2 },
+      shots.camera { { 10, look = GUARD_VIEW, from = { 7, 1.2, 1.2 }, to = { 6.6, 1, 2 },
         say = "He is losing blood." } },
-      shots.camera { { 5, on = "Helper", from = { 4, 1.7, 8 }, say = "People gather round." } },
+      shots.camera { { 5, on = "Helper", from = { 8.5, 1.7, 7.5 }, say = "People gather round." } },
       shots.camera { shots.closing_take(GUARD, 5.5, "One of them calls for help.") },
     },
     C2_Pos_Rot = turn,
