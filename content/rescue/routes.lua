@@ -69,6 +69,7 @@ function routes.boarding(row)
     name = "Board", icon = "ambulance", text = "GET IN", sound = sounds.door_close,
     on_click = call(ref "BoardingDoor", "Level"),
   }
+  -- Its icon comes onto the map once the map is up.
   local on_map = object {
     name = "OnMap", shown = false, kits.MapMarker { icon = markers.icons.ambulance, enabled = false }, MapCheck {},
   }
