@@ -4,7 +4,6 @@ local effects = require "art.effects"
 local flashes = require "openworld.flashes"
 local graph = require "art.animation.graph"
 local lists = require "art.lists"
-local livery = require "art.mechs.livery"
 local model = require "art.model"
 local palette = require "art.palette"
 local people = require "art.people"
@@ -18,6 +17,7 @@ local FALLEN_SECONDS, WRECK_SECONDS = 3, 7
 local HURLED_MASS = 1.6 -- so light that the laser's small push throws it down the street
 
 local charred = render.Material { color = "#4A464C" }
+local own_paint = render.Material {}
 local falling = graph.playing(clips.die)
 
 --- A web spread flat, of radius 1.
@@ -52,8 +52,29 @@ remains.of_person = lists.memoised(function(look)
   }
 end)
 
+-- The objects of a description that hold a renderer in the model's own paint.
+local function painted_objects(description, found)
+  found = found or {}
+  for _, part in ipairs(description) do
+    if type(part) == "table" and type_of(part) == "render::MeshRenderer" and not part.material then
+      table.insert(found, description)
+    elseif type(part) == "table" then
+      painted_objects(part, found)
+    end
+  end
+  return found
+end
+
+-- The hulk shows its paint in the flash of the blast, and is burnt black a moment later.
 local function char(description)
-  for _, renderer in ipairs(livery.painted(description)) do renderer.material = charred end
+  for _, painted in ipairs(painted_objects(description)) do
+    for _, part in ipairs(painted) do
+      if type(part) == "table" and type_of(part) == "render::MeshRenderer" and not part.material then
+        part.material = own_paint
+      end
+    end
+    table.insert(painted, Des_Ai { Mat = { charred } })
+  end
   return description
 end
 

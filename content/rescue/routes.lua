@@ -69,7 +69,10 @@ function routes.boarding(row)
     name = "Board", icon = "ambulance", text = "GET IN", sound = sounds.door_close,
     on_click = call(ref "BoardingDoor", "Level"),
   }
-  local on_map = object { name = "OnMap", shown = false, kits.MapMarker { icon = markers.icons.ambulance } }
+  -- Its icon comes onto the map once the map is up.
+  local on_map = object {
+    name = "OnMap", shown = false, kits.MapMarker { icon = markers.icons.ambulance, enabled = false }, MapCheck {},
+  }
   local parked = object {
     name = "Boarding", position = ground.position(start), rotation = { 0, start[3], 0 },
     ambulances.stand_in(),

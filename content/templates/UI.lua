@@ -9,6 +9,7 @@ local heading = kit.title { text = "KNOCKED OUT", font = 64, size = { 700, 90 },
 local advice = kit.hud_text { name = "Advice", font = 28, size = { 700, 44 }, offset = { 0, -40 } }
 local game_over = kit.cover { name = "GameOver", shown = false,
   GameOverScrn { text = heading, subtext = advice, ColorTransition = { "#FFFFFF", "#FF5252" } },
+  ButtonFlicker { buttonText = advice, flickerDuration = 0.9 }, -- what was pressed blinks while the level loads
   heading, advice,
 }
 

@@ -48,6 +48,17 @@ local function the_menu_and_its_store_pay_coins_and_diamonds()
   assert(can_tap "OpenStore", "closing the store returns to the menu")
 end
 
+local function a_power_shop_left_while_zoomed_opens_again_whole()
+  menus.tap "FightMenu/Window/Close"
+  menus.tap "OpenPowers"
+  menus.tap "ZoomIn"
+  assert(find("SpiderShop/Zoom").shown)
+  key "Escape"
+  menus.tap "OpenPowers"
+  assert(not find("SpiderShop/Zoom").shown and can_tap "ZoomIn")
+  key "Escape"
+end
+
 local function an_advert_revives_a_knocked_out_hero_where_it_fell()
   fighter.start { level = 1 }
   menus.tap("ReviveWatch", 200)
@@ -132,6 +143,7 @@ local function the_city_game_takes_over()
 end
 
 the_menu_and_its_store_pay_coins_and_diamonds()
+a_power_shop_left_while_zoomed_opens_again_whole()
 an_advert_revives_a_knocked_out_hero_where_it_fell()
 a_hero_who_does_nothing_loses_and_retries_the_level()
 a_pause_sends_the_enemies_away_and_the_gift_pays()

@@ -37,3 +37,13 @@ tap "Back"
 
 local car = find "ParkedCar"
 assert(car:find("RearView").forward:dot(car.forward) < -0.9, "the rear view does not look back")
+
+-- A burnt-out car takes its charred paint a moment after the blast, on every painted part.
+component("KRV_AI_Enemy", car):TakeHealth(1000)
+step(3)
+local wreck = find "Wreck(Clone)"
+assert(wreck and #components("Des_Ai", wreck, true) > 0, "the wreck is not charred")
+wait(0.5)
+for _, line in ipairs(log()) do
+  assert(not line:find "Material array", "a wreck's part keeps its paint: " .. line)
+end

@@ -1,4 +1,5 @@
--- The guide arrow leads along the way to the casualty, round its corners, and a beacon stands over the casualty.
+-- The waiting ambulance shows on the map, and the driving camera starts behind it; the guide arrow leads along the way to the casualty, round its corners, and
+-- a beacon stands over the casualty.
 local menus = require "lib.menus"
 local rescue = require "lib.rescue"
 
@@ -6,8 +7,12 @@ local function apart(a, b) return math.abs((a - b + 180) % 360 - 180) end
 
 menus.start("animal_rescue", { level = 1 })
 rescue.pass_film()
+wait(1)
+assert(find("OnMap"):component("kits.MapMarker").enabled, "the waiting ambulance is not on the map")
 rescue.board()
 local manager = component "GameManager"
+local spot = manager.Ambulance:find "ChaseSpot"
+assert((manager.VehicleCamera.position - spot.position):length() < 3, "the driving camera does not start behind")
 local arrow = manager.Ambulance:find("ambArrow"):component "AmbulanceArrow"
 local corners = arrow.way:find("Corners").children
 local goal = tagged("PickCollider")[1]

@@ -53,7 +53,7 @@ local KINDS = {
     name = "Thug", looks = { "thug_1", "thug_2" }, health = 40, attacks = { { "Jab", 4, 0.8 }, { "Punch", 5, 0.95 } },
   },
   w = { name = "Kicker", looks = { "thug_4" }, health = 36, attacks = { { "Kick", 6, 1.2 }, { "Jab", 4, 0.8 } },
-    mind = { isFemale = true, walkSpeed = 2.4, attackInterval = 0.8 },
+    female = true, mind = { walkSpeed = 2.4, attackInterval = 0.8 },
   },
   b = { name = "Bouncer", looks = { "thug_3" }, health = 58, attacks = { { "Punch", 6, 0.95 }, { "Kick", 7, 1.2 } },
     mind = { defendChance = 25 },
@@ -90,9 +90,21 @@ local function health_bar(height, width)
   }
 end
 
+local LANDINGS = { sounds.smash, sounds.heavy_hit }
+
+-- The chest and head of a big foe bend toward where its gun aims, which is the hero.
+local function bent_toward(sight)
+  return HeadLookController { ATarget = sight,
+    segments = {
+      { firstTransform = ref "Spine", lastTransform = ref "Chest", maxBendingAngle = 25, responsiveness = 4 },
+      { firstTransform = ref "Head", lastTransform = ref "Head", bendingMultiplier = 0.8, maxBendingAngle = 50 },
+    },
+  }
+end
+
 local function quake_effects(gun, blow, held)
   local fields = {
-    LandEffect = parts.flash("Impact", 1, { effects.shock_wave { scale = 0.4 }, audio.Source { clip = sounds.smash } }),
+    LandEffect = parts.flash("Impact", 1, { effects.shock_wave { scale = 0.4 }, parts.any_sound(LANDINGS) }),
     MountainPos = object { name = "RidgePlace", position = { 0, 0, 2.9 } },
     MountainEffect = parts.flash("Ridge", 0.7, {
       parts.sensor({ 1, 1.2, 4.4 }, { 0, 0.6, 0 }), PDamagrTPalyer { damage = blow }, parts.spikes { 0, 0, 0.9 },
@@ -140,7 +152,9 @@ function enemies.build(letter, level, variant, position)
 
   local gun = kind.gun and model.part { name = "Gun", mesh = kind.gun }
   local laser = gun and parts.flash("Laser", 0.65, { render.MeshRenderer { mesh = beam, castShadows = false } })
-  local muzzle = gun and object { name = "Muzzle", position = { 0.1, height * 0.66, 0.8 }, laser }
+  -- The gunner's aim turns the muzzle to the hero; a point far along it is what the head looks at.
+  local sight = gun and object { name = "Sight", position = { 0, 0, 6 } }
+  local muzzle = gun and object { name = "Muzzle", position = { 0.1, height * 0.66, 0.8 }, laser, sight }
   local gunner = gun and EnemyCombat {
     Gun = gun, EnemyAi = mind, BulletSawnPoint = muzzle, DummyRotation = upright, LaserObj = laser,
     BulletDamage = attacks[kind.quakes and 2 or 1],
@@ -149,14 +163,19 @@ function enemies.build(letter, level, variant, position)
     mesh = grenade, shown = false, HideObject { OffDelay = 1 },
   }
   mind.animator = parts.unit_animator { EA = mind, EAI = mind, E_combat = gunner }
-  mind.GFX = people.figure(look, { name = "Model", attach = { RightGrip = { gun or false, held or false } },
-    anim.Animator { graph = graphs.enemy, applyRootMotion = false }, mind.animator, bar_holder, muzzle or false,
+  local model_animator = anim.Animator { graph = graphs.enemy, applyRootMotion = false }
+  local looking = sight and (kind.quakes and bent_toward(sight) or NeckRotate {
+    animator = model_animator, LookTarget = sight,
+  })
+  mind.GFX = people.figure(look, { name = "Model",
+    attach = { RightGrip = { gun or false, held or false }, Chest = kind.female and FemaleNow {} or nil },
+    model_animator, mind.animator, looking or false, bar_holder, muzzle or false,
     kind.quakes and quake_effects(gun, lists.with(attacks[1], { knockDown = true }), held) or false,
   })
   return object { name = kind.name, tag = "Enemy", layer = "Enemy", shown = false, position = position,
     body, capsule, mind, gunner or false,
     HealthSystem { MaxHp = health, CurrentHp = health, FillerImage = ref "Fill", dummyPos = bar_holder },
-    mind.GFX, upright, web,
+    mind.GFX, upright, web, parts.blob_shadow(kind.radius or 0.36),
     kind.entrance and CameraTargetSwitch {} or false,
     kind.leaves and SpawnItemOnDestroy { itemToSpawn = kind.leaves } or false,
   }
@@ -164,8 +183,9 @@ end
 
 --- One grenade of the bosses' pool, and its blast.
 function enemies.grenade()
+  local fire = effects.blast { scale = 0.7, emitter = { playOnEnable = false } }
   local blast = parts.flash("Blast", 0.9, {
-    effects.blast { scale = 0.7 }, audio.Source { clip = sounds.explosion },
+    fire, ParticleEnabler { Particles = parts.emitters_of(fire) }, audio.Source { clip = sounds.explosion },
     parts.sensor({ 2.6, 2, 2.6 }, { 0, 0.5, 0 }),
     PDamagrTPalyer { damage = parts.attack("", 12, 0, { knockDown = true, DefenceOverride = true }) },
   })

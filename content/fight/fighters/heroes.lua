@@ -114,7 +114,7 @@ function heroes.build(hero)
       parts.unit_animator { rb = body, combat = combat },
       hero.powers.build(combat),
     }),
-    ahead, chest, above,
+    ahead, chest, above, parts.blob_shadow(0.36),
   }
 end
 

@@ -11,11 +11,13 @@ local parts = {}
 parts.GROUND = { "Environment" }
 parts.GLOW = render.Material { blend = "Additive", unlit = true, doubleSided = true }
 
+local PRACTICE_PUSH = 2.5 -- the speed at which a blow sends a practice bag sliding
+
 --- A blow that the animator's trigger of that name plays.
 function parts.attack(trigger, damage, duration, fields)
   return lists.with({
     animTrigger = trigger, damage = damage, duration = duration, hitSFX = "Punch",
-    CollSize = 1.5, collDistance = 0.95, collHeight = 1.25,
+    CollSize = 1.5, collDistance = 0.95, collHeight = 1.25, knockBackForce = PRACTICE_PUSH,
   }, fields)
 end
 
@@ -56,6 +58,43 @@ end
 --- A box that senses what enters it. It has a body of its own, so that it does not count as part of its fighter.
 function parts.sensor(size, center)
   return { physics.Body { kinematic = true }, physics.BoxCollider { size = size, center = center, isTrigger = true } }
+end
+
+--- Plays one of `clips`, drawn anew, each time its object is shown.
+function parts.any_sound(clips)
+  local source = audio.Source { playOnEnable = false }
+  return { source, SFX_Play { Sounds = clips, SFX_Source = source } }
+end
+
+--- The emitters of an effect of art.effects: its own and one on each child.
+function parts.emitters_of(effect)
+  local found = { effect[1] }
+  for index = 2, #effect do found[index] = effect[index][1] end
+  return found
+end
+
+local SHADE = render.Material { blend = "Transparent", unlit = true }
+local blot = shapes.group {
+  shapes.disc { radius = 1, sides = 20, color = "#05060A55", at = { 0, 0.001, 0 } },
+  shapes.disc { radius = 0.62, sides = 20, color = "#05060A55", at = { 0, 0.002, 0 } },
+}
+local SHADOW_FROM = 1 -- metres above the feet: the ray starts in the body, and the shadow shrinks as it rises
+
+--- A soft dark patch on the ground under a fighter of that radius, which grows smaller as the fighter leaves it.
+function parts.blob_shadow(radius)
+  local from = object { name = "ShadowFrom", position = { 0, SHADOW_FROM, 0 } }
+  local size = radius * 1.8
+  local distance_scale = 2
+  return {
+    from,
+    object { name = "BlobShadow",
+      render.MeshRenderer { mesh = blot, material = SHADE, castShadows = false },
+      SimpleBlobShadow {
+        FollowBone = from, rayDist = 12, GroundLayerMask = parts.GROUND, Yoffset = 0.02,
+        BlobShadowSize = size * (distance_scale + SHADOW_FROM) / distance_scale, DistanceScale = distance_scale,
+      },
+    },
+  }
 end
 
 parts.rock = shapes.sphere { radius = 0.55, sides = 6, rings = 4, rough = 0.12, color = palette.rock, mottle = 0.12 }

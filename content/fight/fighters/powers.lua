@@ -25,11 +25,13 @@ local function reach(name, length, blow, ...)
   })
 end
 
-local function missile(name, mesh, fields)
+-- It sounds `sound` of the fight's named sounds as it leaves.
+local function missile(name, mesh, sound, fields)
   local body = physics.Body { useGravity = false }
   fields.StoneRig = body
   return template { name = name, layer = "Projectile",
     body, physics.BoxCollider { size = { 1.4, 1.6, 0.6 }, isTrigger = true }, Throwstone(fields),
+    PlaySFXOnStart { sfx = sound },
     render.MeshRenderer { mesh = mesh },
   }
 end
@@ -56,7 +58,7 @@ function powers.spider.build(combat)
   local component = SpiderPower_Fight {
     State = combat, PlayerInsideDP = kick, dummyObj = mark, Rope = rope, InHandRopePos = right, DummyHandPos = held,
     LeftPos = left, RightPos = right,
-    WebObj = missile("WebShot", web_ball, { WebShoot = true, ForceMultiply = 45, damage = damage(8) }),
+    WebObj = missile("WebShot", web_ball, "Web", { WebShoot = true, ForceMultiply = 45, damage = damage(8) }),
   }
   return { component, kick, left, right, rope, held, mark }
 end
@@ -107,8 +109,12 @@ powers.strong = {
     press = "GThrowClick" },
 }
 
+-- It flares up each time the power is used.
 local function aura(name, color)
-  return parts.flash(name, 0.8, { effects.transformation { position = { 0, 1, 0 }, scale = 0.5, color = color } })
+  local glow = effects.transformation {
+    position = { 0, 1, 0 }, scale = 0.5, color = color, emitter = { playOnEnable = false },
+  }
+  return parts.flash(name, 0.8, { glow, ParticleEnabler1 { particle = parts.emitters_of(glow) } })
 end
 
 function powers.strong.build(combat)
@@ -136,7 +142,9 @@ function powers.strong.build(combat)
     State = combat, PowersPref = powers.strong.prefix,
     ThrowStoneBtn = ref "Boulder", PunchSingleBtn = ref "GroundPunch", ClapBtn = ref "ThunderClap",
     GThrowBtn = ref "Upheaval",
-    StoneToThrow = missile("Rock", parts.rock, { ForceMultiply = 35, damage = damage(28, { knockDown = true }) }),
+    StoneToThrow = missile("Rock", parts.rock, "Swing", {
+      ForceMultiply = 35, damage = damage(28, { knockDown = true }),
+    }),
     PunchDamageProvider = template { name = "QuakeReach", layer = "Trigger",
       parts.sensor({ 3, 2, 7 }, { 0, 1, 0 }), TimeToLive { LifeTime = 0.3 },
       Throwstone { stop = true, damage = damage(20, { knockDown = true, isGroundAttack = true }) },

@@ -1,5 +1,8 @@
 -- What lies about in a level: crates and barrels to break, and the food and weapons inside them.
 
+local clip = require "art.animation.clip"
+local effects = require "art.effects"
+local graph = require "art.animation.graph"
 local model = require "art.model"
 local palette = require "art.palette"
 local parts = require "fight.fighters.parts"
@@ -65,6 +68,34 @@ function items.breakable(prop, position, item)
   return model.part { name = "Breakable", mesh = props.mesh[prop], position = position,
     physics.BoxCollider { size = { 0.9, 1.6, 0.9 }, center = { 0, 0.8, 0 }, friction = 0 },
     BreakableObject { hitSFX = "Smash", destroyedGO = splinters, spawnItem = item, destroyOnHit = true },
+  }
+end
+
+local sway = clip.new { name = "Hit", length = 0.6,
+  { 0, { Bag = { 0, 0, 0 } } }, { 0.08, { Bag = { 0, 0, 16 } }, "out" }, { 0.3, { Bag = { 0, 0, -7 } } },
+  { 0.6, { Bag = { 0, 0, 0 } } },
+}
+local still = clip.new { name = "Still", { 0, { Bag = { 0, 0, 0 } } } }
+local bag = shapes.group {
+  shapes.cylinder { radius = 0.3, height = 1.1, at = { 0, 0.95, 0 }, sides = 10, color = palette.red },
+  shapes.cylinder { radius = 0.32, height = 0.08, at = { 0, 0.45, 0 }, sides = 10, color = palette.charcoal },
+  shapes.cylinder { radius = 0.32, height = 0.08, at = { 0, 1.45, 0 }, sides = 10, color = palette.charcoal },
+}
+local stand = shapes.group { color = palette.steel,
+  shapes.cylinder { radius = 0.45, height = 0.08, at = { 0, 0.04, 0 }, sides = 10 },
+  shapes.cylinder { radius = 0.05, height = 0.4, at = { 0, 0.25, 0 }, sides = 6 },
+}
+
+--- A bag on a stand to try the blows on: it sways and slides back from each, puffs dust, and never breaks.
+function items.training_dummy(position)
+  local puff = effects.dust { name = "Puff", position = { 0, 1, 0 }, scale = 0.5, emitter = { playOnEnable = false } }
+  return object { name = "TrainingDummy", layer = "DestroyableObject", position = position,
+    physics.Body { frozenRotation = "All", mass = 4, drag = 5 },
+    physics.BoxCollider { size = { 0.7, 1.6, 0.7 }, center = { 0, 0.8, 0 }, friction = 0 },
+    anim.Animator { graph = graph.new { triggers = { "Hit" }, { "Still", still }, { "Hit", sway, on = "Hit" } } },
+    TrainingDummy { HitSound = "Punch", Particles = parts.emitters_of(puff) },
+    model.part { name = "Stand", mesh = stand }, puff,
+    model.part { name = "Bag", mesh = bag },
   }
 end
 

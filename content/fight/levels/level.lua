@@ -3,6 +3,7 @@
 local challenge = require "fight.levels.challenge"
 local enemies = require "fight.fighters.enemies"
 local environment = require "art.environment"
+local hud = require "fight.screens.hud"
 local items = require "fight.levels.items"
 local plans = require "fight.levels.plans"
 local scenery = require "fight.levels.settings"
@@ -37,6 +38,9 @@ local function wave(number, area, letters)
   return record, { gate, record.EnemyList }
 end
 
+local TRAINING_LEVEL = 1 -- where a bag stands by the start to try the blows on
+local DUMMY_PLACE = { 2.5, 0, -1.2 } -- behind the start, out of the way to the crates
+
 -- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
 -- the place where its foes are met.
 local function supplies(number, area)
@@ -67,5 +71,7 @@ return function(number)
       },
     },
     placed,
+    number == TRAINING_LEVEL and items.training_dummy(DUMMY_PLACE) or false,
+    hud.banner(number),
   }
 end

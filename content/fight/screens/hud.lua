@@ -94,6 +94,14 @@ local function foe_health()
   }
 end
 
+-- The last actions pressed, newest on the left, as the icons of content/templates/Icons.
+local function pressed_actions()
+  return kit.grid { name = "PressedActions",
+    at = "bottom", offset = { -40, 140 }, size = { 6 * 52, 48 }, cell = { 48, 48 }, gap = 4, rows = 1,
+    UIInputList { maxIconCount = 6 },
+  }
+end
+
 --- The controls and read-outs of play; the controller shows them.
 function hud.controls()
   local function chip(name, icon, x, y, width)
@@ -109,7 +117,7 @@ function hud.controls()
       font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 },
     },
     kit.pause_button { on_click = { common.act "pause", show(ref "Paused") } },
-    gift_box(), way_on(), foe_health(), stick(),
+    gift_box(), way_on(), foe_health(), pressed_actions(), stick(),
     action({ slot = 1, picture = pictures.fist, text = "PUNCH", color = "danger", key = "J" }, "Punch"),
     action({ slot = 2, picture = pictures.boot, text = "KICK", color = "main", key = "K" }, "Kick"),
     action({ slot = 3, icon = "autorenew", text = "SPIN", color = "main", key = "L" }, "KickCumbo"),
@@ -149,6 +157,25 @@ function hud.hits()
   local canvas = kit.canvas { name = "Hits", order = -1, counter, start, ends, numbers }
   return canvas, {
     EnemyHits = numbers, HitGoPos = ends, HitPointsRect = canvas, HitsCanvas = canvas, IdlePos = start, HitC = counter,
+  }
+end
+
+local BANNER_SECONDS = 1.2 -- before the band fades and the words blink away
+
+--- The band across the screen that opens a level: its number, then its words blink out.
+function hud.banner(number)
+  local band = kit.image { name = "Band", color = "#060A18B0", size = { 2400, 150 },
+    UISpriteFade { Delay = BANNER_SECONDS, fadeTime = 0.5, destroyAtFadeEnd = true },
+  }
+  local level = kit.title { name = "BannerLevel",
+    text = "LEVEL " .. number, font = 40, size = { 500, 50 }, offset = { 0, 34 },
+  }
+  local fight = kit.title { name = "BannerFight", text = "FIGHT!", font = 72, color = "coin", size = { 500, 84 },
+    offset = { 0, -26 },
+  }
+  return kit.canvas { name = "Banner", order = -2,
+    band, level, fight,
+    FlickerEffect { pauzeBeforeStart = BANNER_SECONDS, Duration = 0.8, GFX = { level, fight }, DestroyOnFinish = true },
   }
 end
 

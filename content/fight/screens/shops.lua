@@ -69,6 +69,7 @@ local function power_shop(hero)
   for index = 1, #hero.powers do add_power(shop, tree, hero, index) end
   return kit.group { name = hero.type .. "Shop", shown = false,
     shop, tree,
+    OffPanel { ObjectToOff = ref "Zoom" }, -- a shop that closes while zoomed opens again as a whole
     text("Owned", 28, { -250, 200 }, { 300, 40 }, "quiet"),
     kit.group { name = "Details",
       kit.image { name = "Sign", size = 44, offset = { 142, 200 } },

@@ -8,12 +8,14 @@ local traversal = require "traversal.open_world"
 local controls = {}
 
 local LANDING_SHOT_SECONDS = 2.2
--- The rope's own button, and beside it those of the pull to a wall, the zip and the sky swing.
+-- The four rope buttons stand in a row along the right edge, over the ring of powers and under the top bar's buttons.
+local ROPE_SIZE, ROPE_GAP, ROPE_HEIGHT = 72, 12, 440
+local function rope_place(index, key)
+  local x = -60 - (index - 1) * (ROPE_SIZE + ROPE_GAP)
+  return { key = key, at = "bottom_right", pivot = "center", offset = { x, ROPE_HEIGHT }, size = ROPE_SIZE }
+end
 local ROPE_PLACES = {
-  Rope = { slot = 9, key = "5" },
-  Pull = { key = "6", at = "bottom_right", pivot = "center", offset = { -330, 470 }, size = 76 },
-  Zip = { key = "7", at = "bottom_right", pivot = "center", offset = { -430, 390 }, size = 76 },
-  SkySwing = { key = "8", at = "bottom_right", pivot = "center", offset = { -490, 285 }, size = 76 },
+  Rope = rope_place(1, "5"), Pull = rope_place(2, "6"), Zip = rope_place(3, "7"), SkySwing = rope_place(4, "8"),
 }
 
 local function altimeter()

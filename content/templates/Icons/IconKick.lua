@@ -1,1 +1,1 @@
-return require "fight.action_icon" "run"
+return require "fight.action_icon"(require("ui.pictures").boot)

@@ -1,1 +1,1 @@
-return require "fight.action_icon" "hand-pointing-right"
+return require "fight.action_icon"(require("ui.pictures").fist)

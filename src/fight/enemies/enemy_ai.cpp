@@ -32,11 +32,13 @@ void EnemyAI::onStart() {
     EnemyActions::onStart();
 }
 
+// A foe of a single look keeps the mesh that its scene gave it; either way, that mesh may make it female.
 void EnemyAI::chooseLook() {
-    if (skinnedMeshRenderer.empty()) return;
-    MeshRender = skinnedMeshRenderer[rng::range(0, skinnedMeshRenderer.count())];
-    for (const auto& look : skinnedMeshRenderer) {
-        if (look) look->object().setShown(look == MeshRender);
+    if (!skinnedMeshRenderer.empty()) {
+        MeshRender = skinnedMeshRenderer[rng::range(0, skinnedMeshRenderer.count())];
+        for (const auto& look : skinnedMeshRenderer) {
+            if (look) look->object().setShown(look == MeshRender);
+        }
     }
     if (MeshRender && MeshRender->sibling<FemaleNow>()) isFemale = true;
 }

@@ -20,10 +20,11 @@ local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
 local RETRY = "FailPanel/Window/Buttons/Retry"
 local TRANSFORM, ALL_SHIFTS = 6, 7 -- The game mode of Transform, and the level index from which every shift is open.
 
-local CROWD, CROWD_REACH = 2, 15 -- Enemies in sight within this many metres that are worth a power's blast.
+local CROWD, CROWD_REACH = 1, 12 -- Enemies in sight within this many metres that are worth a power's blast.
 local BLASTS = { "Power0", "Power1", "Power4" } -- The powers that strike all round, taken in turn.
 
 local game, enemies, quarry, pressed, stuck_since, reversing_until, blasts, style
+local refills = 0 -- The rewarded health refills taken since the level was first started.
 
 --- The angle from one heading to another, -180 to 180 degrees.
 local function turn_between(from, to) return (to - from + 180) % 360 - 180 end
@@ -240,7 +241,10 @@ local function answer_interruption(player)
     or game.TAD.TAD_Pannel.shown and "Break/Window/Buttons/Skip"
   if not (answer or advert_showing() or bar.Reward and bar.Reward.shown) then return false end
   city.let_go()
-  if not menus.close_advert() and answer then menus.tap(answer) end
+  if not menus.close_advert() and answer then
+    menus.tap(answer)
+    if answer == LAST_CHANCE.playthrough then refills = refills + 1 end
+  end
   step()
   return true
 end
@@ -304,7 +308,7 @@ function city.win(tries)
     local started = now()
     city.fight_until(function() return game.gameOverIsSuccess end, time_for_level())
     if game.gameOverIsSuccess then
-      outcome.won { health = health(), seconds = now() - started, tries = try }
+      outcome.won { health = health(), seconds = now() - started, tries = try, refills = refills }
       return
     end
     assert(try < (tries or 1), "the level was lost")
@@ -320,11 +324,12 @@ end
 --- nothing ("idle"), declining every offer, and tells how it ended.
 function city.try_as(mode, level, player)
   menus.start(mode, { level = level })
+  refills = 0
   city.begin()
   local started = now()
   city.take_lesson()
   city.fight_until(function() return game.gameOverIsSuccess end, time_for_level(), player)
-  local facts = { health = health(), seconds = now() - started, tries = 1 }
+  local facts = { health = health(), seconds = now() - started, tries = 1, refills = refills }
   if game.gameOverIsSuccess then outcome.won(facts) else outcome.lost(facts) end
 end
 
@@ -334,6 +339,7 @@ local TRIES = 3
 --- was stored.
 function city.play_through(mode, level)
   menus.start(mode, { level = level })
+  refills = 0
   city.begin()
   local balance = setting "TotalCoins"
   assert(game.requiredScore == (level == 1 and 1500 or level * 1000))

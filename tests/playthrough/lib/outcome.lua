@@ -1,10 +1,11 @@
 -- The one line in which a run tells how a level ended, for tools/difficulty to read:
---   outcome: won health=0.62 time_left=0.31 seconds=84.2 tries=1
+--   outcome: won health=0.62 time_left=0.31 seconds=84.2 tries=1 refills=1
 -- health and time_left are the fractions of the hero's health and of the level's timer left at the end, given where the
--- game has them; seconds is the time played and tries the number of attempts, the last one included.
+-- game has them; seconds is the time played, tries the number of attempts, the last one included, and refills the
+-- rewarded health refills taken, given where the game offers them.
 local outcome = {}
 
-local FIELDS = { "health", "time_left", "seconds", "tries" }
+local FIELDS = { "health", "time_left", "seconds", "tries", "refills" }
 
 local function report(result, facts)
   local parts = { "outcome: " .. result }

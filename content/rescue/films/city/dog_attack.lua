@@ -44,7 +44,8 @@ return function(emergency)
     moves = { { 1.4, FALL, "flee" }, { 2, { 0.3, 16.2 }, "die_forward", face = 70 } },
   })
   -- Runs beside the dog, steps aside and stays behind as the dog leaps.
-  local leap_camera = shots.lens { name = "LeapCamera", shown = true, position = LEAP_CAMERA, DogCam { target = victim } }
+  local leap_camera = shots.lens { name = "LeapCamera", shown = true, position = LEAP_CAMERA,
+    DogCam { target = victim } }
   local biter = cast.animal("dog", { shown = false, scale = 1.25, at = { 0, 6.5 },
     moves = {
       { 1, { 0, 13 }, "Run" }, { 1.6, { 0, 15.2 }, "JumpLow", hop = 0.5 }, { 2.3, "Attack", face = 40 }, { 6, "Roar" },
