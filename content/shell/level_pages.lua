@@ -23,11 +23,15 @@ local function board(mode, content, options)
   }
 end
 
--- A page of `parts` under its top bar; an `above` goes over all of it.
+-- A page of `parts` under its top bar, with the bottom banner below it; an `above` goes over all of it. Going back
+-- shows an interstitial.
 local function page(name, parts, title, above)
   return kit.group {
     name = name, shown = false, parts,
-    common.top_bar { title = title or "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
+    ADs_Ban_Call { Bottom = true },
+    common.top_bar {
+      title = title or "CHOOSE A LEVEL", on_back = { call(ref "LevelAdverts", "showAD"), level_screen "S_Back" },
+    },
     common.doubling_button(level_screen "Get_Coins"),
     above,
   }

@@ -1,5 +1,6 @@
--- The waiting ambulance shows on the map, and the driving camera starts behind it; the guide arrow leads along the way to the casualty, round its corners, and
--- a beacon stands over the casualty.
+-- The waiting ambulance shows on the map, and its door is offered where its ring is drawn; the driving camera starts
+-- behind it; the guide arrow leads along the way to the casualty, round its corners, and a beacon stands over the
+-- casualty.
 local menus = require "lib.menus"
 local rescue = require "lib.rescue"
 
@@ -9,6 +10,28 @@ menus.start("animal_rescue", { level = 1 })
 rescue.pass_film()
 wait(1)
 assert(find("OnMap"):component("kits.MapMarker").enabled, "the waiting ambulance is not on the map")
+
+-- The rescuer walks slowly at the middle of the door's ring and stops just inside its edge: GET IN comes up only as he
+-- steps onto the ring, and stays.
+local function walk_to_door(stop)
+  local door, player, button = find "BoardingDoor", tagged("Player")[1], find "Board"
+  local camera = component("ThirdPersonOrbitCamBasic").object
+  local offered_at
+  wait_until(function()
+    local way = (door.position - player.position):flat()
+    offered_at = offered_at or (button.active and way:length())
+    if way:length() < stop then return true end
+    way = way:normalized() * 0.3
+    stick("Stick", way:dot(camera.right), way:dot(camera.forward:flat():normalized()))
+  end, 40, "the rescuer to walk into the door's ring")
+  release()
+  wait(1)
+  return offered_at, button.active
+end
+local RING, REACH = 0.9, 0.45 -- The ring's radius as drawn, and how far the rescuer's body reaches round his middle.
+local offered_at, offered = walk_to_door(RING - 0.2)
+assert(offered, "no GET IN for a rescuer inside the door's ring")
+assert(offered_at < RING + REACH, "GET IN came up " .. offered_at .. " m from the ring's middle, outside it")
 rescue.board()
 local manager = component "GameManager"
 local spot = manager.Ambulance:find "ChaseSpot"

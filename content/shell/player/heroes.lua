@@ -67,7 +67,7 @@ function heroes.shop(on_select)
         kit.row { at = "bottom", offset = { 0, 128 }, dots },
         -- Says whether the hero on show is a robot or a spider hero.
         kit.image {
-          name = "Kind", at = "bottom", offset = { 0, 196 }, size = 56,
+          name = "Kind", at = "bottom", offset = { -232, 44 }, size = 52,
           RS_Tit { R = kit.icon_picture "android", S = kit.icon_picture "bug" },
         },
       },
