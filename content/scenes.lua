@@ -14,4 +14,5 @@ return {
   { "Rescue", "rescue.scene" },
   { "OpenWorld", "openworld.scene" },
   { "Fight", "fight.scene" },
+  { "Films", "rescue.film_reel" },
 }

@@ -117,8 +117,22 @@ blasts.beam = template {
 
 local scorched = render.Material { color = "#4A4650" }
 
---- A burning wreck of `shape`, thrown up as it falls apart. `extras` are further parts of it.
-function blasts.wreck(name, shape, hull, extras)
+local WRECK_BURNS = 1.6 -- Seconds that a wreck's flames burn before they die down to smoke.
+local SMOKE_LINGERS = 6 -- Seconds that the smoke rises where a wreck fell; it stays when the wreck is gone.
+
+--- Torn plates thrown round a wreck: `count` of them, `reach` metres out, turned `spin` degrees one from the next.
+local function scrap(name, count, reach, spin)
+  local plate = shapes.wedge {
+    size = { 0.36, 0.07, 0.3 }, at = { 0, 0.06, reach }, copies = count, spin = { 0, spin, 0 }, rough = 0.2,
+    color = "#3A3640",
+  }
+  return model.part { name = name, mesh = plate, shown = false, shadow = false }
+end
+
+--- A burning wreck of `shape`, thrown up as it falls apart. `extras` are further parts of it; `big` makes its flames
+--- those of a large machine. It sheds one of three spreads of scrap, chosen at random, and its flames die down to a
+--- column of smoke that stays a while after it is gone.
+function blasts.wreck(name, shape, hull, extras, big)
   for _, renderer in ipairs(livery.painted(shape)) do renderer.material = scorched end
   return template {
     name = name, layer = "Ragdoll",
@@ -127,7 +141,21 @@ function blasts.wreck(name, shape, hull, extras)
       DestroyTime = 2.6, Direction = { 0.3, 1, -0.35 }, RandomMinForce = 280, RandomMaxForce = 400, MinTorque = 120,
       MaxTorque = 260,
     },
-    shape, effects.fire { position = hull.center, scale = 1.2 }, extras or false,
+    EffectHandler { Fire = big and 1 or 0, Effect = { ref "Burning/Flames", ref "Burning/Blaze" } },
+    Just_FM_Enable { _This = ref "Burning", _Next = ref "Smouldering", _Timer = WRECK_BURNS },
+    Die_rdm { Rbt = { ref "Scrap1", ref "Scrap2", ref "Scrap3" } },
+    shape,
+    object {
+      name = "Burning", position = hull.center,
+      effects.fire { name = "Flames", shown = false, scale = 1.2 },
+      effects.fire { name = "Blaze", shown = false, scale = 2 },
+    },
+    effects.smoke {
+      name = "Smouldering", shown = false, position = hull.center, ParentNull {},
+      emitter = { rate = big and 16 or 10, size = big and { 1.6, 2.4 } or { 1.1, 1.6 } },
+    },
+    scrap("Scrap1", 3, 0.7, 120), scrap("Scrap2", 5, 0.9, 72), scrap("Scrap3", 7, 1.1, 51),
+    extras or false,
   }
 end
 

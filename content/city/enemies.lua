@@ -68,7 +68,8 @@ for kind, walker in pairs(WALKERS) do
   -- A boss's wreck spits sparks all the while it burns.
   local sparking = kind == "boss"
     and object { name = "Sparking", position = hull.center, instantiate { bullets = blasts.sparks } }
-  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull, sparking)
+  wrecks[kind] = blasts.wreck(kind == "boss" and "BossWreck" or "RobotWreck", walker.look(), hull, sparking,
+    kind == "boss")
 end
 
 --- A walker that shoots from both arms. Its health and pace are set by the level's row of `city.threats`.
@@ -105,9 +106,9 @@ local function robot(name) return walker("robot", name) end
 
 local function boss(name) return walker("boss", name) end
 
-local function wreck_of(name, vehicle) return blasts.wreck(name, vehicle.object, vehicle.hull) end
+local function wreck_of(name, vehicle, big) return blasts.wreck(name, vehicle.object, vehicle.hull, false, big) end
 
-local gunship_wreck = wreck_of("GunshipWreck", raiders.gunship())
+local gunship_wreck = wreck_of("GunshipWreck", raiders.gunship(), true)
 
 local function gunship(name)
   local launcher = point("Launcher", { 0, 0.6, 3.8 })

@@ -8,12 +8,32 @@ local gallery = require "art.mechs.gallery"
 local livery = require "art.mechs.livery"
 local monster = require "art.mechs.monster"
 local people = require "art.people"
+local palette = require "art.palette"
 local sounds = require "art.sounds"
+local vehicles = require "art.vehicles"
 
 local function playing(played) return anim.ClipPlayer { clips = { played } } end
 
 local function parading(form, position, yaw, played)
   return gallery.model(form, { position = position, rotation = { 0, yaw, 0 }, played and playing(played) or false })
+end
+
+--- The cars that may stand parked at the kerb behind the parade, by number.
+local PARKED_CARS = {
+  { "taxi" }, { "saloon", palette.coral }, { "van", palette.lilac }, { "hatchback", palette.sky },
+}
+
+--- A parked car, `number` of the four, at the kerb behind the parade.
+local function parked(name, number, position, yaw)
+  local spot = object { name = name, position = position, rotation = { 0, yaw, 0 } }
+  local fields = { num = number }
+  for index, car in ipairs(PARKED_CARS) do
+    local body = vehicles[car[1]] { color = car[2] }
+    fields["c" .. index] = ref(name .. "Car" .. index)
+    table.insert(spot, object { name = name .. "Car" .. index, shown = false, body.object })
+  end
+  table.insert(spot, acT_car(fields))
+  return spot
 end
 
 local dolly = clip.new {
@@ -36,6 +56,7 @@ return function()
     parading("car", { 3.6, 0, -1.5 }, -25), parading("tank", { -4.4, 0, -3 }, 25),
     parading("dino", { 2.8, 0, -8 }, -38, dinosaur.stand), parading("monster", { -3, 0, -9.5 }, 12, monster.idle),
     parading("flying_car", { -5, 6, -7 }, 30),
+    parked("ParkedLeft", 2, { -9, 0, -15 }, 80), parked("ParkedRight", 4, { 9.5, 0, -13 }, -100),
     effects.firework { position = { 6, 11, -14 }, scale = 1.6 },
     effects.firework { position = { -7, 13, -18 }, scale = 1.6, emitter = { delay = 0.45 } },
     effects.confetti { position = { 0, 1, -1 } },

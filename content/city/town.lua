@@ -12,13 +12,18 @@ local city = require("art.city").build {
   buildings = { tag = "Buildings" },
 }
 
+-- A robot that strays into the sea sinks out of the fight, back to its pool.
+for _, water in ipairs(city.water) do table.insert(water, RemoveTraffic { Robot = true }) end
+
 local town = { object = city.object, size = city.size, blocks = city.blocks, lanes = city.lanes, block = city.block }
 
 --- Above all roofs but those of the towers.
 town.CRUISING_HEIGHT = 30
 
 local COINS_IN_A_ROW, COIN_GAP = 3, 4
+local CASH = 100 -- Coins in a bundle of cash.
 local SUPPLY_NORTH_OF_FOUNTAIN = 11 -- Metres.
+local SUPPLY_FALL_HEIGHT, SUPPLY_FALL_SECONDS = 26, 1.8 -- Metres and seconds of the crate's fall.
 
 local function raised(position, height) return { position[1], position[2] + height, position[3] } end
 
@@ -80,6 +85,23 @@ local function coin_row(road)
   return row
 end
 
+local bundle = shapes.box { size = { 0.9, 0.3, 0.5 }, bevel = 0.04, color = palette.green, glow = 0.3 }
+local band = shapes.box { size = { 0.2, 0.32, 0.52 }, color = palette.yellow, glow = 0.5 }
+local cash_shadow = shapes.disc { radius = 0.6, color = palette.faded(palette.black, 0.3) }
+
+--- A bundle of cash on a road, which leaps up as the level begins and falls back to the street.
+local function cash(road)
+  return object {
+    name = "Cash", position = raised(road.center, 0.2), rotation = { 0, road.yaw, 0 },
+    physics.Body { mass = 1, frozenRotation = "All" }, physics.BoxCollider { size = { 0.9, 0.3, 0.5 } },
+    physics.SphereCollider { radius = 1.3, isTrigger = true },
+    audio.Source { playOnEnable = false }, CashPick { a = CASH, coin = sounds.coin },
+    spinning(shapes.group { bundle, band }),
+    model.part { name = "Shadow", mesh = cash_shadow, position = { 0, -0.14, 0 }, shadow = false },
+    effects.coin { shown = false },
+  }
+end
+
 local rocket_crate = shapes.group {
   shapes.box { size = { 1.1, 0.7, 1.1 }, bevel = 0.1, color = palette.purple, glow = 0.4 },
   shapes.group {
@@ -102,14 +124,20 @@ local function restocked(group)
   return object { name = "Restock", anim.ClipPlayer { clips = { blink } }, group }
 end
 
---- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play.
+--- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play. It falls from the sky, and
+--- its fall lets go of it once it has landed.
 local function supply_drop()
   local plaza = city.block(3, 3).center
   local spot = { plaza[1], plaza[2], plaza[3] + SUPPLY_NORTH_OF_FOUNTAIN }
+  local fall = clip.new {
+    name = "Fall", length = SUPPLY_FALL_SECONDS, events = { { SUPPLY_FALL_SECONDS, "closeAnimation" } },
+    { 0, { ["RocketCrate:position"] = raised(spot, SUPPLY_FALL_HEIGHT) } },
+    { SUPPLY_FALL_SECONDS, { ["RocketCrate:position"] = raised(spot, 1) }, "in" },
+  }
   return object {
-    name = "SupplyDrop", shown = false,
+    name = "SupplyDrop", shown = false, anim.ClipPlayer { clips = { fall } }, animationFalse {},
     pickup("RocketCrate", raised(spot, 1), { activeTime = 20 }, spinning(rocket_crate), sounds.power_up),
-    effects.dust { position = raised(spot, 0.2) },
+    effects.dust { position = raised(spot, 0.2), emitter = { delay = SUPPLY_FALL_SECONDS } },
   }
 end
 
@@ -122,6 +150,7 @@ function town.prizes()
       name = "Prizes",
       along_roads(3, 8, function(road) return hoop(road, 2.4) end),
       restocked(object { name = "Pickups", along_roads(1, 4, coin_row), along_roads(2, 6, gun_pickup) }),
+      along_roads(4, 9, cash),
     },
     object {
       name = "SkyHoops", shown = false,

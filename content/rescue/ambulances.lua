@@ -21,6 +21,7 @@ local ambulances = {}
 ambulances.DOOR = { -1.9, 1 }
 
 local DOOR_SWING = 110
+local CHASE_SPOT = { 0, 5.4, -10 } -- Where the driving camera starts when the ambulance is shown, as it follows it.
 local ROLLED_OUT, LOWERED = { 0, 0, -2.8 }, { 0, -0.92, -2.9 }
 
 --- A graph that plays `opening` while the flag is set and `closing` after it.
@@ -93,6 +94,7 @@ local function drivable(entry)
   local at_stretcher = ground.point("AtStretcher", { -1.25, -4.3 }, 90)
   local at_door = ground.point("AtDoor", ambulances.DOOR, 90)
   local arrow, beacons = rescuer.arrow(3.9, 1.9), lights()
+  local chase_spot = object { name = "ChaseSpot", position = CHASE_SPOT }
   local ambulance = car.drivable {
     name = entry.name, tag = "Vehicle", layer = "Vehicle", shown = false, model = vehicle,
     handling = car.handling.van, engine = sounds.engine_heavy,
@@ -100,11 +102,12 @@ local function drivable(entry)
       PlayerPoint = step_out, DoorPosition = { at_instruments, at_stretcher, at_door }, Straitcher = vehicle.stretcher,
       Patients = patients, AmbulanceObjects = stored, Arrow = arrow, lights = beacons, doors = vehicle.rear_doors,
     },
-    AssignMapTarget {}, FailCheck {},
+    AssignMapTarget {}, FailCheck {}, VehicleCamPos { cam = ref "VehicleCamera", camPos = chase_spot },
     -- The hospital sequence hides child 3, the lights; the rescuer hides child 13, the driver.
     step_out, arrow, at_instruments, beacons, at_stretcher, at_door, stored,
   }
   table.insert(ambulance, driver_of(vehicle))
+  table.insert(ambulance, chase_spot)
   return ambulance
 end
 

@@ -16,6 +16,8 @@ local routes = {}
 
 local CHEVRON_SPACING, COIN_SPACING = 9, 27
 local WALK = 16 -- Metres from the rescuer's start to the ambulance.
+local DOOR_RING_RADIUS, DOOR_RING_HEIGHT = 0.9, 1.8
+local DOOR_TRIGGER_HEIGHT = 3
 
 local chevron = shapes.face {
   { 0, 0, 0.2 }, { 0, 0, 1.1 }, { 1.1, 0, 0 }, { 1.1, 0, -0.9 }, twoSided = true, mirror = "x",
@@ -69,15 +71,22 @@ function routes.boarding(row)
     name = "Board", icon = "ambulance", text = "GET IN", sound = sounds.door_close,
     on_click = call(ref "BoardingDoor", "Level"),
   }
-  local on_map = object { name = "OnMap", shown = false, kits.MapMarker { icon = markers.icons.ambulance } }
+  -- Its icon comes onto the map once the map is up.
+  local on_map = object {
+    name = "OnMap", shown = false, kits.MapMarker { icon = markers.icons.ambulance, enabled = false }, MapCheck {},
+  }
   local parked = object {
     name = "Boarding", position = ground.position(start), rotation = { 0, start[3], 0 },
     ambulances.stand_in(),
     object {
       name = "BoardingDoor", tag = "Dummy", position = ground.position(ground.plus(ambulances.DOOR, { -0.3, 0 })),
-      physics.BoxCollider { size = { 2.4, 3, 2.4 }, center = { 0, 1.5, 0 }, isTrigger = true },
+      -- The trigger is the ring as drawn, so that a rescuer standing anywhere inside it is offered the door.
+      physics.CapsuleCollider {
+        radius = DOOR_RING_RADIUS, height = DOOR_TRIGGER_HEIGHT + 2 * DOOR_RING_RADIUS,
+        center = { 0, DOOR_TRIGGER_HEIGHT / 2, 0 }, isTrigger = true,
+      },
       Level_Deside { Parent = ref "Boarding", Map = on_map, Door_Open_Button = button },
-      markers.glow(0.9, 1.8, palette.cyan), on_map,
+      markers.glow(DOOR_RING_RADIUS, DOOR_RING_HEIGHT, palette.cyan), on_map,
     },
   }
   return { parked, kit.canvas { name = "DoorControls", order = 1, button } }

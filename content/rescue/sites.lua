@@ -16,7 +16,7 @@ local PICK_UP_LEAD = 12 -- Metres from the pick-up zone to the parking place.
 local SIDE_VIEW = 55 -- The rescuer works at this angle to the camera, so as not to hide the work.
 local CRUISING_SPEED, SPARE_SECONDS, WORK_ALLOWANCE = 8, 40, 1.6
 -- The share of that easy allowance that a game's first and last levels get: the clock tightens level by level.
-local FIRST_SHARE, LAST_SHARE = 1, 0.58
+local FIRST_SHARE, LAST_SHARE = 1, 0.56
 local ROUNDING = 5 -- Seconds.
 
 local function joined(...)

@@ -51,7 +51,7 @@ function loading.to_menu(name, next_scene, extras)
 end
 
 --- A strip that announces the interstitial at the end of an advert break, with the break `component` that shows it
---- (given `Break` here). The pair goes among a loading panel's extras.
+--- (given `Break` here); it goes with its panel. The pair goes among a loading panel's extras.
 function loading.advert_break(component)
   local notice = kit.panel {
     name = "AdvertBreak", shown = false, color = "glass", blocks = false, at = "top", offset = { 0, -76 },
@@ -59,7 +59,7 @@ function loading.advert_break(component)
     kit.text { text = "AN ADVERT FOLLOWS IN A MOMENT", font = 24, color = "text" },
   }
   component.Break, component.time = notice, BREAK_SECONDS
-  return { object { name = "Break", component }, notice }
+  return { object { name = "Break", component, Ondisableloadingnative { native = notice } }, notice }
 end
 
 --- The bar that opens a game, after an advert break in which its tip gives way to the advert. `look` has a title, a

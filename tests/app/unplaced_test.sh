@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$1/bin/playtest" --list-unplaced | sort >"$work/unplaced"
-sed -e 's/#.*//' "$explained" | awk 'NF { print $1 }' | sort >"$work/explained"
+sed -e 's/#.*//' "$explained" | awk 'NF { print $1 }' | sort -u >"$work/explained"
 
 # The source file that declares each class, to show where to look.
 declared_in() {

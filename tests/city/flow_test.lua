@@ -87,6 +87,10 @@ end
 assert(setting "TotalCoins" == balance + 700)
 wait(3.5)
 picture "finale"
+-- The cars parked behind the parade are each one of the four.
+for spot, number in pairs { ParkedLeft = 2, ParkedRight = 4 } do
+  for index = 1, 4 do assert(find(spot .. "/" .. spot .. "Car" .. index).shown == (index == number), spot) end
+end
 set_setting("TotalCoins", LARGEST_BALANCE - 5)
 press_in("VictoryPanel", "DoubleCoins")
 menus.watch_advert()

@@ -145,3 +145,65 @@ do -- The timed switches and the small helpers.
   wait(2)
   assert(near(lift:find("Load").position.y, 9) and lift:component("my_Fly_UD")._Active)
 end
+
+do -- A robot's wreck burns with a robot's flames and a boss's with a blaze, sheds one spread of scrap, and dies down
+  -- to smoke that stays where it fell after the wreck is gone.
+  for _, kind in ipairs { "Robot", "Boss" } do
+    local enemy = level.robot_ahead(game, 12)
+    if kind == "Boss" then
+      enemy = find "Raiders/Boss1"
+      enemy.position, enemy.shown = game.Spidy.position + game.Spidy.forward * 12, true
+    end
+    enemy:component("Enemy"):TakeHealth(1e6)
+    step(2)
+    local wreck = find(kind .. "Wreck(Clone)")
+    local flames, blaze = wreck:find "Burning/Flames", wreck:find "Burning/Blaze"
+    assert(flames.shown == (kind == "Robot") and blaze.shown == (kind == "Boss"), kind)
+    local scraps = 0
+    for index = 1, 3 do scraps = scraps + (wreck:find("Scrap" .. index).shown and 1 or 0) end
+    assert(scraps == 1, kind)
+    wait(2)
+    local smoke = find "Smouldering"
+    assert(smoke and smoke.shown and not wreck:find "Burning".shown, kind)
+    wait(1.5)
+    assert(not find(kind .. "Wreck(Clone)") and find "Smouldering", "the smoke outlasts the wreck")
+    wait(6)
+    assert(not find "Smouldering", "the smoke clears in the end")
+  end
+end
+
+do -- Cash on a road leaps up as the level begins and falls back to the street, where the hero takes it with its coins.
+  local bundle = find "Prizes/Cash"
+  local resting = bundle.position.y
+  assert(resting > 0 and resting < 0.6, "the cash lies on the street")
+  local earned = game.coinsEarned
+  game.Spidy.position = bundle.position + vec(0, 0.1, 0)
+  wait(1)
+  assert(not find "Prizes/Cash" or find("Prizes/Cash") ~= bundle, "the cash is taken")
+  assert(game.coinsEarned == earned + 100 and game.coinsText.text:find(tostring(game.coinsEarned)))
+end
+
+do -- A robot that strays into the sea sinks out of the fight, however far it is from the hero, and fails no level.
+  local sea = find "Water"
+  local robot = level.robot_ahead(game, 10)
+  robot:component("Enemy").maxDistanceLimit = 1e5
+  wait(0.5)
+  assert(robot.shown)
+  robot.position = sea.position + vec(0, 1, 0)
+  wait(0.5)
+  assert(not robot.shown and not game.FailPannel.shown)
+end
+
+do -- The thunder power's shot trembles while it lasts, and is still once it is over.
+  level.to_street(game)
+  wait(1)
+  tap "Power2"
+  local jolt, seen = find "ThunderCamera/Boom/Jolt", {}
+  for _ = 1, 60 do
+    step()
+    seen[tostring(jolt.shown)] = true
+  end
+  assert(seen["true"] and seen["false"], "the view trembles")
+  wait(4)
+  assert(not find("ThunderCamera").shown and not jolt.shown)
+end

@@ -34,6 +34,21 @@ TEST_F(BareLevel, GetsEachMissingPartOnceAndItsMusic) {
     EXPECT_EQ(named("Advice")->get<ui::Text>()->text, "Press any key to restart");
 }
 
+TEST_F(BareLevel, APressOnTheGameOverBlinksItsAdviceWhileTheLevelReloads) {
+    scenes::findFirst<UIManager>()->ShowMenu("GameOver");
+    stepFrames();
+    const Ref<ui::Text> advice = named("Advice")->get<ui::Text>();
+    input::postKey(input::Key::Enter, true);
+    int hiddenFrames = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        stepFrames();
+        if (!advice->enabled()) ++hiddenFrames;
+    }
+    input::postKey(input::Key::Enter, false);
+    EXPECT_GT(hiddenFrames, 5);
+    EXPECT_LT(hiddenFrames, 35);
+}
+
 TEST_F(BareLevel, AJoypadSteersAndPresses) {
     constexpr int kDefendButton = 9;
     InputManager::instance->inputType = INPUTTYPE::JOYPAD;

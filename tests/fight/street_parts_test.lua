@@ -27,7 +27,8 @@ local function the_bag_sways_and_slides_from_a_punch_and_the_row_shows_it()
   local before = bag.position
   tap "Punch"
   menus.wait_until(function() return (bag.position - before):length() > 0.05 end, 2, "the bag moved by the blow")
-  menus.wait_until(function() return math.abs((bag:find("Bag").local_rotation.z + 180) % 360 - 180) > 3 end, 1, "the bag swaying")
+  local function lean() return math.abs((bag:find("Bag").local_rotation.z + 180) % 360 - 180) end
+  menus.wait_until(function() return lean() > 3 end, 1, "the bag swaying")
   assert(#find("PressedActions").children >= 1, "the punch shows in the row of actions")
   picture "bag"
 end
@@ -42,6 +43,15 @@ local function a_shadow_lies_under_the_hero_and_shrinks_as_it_jumps()
   assert(math.abs(shadow.position.y - 0.02) < 0.01, "the shadow stays on the ground")
   assert(shadow.scale.x < standing * 0.9, "and grows smaller")
   assert(math.abs(shadow.position.x - fighter.hero().position.x) < 0.01)
+end
+
+local function a_thrown_web_sounds_as_it_leaves()
+  start { level = 1, powers = 2 }
+  wait(2)
+  tap "WebShot"
+  menus.wait_until(function() return #components "Throwstone" > 0 end, 2, "the web thrown")
+  local web = components("Throwstone")[1].object
+  assert(web.children[1] and web.children[1].name == "Web", "its sound goes along with it")
 end
 
 local function the_kicker_is_a_woman_by_her_body()
@@ -67,8 +77,27 @@ local function a_gunner_keeps_its_eyes_on_the_hero_while_its_body_turns()
   picture "gunner"
 end
 
+-- While the hips swing with its blows, the boss's chest and head bend toward the hero as far as they may.
+local function a_boss_bends_toward_the_hero()
+  start { level = 5 }
+  local bent, samples = 0, 0
+  fighter.fight(function()
+    local boss = find "Boss"
+    if not (boss and boss.active and not boss:component("EnemyAI").isDead) then return samples > 0 end
+    samples = samples + 1
+    local head, hips = boss:find "Model/Skeleton/Hips/Spine/Chest/Head", boss:find "Model/Skeleton/Hips"
+    local toward = (fighter.hero():find("SpiderChest").position - head.position):normalized()
+    if head.forward:dot(toward) > hips.forward:dot(toward) + 0.4 then bent = bent + 1 end
+    return false
+  end)
+  -- Its clips alone turn the head that far from the hips in about one moment in sixteen.
+  assert(bent > samples * 0.15, "the head turned well beyond the hips toward the hero, often")
+end
+
 the_level_opens_with_a_band_that_blinks_away()
 the_bag_sways_and_slides_from_a_punch_and_the_row_shows_it()
 a_shadow_lies_under_the_hero_and_shrinks_as_it_jumps()
+a_thrown_web_sounds_as_it_leaves()
 the_kicker_is_a_woman_by_her_body()
 a_gunner_keeps_its_eyes_on_the_hero_while_its_body_turns()
+a_boss_bends_toward_the_hero()

@@ -1,5 +1,5 @@
 -- On foot in the town, at 16:9, 4:3 and 21:9, every control that can be tapped lies on the screen and clear of every
--- other (the look pad lies under them all), and the rope buttons stand at the right edge, away from the middle of the view.
+-- other (the look pad lies under them all), and the rope buttons stand at the right edge, off the middle of the view.
 local player = require "lib.open_world_player"
 
 local SIZES = { { 1280, 720 }, { 960, 720 }, { 1680, 720 } }

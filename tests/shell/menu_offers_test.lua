@@ -11,6 +11,9 @@ menus.launch()
 do -- The multiplier that is lit when the player taps is the one paid, for an advert.
   set_setting("TotalCoins", 100)
   tap "Lucky"
+  step(2)
+  local factors = find("LuckyPanel/Window/Body/Factors").children
+  assert(factors[1].active and not factors[4].active, "the factors come up one after another")
   menus.wait_until(function() return can_tap "Collect3" end, 5, "x3 lit")
   tap "Collect3"
   assert(find("Waiting3").active and not find("LuckyPanel").active, "the x3 cover waits for the advert")

@@ -81,6 +81,21 @@ do -- The Transform suits stand before the monster and the robot car, which the 
   expect("monsteractive", 0)
 end
 
+do -- The fight's briefing is typed out, and ticked once it is all there; the rating plate has stepped aside.
+  assert(find("RateUs").active)
+  wait(20.5)
+  assert(not find("RateUs").active, "the rating plate steps aside after a while")
+  menus.choose_mode "fight"
+  local typed = find("FightPreview/Controls/Briefing/Typed"):component "ui.Text"
+  local whole = find("FightPreview/Controls/Briefing/Whole"):component "ui.Text"
+  assert(#typed.text < #whole.text and not find("FightPreview/Controls/Briefing/Read").active)
+  menus.wait_until(function() return typed.text == whole.text end, 10, "the whole briefing")
+  step(1)
+  assert(find("FightPreview/Controls/Briefing/Read").active)
+  tap "Back"
+  menus.wait_for_scene "Mode"
+end
+
 do -- The hero shop says whether the hero on show is a robot or a spider hero.
   menus.choose_mode "city_rescue"
   menus.choose_item(1, "Cars_Selection")

@@ -45,6 +45,9 @@ shot "main_menu"
 open("Settings", "settings")
 key "Escape"
 wait(0.5)
+open("Lucky", "lucky_multiplier")
+key "Escape"
+wait(0.5)
 open("Gift", "daily_reward")
 menus.tap "Claim"
 wait(1)
@@ -57,7 +60,10 @@ wait(0.5)
 open("Profile", "profile")
 key "Escape"
 wait(0.5)
-open("Exit", "exit")
+open("Exit", "exit_break", 1.2)
+menus.wait_until(function() return can_tap "Stay" end, 5, "the exit question")
+wait(0.5)
+shot "exit"
 tap "Stay"
 wait(0.5)
 menus.tap "FreeCoins"

@@ -69,12 +69,22 @@ local thunder_shot = clip.new {
   { 3, { Boom = { 14, 0, 0 }, ["Boom:offset"] = { 0, 0.6, -1.5 } } },
 }
 
+local JOLT = 0.06 -- Metres by which the view of the thunder shot trembles.
+local FRAMES_PER_JOLT = 2
+
+--- The shot of the thunder power, which trembles as the bolts strike where the device has the memory for it.
 local function thunder_camera()
   return object {
     name = "ThunderCamera", shown = false, anim.ClipPlayer { clips = { thunder_shot } },
+    my_Camera_Shake { ShakeR = ref "Jolt", timer = FRAMES_PER_JOLT },
     object {
       name = "Boom", position = { 0, 1.3, 0 },
       cameras.lens { position = { 0, 0, -5 }, cameras.clearance(ref "Boom", 0) },
+      -- Drawn over the lens every other moment, a little aside of it.
+      object {
+        name = "Jolt", shown = false, position = { JOLT, JOLT, -5 },
+        render.Camera { fieldOfView = 60, depth = 1, mask = { except = { "Minimap", "Preview" } } },
+      },
     },
   }
 end

@@ -142,7 +142,9 @@ function powers.strong.build(combat)
     State = combat, PowersPref = powers.strong.prefix,
     ThrowStoneBtn = ref "Boulder", PunchSingleBtn = ref "GroundPunch", ClapBtn = ref "ThunderClap",
     GThrowBtn = ref "Upheaval",
-    StoneToThrow = missile("Rock", parts.rock, "Swing", { ForceMultiply = 35, damage = damage(28, { knockDown = true }) }),
+    StoneToThrow = missile("Rock", parts.rock, "Swing", {
+      ForceMultiply = 35, damage = damage(28, { knockDown = true }),
+    }),
     PunchDamageProvider = template { name = "QuakeReach", layer = "Trigger",
       parts.sensor({ 3, 2, 7 }, { 0, 1, 0 }), TimeToLive { LifeTime = 0.3 },
       Throwstone { stop = true, damage = damage(20, { knockDown = true, isGroundAttack = true }) },

@@ -86,7 +86,7 @@ local stand = shapes.group { color = palette.steel,
   shapes.cylinder { radius = 0.05, height = 0.4, at = { 0, 0.25, 0 }, sides = 6 },
 }
 
---- A bag on a stand to try the blows on: it sways and slides back from each, and breaks no more than a wall does.
+--- A bag on a stand to try the blows on: it sways and slides back from each, puffs dust, and never breaks.
 function items.training_dummy(position)
   local puff = effects.dust { name = "Puff", position = { 0, 1, 0 }, scale = 0.5, emitter = { playOnEnable = false } }
   return object { name = "TrainingDummy", layer = "DestroyableObject", position = position,

@@ -2,8 +2,8 @@
 
 local challenge = require "fight.levels.challenge"
 local enemies = require "fight.fighters.enemies"
-local hud = require "fight.screens.hud"
 local environment = require "art.environment"
+local hud = require "fight.screens.hud"
 local items = require "fight.levels.items"
 local plans = require "fight.levels.plans"
 local scenery = require "fight.levels.settings"
@@ -38,11 +38,11 @@ local function wave(number, area, letters)
   return record, { gate, record.EnemyList }
 end
 
--- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
--- the place where its foes are met.
 local TRAINING_LEVEL = 1 -- where a bag stands by the start to try the blows on
 local DUMMY_PLACE = { 2.5, 0, -1.2 } -- behind the start, out of the way to the crates
 
+-- Each area ends with first aid, and every other one with a weapon too, in crates against the shop fronts and past
+-- the place where its foes are met.
 local function supplies(number, area)
   local entry = -(area - 1) * AREA
   return {

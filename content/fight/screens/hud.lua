@@ -96,8 +96,8 @@ end
 
 -- The last actions pressed, newest on the left, as the icons of content/templates/Icons.
 local function pressed_actions()
-  return kit.grid { name = "PressedActions", at = "top", offset = { 0, -140 }, size = { 6 * 52, 48 }, cell = { 48, 48 },
-    gap = 4, rows = 1,
+  return kit.grid { name = "PressedActions",
+    at = "bottom", offset = { -40, 140 }, size = { 6 * 52, 48 }, cell = { 48, 48 }, gap = 4, rows = 1,
     UIInputList { maxIconCount = 6 },
   }
 end
@@ -167,7 +167,9 @@ function hud.banner(number)
   local band = kit.image { name = "Band", color = "#060A18B0", size = { 2400, 150 },
     UISpriteFade { Delay = BANNER_SECONDS, fadeTime = 0.5, destroyAtFadeEnd = true },
   }
-  local level = kit.title { name = "BannerLevel", text = "LEVEL " .. number, font = 40, size = { 500, 50 }, offset = { 0, 34 } }
+  local level = kit.title { name = "BannerLevel",
+    text = "LEVEL " .. number, font = 40, size = { 500, 50 }, offset = { 0, 34 },
+  }
   local fight = kit.title { name = "BannerFight", text = "FIGHT!", font = 72, color = "coin", size = { 500, 84 },
     offset = { 0, -26 },
   }

@@ -13,6 +13,7 @@ local MULTIPLIERS = { -- each with the class that pays it and the operation of A
   { factor = 5, class = "xxxxxReward", mark = "xxxx_Reward", marker = "xxxx" },
 }
 local MARK_SECONDS = 0.45 -- that each multiplier stays lit
+local FACTOR_SECONDS = 0.15 -- between two factors coming up
 local LUCKY_SECONDS = 12 -- after which the lucky multiplier closes by itself
 local DOUBLING_SECONDS = 6 -- that the doubling offer after the gift stays up; its advert starts 1.2 s before the end
 local IDLE_PAY = 100
@@ -78,7 +79,11 @@ function offers.lucky()
     components = {
       Arrow2x(arrows), anim.Animator { graph = sweep }, Auto_Off { Code = ref "LuckyPanel", _Timer = LUCKY_SECONDS },
     },
-    kit.row { name = "Factors", gap = BADGE_GAP, offset = { 0, BADGE_HEIGHT }, factors },
+    -- The factors come up one after another as the panel opens.
+    kit.row {
+      name = "Factors", gap = BADGE_GAP, offset = { 0, BADGE_HEIGHT }, factors,
+      inapp_Sound { Sound = factors, wait = FACTOR_SECONDS },
+    },
     kit.paragraph {
       text = "Tap while your multiplier is lit. It multiplies your whole balance.", font = 26, color = "text",
       size = { 560, 70 }, offset = { 0, -10 },

@@ -7,6 +7,7 @@ local promotion = {}
 
 local BANNER = { 560, 96 }
 local GAME_ID = "com.torvane.mechshift" -- the game's own identifier in the store
+local RATING_SECONDS = 20 -- after which the request for a rating steps aside
 
 --- A banner that takes the modes in turn; a tap opens the page of the one on show. It shows when its parent does.
 function promotion.banner()
@@ -50,7 +51,7 @@ function promotion.icon(options)
   }
 end
 
---- A plate that asks for a rating and opens the game's own page in the store. Options: at, offset, picture.
+--- A plate that asks for a rating for a while and opens the game's own page in the store. Options: at, offset, picture.
 function promotion.rating(options)
   return kit.touch_area {
     name = "RateUs", size = { 330, 64 }, at = options.at, offset = options.offset,
@@ -59,6 +60,7 @@ function promotion.rating(options)
     kit.image { name = "Emblem", at = "left", offset = { 8, 0 }, size = 52, picture = options.picture,
       ADsIconswap { ID = GAME_ID } },
     kit.text { text = "ENJOYING IT? RATE US", font = 22, color = "text", inset = { 66, 0, 10, 0 } },
+    Just_Off { Timer = RATING_SECONDS, Close = ref "RateUs" },
   }
 end
 

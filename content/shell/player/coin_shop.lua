@@ -23,6 +23,7 @@ function coin_shop.button(options)
   return kit.icon_button {
     name = "CoinShop", icon = "plus", color = "reward", size = 64, round = true, at = options.at,
     offset = options.offset, on_click = show(ref "CoinShopPanel"),
+    sTc { Avaliabe = true },
   }
 end
 

@@ -67,7 +67,7 @@ function heroes.shop(on_select)
         kit.row { at = "bottom", offset = { 0, 128 }, dots },
         -- Says whether the hero on show is a robot or a spider hero.
         kit.image {
-          name = "Kind", at = "bottom", offset = { 0, 196 }, size = 56,
+          name = "Kind", at = "bottom", offset = { -232, 44 }, size = 52,
           RS_Tit { R = kit.icon_picture "android", S = kit.icon_picture "bug" },
         },
       },
@@ -75,14 +75,34 @@ function heroes.shop(on_select)
   }
 end
 
-local function briefing(mode, title, on_next, extras)
+local TYPING_SECONDS = 0.03 -- a letter of a typed briefing
+
+-- The mode's text, typed letter by letter when `typed`, with a tick once it is all there.
+local function about(mode, typed)
+  local inset = { 22, 74, 22, 16 }
+  if not typed then
+    return kit.paragraph { text = mode.about, color = "text", align = "left", valign = "top", inset = inset }
+  end
+  return {
+    kit.paragraph { name = "Whole", shown = false, text = mode.about, inset = inset },
+    kit.paragraph {
+      name = "Typed", color = "text", align = "left", valign = "top", inset = inset,
+      texttype { _Typing = mode.about, _Speed = TYPING_SECONDS, _Text_Typ = ref "Typed", _Text_Org = ref "Whole",
+        _Accept = ref "Read" },
+    },
+    kit.icon { name = "Read", icon = "check-circle", color = "reward", shown = false, at = "bottom_right",
+      offset = { -12, 12 }, size = 36 },
+  }
+end
+
+local function briefing(mode, title, on_next, extras, typed)
   return kit.canvas {
     name = "Controls", order = 1,
     common.top_bar { title = title, on_back = call(ref "Chooser", "S_Back") },
     kit.panel {
       name = "Briefing", at = "left", offset = { 24, 10 }, size = { 310, 240 }, enter = "left",
       kit.title { text = mode.title, font = 36, color = mode.color, align = "left", inset = { 22, 16, 22, 174 } },
-      kit.paragraph { text = mode.about, color = "text", align = "left", valign = "top", inset = { 22, 74, 22, 16 } },
+      about(mode, typed),
     },
     common.main_button { name = "Select", text = "NEXT", on_click = on_next },
     extras,
@@ -157,7 +177,7 @@ function heroes.fight(mode, on_next)
       stage.figure("spider_1", clips.guard, { at = { 0, -0.9 } }),
       stage.figure("strong_hero", clips.guard, { at = { 2.1, 0.6 }, yaw = 20, scale = 1.8 }),
     },
-    briefing(mode, "GET READY", on_next),
+    briefing(mode, "GET READY", on_next, nil, true),
   }
 end
 

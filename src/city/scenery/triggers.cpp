@@ -37,6 +37,11 @@ void CashPick::onTriggerEnter(physics::Collider& other) {
     show(object().child(kCashEffectChild));
     destroy(object(), kCashLinger);
     settings::setInt(kCashKey, settings::getInt(kCashKey) + a);
+    // The key is shown nowhere: in a level the cash is paid with its coins as well, or the pick-up would give nothing.
+    if (const Ref<GamePlayUIManagernew> game = GamePlayUIManagernew::gpuim_new) {
+        game->coinsEarned += a;
+        game->UpdateScore();
+    }
 }
 
 COMPONENT(playerTrigger, Component) { FIELDS(Clear_Area, bossText, ProjectileBullet, ProjectileKnife); }

@@ -26,7 +26,7 @@ void Level_Deside::onTriggerExit(physics::Collider& other) {
 void Level_Deside::Level() {
     val = settings::getInt(rescue::kStageKey);
     hide(Door_Open_Button);
-    sibling<physics::BoxCollider>()->setEnabled(false);
+    sibling<physics::CapsuleCollider>()->setEnabled(false);
     settings::setInt(rescue::kStageKey, rescue::kBoarded);
     // Hidden first, so that the real ambulance does not meet its stand-in in the step before that is gone.
     hide(Parent);

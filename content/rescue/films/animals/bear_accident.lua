@@ -8,11 +8,14 @@ local sounds = require "art.sounds"
 local things = require "rescue.films.kit.things"
 
 local IMPACT = 12.3
+local BEAR_PATH = { { -58, 0, 0 }, { 2.2, 0, 0 } }
 
 return function(emergency)
-  local bear = cast.animal(emergency.species, { at = { -58, 0 },
-    clips = { "run", "Death" },
-    moves = { { IMPACT, { 2.2, 0 }, "run" }, { IMPACT + 0.6, { 3, -2 }, "Death", face = 100, hop = 0.6 } },
+  -- It runs along its path until the pickup hits it at the path's end.
+  local bear = cast.animal(emergency.species, { name = "Bear", at = BEAR_PATH[1], face = 90, clips = { "run", "Death" },
+    kits.WaypointMover { points = BEAR_PATH, speed = (BEAR_PATH[2][1] - BEAR_PATH[1][1]) / IMPACT,
+      events = { { point = #BEAR_PATH, actions = call(ref "Bear", "Hit") } } },
+    BearAccident {},
   })
   local pickup = cast.vehicle("pickup", { name = "Pickup", color = palette.blue, driver = "man_4", at = { -2.6, 160 },
     moves = {

@@ -37,6 +37,8 @@ return function(emergency)
   local bear = cast.animal(emergency.species, { at = { -4.6, 2.6 }, face = 130, clips = CLIPS,
     moves = { { 2 }, { 3, { -3.6, 1.9 } }, { 4, { 0, 0 } }, { 8.5, face = 125 }, { 9, face = 160 }, { 21 },
       { 22, face = 100 } },
+    -- The poison slows it: it sways in its daze at half the pace.
+    AnimSpeedAdjustment { animName = "paralysed", animSpeed = 0.5 },
   })
   return {
     call = AttendCall_BeariLL,

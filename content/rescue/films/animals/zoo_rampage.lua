@@ -10,6 +10,8 @@ local sounds = require "art.sounds"
 local things = require "rescue.films.kit.things"
 local zoo = require "rescue.films.kit.zoo"
 
+local REARING = 37.5 -- when the elephant in the next pen rears up
+
 local CROCODILE = { 10, 0 }
 local BREAK = 16 -- the x of the elephant's fence
 local TIMBER = { height = 1.7, color = palette.bark }
@@ -54,9 +56,10 @@ return function(emergency)
   local resident = cast.animal(emergency.species,
     { name = "Resident", at = { 6.5, -1 }, moves = { { 22 }, { 30, CROCODILE, "Walk" } } })
   local grazer = cast.animal("zebra", { name = "Grazer", at = { -9, -7 }, face = 120, clips = { "Eat" } })
-  local calm = cast.animal("elephant", { at = { 25, 3 }, moves = {
-    { 26, "Eat", face = 230 }, { 33, { 21, 0 }, "Walk" }, { 37.5, "Roar", face = -90 }, { 39, { 18.3, 0 }, "Run" },
-  } })
+  -- It stops at the fence and rears up before it charges.
+  local calm = cast.animal("elephant", { name = "Calm", at = { 25, 3 }, clips = { "Eat", "Attack" }, moves = {
+    { 26, "Eat", face = 230 }, { 33, { 21, 0 }, "Walk" }, { REARING, face = -90 }, { 39, { 18.3, 0 }, "Run" },
+  }, Ele_Wait { Ele = ref "Calm", time_ = REARING } })
   local wild = cast.animal("elephant",
     { shown = false, at = { 18.3, 0 }, clips = { "Run", "Attack", "Run Attack" }, moves = {
     { 1.6, { 14.5, 0 } }, { 3.4, { 13.2, 0 }, "Walk" }, { 5, "Attack" }, { 5.2, "Idle" }, { 6.4, "Attack" },

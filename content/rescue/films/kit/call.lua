@@ -61,18 +61,20 @@ return function(film, order)
     { at = "top_left", offset = { 32, -90 }, size = { 860, 100 } })
   local second = speech("Second", "RESCUE", film.reply, "select",
     { at = "bottom_right", offset = { -32, 76 }, size = { 420, 168 } })
-  -- Hidden until it is answered, as some calls put the game speed back when they start.
-  local line = object { name = "PhoneCall", shown = false, film.call { First = first, Second = second } }
+  -- Hidden until it is answered, as some calls put the game speed back when they start. A film that carries its
+  -- own call gives how it is answered instead.
+  local line = film.call and object { name = "PhoneCall", shown = false, film.call { First = first, Second = second } }
+  local answer = film.answer or { show(line), call(line, "AttendCall") }
   local button = kit.main_button { name = "CallButton", text = "ANSWER", icon = "phone", color = "reward",
     shown = false,
     at = "bottom_right", offset = { -56, 110 }, size = { 280, 88 }, enter = "pop", pulse = true,
-    on_click = { show(line), call(line, "AttendCall"), hide(ref "CallButton") },
+    on_click = { answer, hide(ref "CallButton") },
     callS_On_Off {},
   }
   local hero = inset()
   return {
-    hero = hero, button = button,
-    objects = { station(), hero, line,
+    hero = hero, button = button, first = first, second = second,
+    objects = { station(), hero, line or false,
       kit.canvas { name = "CallCanvas", order = order, first, second, button } },
   }
 end

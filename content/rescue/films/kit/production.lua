@@ -50,18 +50,28 @@ local function letterbox(title)
   }
 end
 
---- A film has: set; director, its component; call, the constructor of its call component; report and reply, what is
---- said on the phone; caller, who reports; and extras as its list part. `fields` renames the director's two
---- fields for the rescuer and the button.
-return function(film, title)
-  local director, fields = film.director, film.fields or { "DoctorMan", "CallButton" }
-  local extras = { table.unpack(film) }
-  local phone = call_interface(film, CANVAS_ORDER + 1)
-  local cast = unplaced_objects(director, extras)
+--- Places the rescuer's inset, the button and the dialogue in the director's fields.
+local function connect(director, film, phone)
+  local fields = film.fields or { "DoctorMan", "CallButton" }
   -- One figure wears the chosen hero's look, as not every director makes the choice itself.
-  director.Robot, director.Spider = phone.hero, phone.hero
+  if film.rescuers ~= false then director.Robot, director.Spider = phone.hero, phone.hero end
   director[fields[1]], director[fields[2]] = phone.hero, phone.button
-  return object { name = "Film", shown = false, position = STUDIO,
-    director, film.set, extras, cast, letterbox(title), phone.objects,
+  if film.dialogue then director.First, director.Second = phone.first, phone.second end
+end
+
+--- A film has: set; director, its component; call, the constructor of its call component, or answer, what the
+--- button does when the director carries the call itself; report and reply, what is said on the phone; caller, who
+--- reports; and extras as its list part. `fields` renames the director's two fields for the rescuer and the button;
+--- `dialogue` gives the director the two dialogue panels; `rescuers = false` says it has no robot and spider. A
+--- film without a call leads into the next one: `phone = false`. `studio` moves the film from its place far from
+--- the levels.
+return function(film, title)
+  local director = film.director
+  local extras = { table.unpack(film) }
+  local phone = film.phone ~= false and call_interface(film, CANVAS_ORDER + 1)
+  local cast = unplaced_objects(director, extras)
+  if phone then connect(director, film, phone) end
+  return object { name = film.name or "Film", shown = false, position = film.studio or STUDIO,
+    director, film.set, extras, cast, letterbox(title), phone and phone.objects or false,
   }
 end

@@ -20,9 +20,9 @@ local function take(spec)
   }
 end
 
---- A bare camera object, hidden unless `shown`; the list part is its own.
+--- A bare camera object, hidden unless `shown`; the list part is its own. `over` lifts it over other shots.
 function shots.lens(spec)
-  local lens = render.Camera { depth = DEPTH, fieldOfView = spec.fov, viewport = spec.viewport }
+  local lens = render.Camera { depth = DEPTH + (spec.over or 0), fieldOfView = spec.fov, viewport = spec.viewport }
   return object {
     name = spec.name, tag = "MainCamera", shown = spec.shown or false, position = spec.position, lens,
     table.unpack(spec),
@@ -36,7 +36,7 @@ end
 function shots.camera(spec)
   local takes = {}
   for index, entry in ipairs(spec) do takes[index] = take(entry) end
-  return shots.lens { name = spec.name, shown = spec.shown, viewport = spec.viewport,
+  return shots.lens { name = spec.name, shown = spec.shown, viewport = spec.viewport, over = spec.over,
     StageShot { takes = takes, captionText = ref "Caption" },
   }
 end
