@@ -45,7 +45,7 @@ return scene {
   driving.managers(townsfolk.crowd),
   police(),
   story.objects(),
-  environment.outdoors { name = "AirLight", haze = { 170, 620 } },
+  environment.outdoors { name = "AirLight", haze = { 170, 620 }, chosen_sky = true },
   ground_light,
   town.object,
   drop.objects(),

@@ -61,8 +61,9 @@ local home = kit.group {
   offers.lucky_button { at = "left", offset = { 24, -110 } },
   network.state { offset = { -272, -40 } },
   kit.row {
-    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
+    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 14, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
+    small_button("Sky", "weather-partlycloudy", show(ref "SkyLoading")),
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
     small_button("Privacy", "shield", menu "Link_PP_With_Acc"),
@@ -199,5 +200,6 @@ return scene {
     exit_dialog, exit_break, event_dialog, event_cover, offers.lucky(), first_moment,
     offers.idle { at = "top_right", offset = { -24, -170 } },
   },
+  loading.to_menu("SkyLoading", "Sky"),
   leaving,
 }
