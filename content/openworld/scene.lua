@@ -13,6 +13,7 @@ local maps = require "openworld.maps"
 local music = require "art.music"
 local panels = require "openworld.ui.panels"
 local police = require "openworld.police"
+local practice = require "openworld.practice"
 local story = require "openworld.story"
 local town = require "openworld.town"
 local townsfolk = require "openworld.people"
@@ -44,6 +45,7 @@ return scene {
   controllers.objects(driving.callable),
   driving.managers(townsfolk.crowd),
   police(),
+  practice.bag(),
   story.objects(),
   environment.outdoors { name = "AirLight", haze = { 170, 620 }, chosen_sky = true },
   ground_light,

@@ -28,6 +28,9 @@ picture "skins"
 tap "SkinPanel/Window/Body/Row/Choice3"
 menus.watch_advert()
 assert(setting "Spider_Mat_Number" == 2)
+-- The button shows the suit worn, whose portrait keeps the choice a moment after it appears.
+wait(0.5)
+assert(find("Skins/Skin3").active and setting "Spider_Mat_Number" == 2)
 picture "new_skin"
 
 menus.tap "DoubleNow"

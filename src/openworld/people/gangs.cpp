@@ -45,6 +45,7 @@ void StreetGangs::onFrame() {
     if (!now || !_Player || !_Player->active() || members.empty()) return;
     forgetTheFallen();
     if (!missionUnderWay()) return slipAway();
+    standTo(true);
     const int mission = currentMission();
     if (now->boss && bossMember && mission_ != mission && !boss_) {
         mission_ = mission;
@@ -79,6 +80,7 @@ Ref<Object> StreetGangs::bring(const Ref<Object>& source, int health, const Stre
 }
 
 void StreetGangs::slipAway() {
+    standTo(false);
     const render::Frustum sight = post->view->frustum();
     const auto leaves = [&](const Ref<Object>& member) {
         if (sight.touches(member->position(), kPersonReach)) return false;
@@ -87,6 +89,14 @@ void StreetGangs::slipAway() {
     };
     std::erase_if(onStreet_, leaves);
     if (boss_ && leaves(boss_)) boss_ = nullptr;
+}
+
+void StreetGangs::standTo(bool fighting) {
+    const auto set = [fighting](const Ref<Object>& member) {
+        if (const Ref<kits::FighterBrain> mind = member->get<kits::FighterBrain>()) mind->setEnabled(fighting);
+    };
+    std::ranges::for_each(onStreet_, set);
+    if (boss_) set(boss_);
 }
 
 void StreetGangs::forgetTheFallen() {

@@ -5,8 +5,8 @@
 class PolicePost;
 
 /// The gangs that hold the streets while a mission is under way: they come round a corner out of the hero's sight and
-/// go for him at once. Between missions those out of his sight slip away. How many there are, how tough and how quick
-/// depends on the mission being played.
+/// go for him at once. Between missions they stand down, and those out of his sight slip away. How many there are, how
+/// tough and how quick depends on the mission being played.
 class StreetGangs : public Component {
 public:
     /// What the gangs are like in one mission.
@@ -43,6 +43,8 @@ private:
     Ref<Object> bring(const Ref<Object>& source, int health, const Strength& strength);
     void forgetTheFallen();
     void slipAway();
+    /// Sets their minds to fighting, or to standing still.
+    void standTo(bool fighting);
 
     List<Ref<Object>> onStreet_;
     Ref<Object> boss_;
