@@ -40,7 +40,9 @@ local function rocket(color)
     shapes.box { size = { 0.6, 0.03, 0.25 }, at = { 0, 0, -0.35 }, copies = 2, spin = { 0, 0, 90 }, color = color },
   }
   return {
-    model.part { name = "Rocket", mesh = mesh, shadow = false }, effects.jet { position = { 0, 0, -0.5 } },
+    -- The body rolls in flight while the missile itself steers.
+    model.part { name = "Rocket", mesh = mesh, shadow = false, RotateBullet {} },
+    effects.jet { position = { 0, 0, -0.5 } },
     trail(0.4, "#FFFFFFC0", 0.5), myAutoDestroy {},
   }
 end

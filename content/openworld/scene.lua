@@ -49,7 +49,7 @@ return scene {
   practice.bag(),
   bench.objects(),
   story.objects(),
-  environment.outdoors { name = "AirLight", haze = { 170, 620 } },
+  environment.outdoors { name = "AirLight", haze = { 170, 620 }, chosen_sky = true },
   ground_light,
   town.object,
   drop.objects(),

@@ -72,7 +72,7 @@ local ambulance_switch = object {
 
 local rescue_world = object {
   name = "RescueWorld", shown = false,
-  environment.outdoors { haze = { 90, 380 }, sun = { rotation = { 66, -60, 0 } } },
+  environment.outdoors { haze = { 90, 380 }, sun = { rotation = { 66, -60, 0 } }, chosen_sky = true },
   deferred.choice("Worlds", "Mode", { CITY, ANIMAL }, { all.city.world, all.animal.world }),
   ambulance_switch,
 }

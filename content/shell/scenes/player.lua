@@ -36,7 +36,11 @@ parts.P_Spi = shop.vehicles {
   on_select = call(ref "PuzzleCarShop", "Play_Btn"),
   extras = CheckForSelectionCar { Select = ref "PuzzleCarShop/Controls", Loading = parts.P_Load },
 }
-parts.R_Spi = heroes.shop(show(parts.R_Load))
+-- The rescuer's play button, too, hides the chooser behind the bar to the level screen.
+parts.R_Spi = heroes.shop(
+  call(ref "HeroShop", "Play_Btn"),
+  CheckForSelectionAmbo { Select = ref "HeroShop/Controls", Loading = parts.R_Load }
+)
 parts.S_Spi = heroes.suits("ShootPreview", modes.shoot, clips.guard, show(parts.S_Load))
 parts.T_Spi = heroes.suits("TransformPreview", modes.transform, clips.hover, show(parts.T_Load))
 parts.F_Spi = heroes.fight(modes.fight, show(parts.F_Load))
