@@ -67,6 +67,9 @@ do -- Settings and the profile.
   expect("Grafic", 2)
   key "Escape"
   tap "Profile"
+  assert(find("ProfileLoading").active and not find("ProfilePanel").active, "the profile card opens a moment's bar")
+  menus.wait_until(function() return can_tap "Female" end, 2, "the profile editor")
+  assert(not find("ProfileLoading").active, "the bar gives way to the editor")
   assert(not can_tap "Save")
   tap "Female"
   tap "NameInput"
@@ -74,6 +77,7 @@ do -- Settings and the profile.
   menus.tap "Save"
   assert(has_text "Ada" and find("Woman").active)
   tap "Profile"
+  menus.wait_until(function() return can_tap "Female" end, 2, "the profile editor")
   assert(find("Female/Chosen").active and not find("Male/Chosen").active, "the editor marks the stored gender")
   tap "NameInput"
   type_text "m"

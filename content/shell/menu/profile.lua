@@ -22,7 +22,7 @@ function profile.summary(options)
   end
   return kit.button {
     name = "Profile", color = "raised", size = { 270, 80 }, at = options.at, offset = options.offset,
-    on_click = show(ref "ProfilePanel"),
+    on_click = show(ref "ProfileLoading"),
     User_Info {
       MM = true, Bt_Mn = ref "Man", Bt_Fm = ref "Woman", Name = ref "Name", Gender = ref "Gender", Age = ref "Age",
     },

@@ -20,6 +20,7 @@ local vehicles = require "art.vehicles"
 local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
+local PROFILE_SPEED = 0.04 -- of 1 a frame
 local EXIT_BREAK_SECONDS = 1.5
 local WORLD_LOADING_SECONDS = 3
 local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
@@ -134,6 +135,12 @@ local leaving = loading.panel {
   fields = { Speed = LEAVING_SPEED, This_P = ref "Leaving", Next_P = exit_dialog },
 }
 
+-- A moment's bar on the way to the profile editor, which the profile card opens.
+local profile_loading = loading.panel {
+  name = "ProfileLoading", bar = Loading_Ads, title = "YOUR PROFILE", tips = loading.TIPS,
+  fields = { Speed = PROFILE_SPEED, This_P = ref "ProfileLoading", Next_P = ref "ProfilePanel" },
+}
+
 local event_dialog = kit.dialog {
   name = "TryThis", shown = false, title = "OPEN WORLD EVENT", color = "power", size = { 760, 460 },
   offset = { 0, -20 }, on_close = hide(ref "TryThis"),
@@ -212,4 +219,5 @@ return scene {
   },
   loading.to_menu("SkyLoading", "Sky"),
   leaving,
+  profile_loading,
 }
