@@ -15,7 +15,8 @@ private:
     DESCRIBED(DestroyThis);
 };
 
-/// Hides a rocket when it hits something, and leaves its first child, the trail, behind.
+/// Hides a rocket when it hits something. Its first child, the trail, stays where it was, stops smoking and goes
+/// once its smoke has faded, so that no part of the rocket is left behind.
 class RocketCollision : public Component, public physics::ContactListener {
 public:
     Ref<physics::Body> rb;
@@ -24,6 +25,7 @@ public:
 
 private:
     void onStart() override;
+    void releaseTrail(const Ref<Object>& trail);
 
     DESCRIBED(RocketCollision);
 };

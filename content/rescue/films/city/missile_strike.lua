@@ -15,10 +15,12 @@ local CRATERS = { { -4, 0, 5 }, { 4.5, 0, 6 }, { 3, 0, 14 }, { -9, 0, 2 } }
 local POLICE_SECONDS, POLICE_STOP = 15, 11
 
 local function missile()
+  -- The trail comes first: it stays in the air, fading, when the missile strikes.
   local rocket = template { name = "Missile",
-    physics.Body { useGravity = false, velocity = { 0, -8.8, 17 } }, audio.Source { clip = sounds.missile },
-    things.missile { scale = 1.6 }, effects.jet { position = { 0, 0, -1.2 }, scale = 2 },
+    physics.Body { useGravity = false, velocity = { 0, -8.8, 17 } }, physics.SphereCollider { radius = 0.6 },
+    audio.Source { clip = sounds.missile }, RocketCollision {},
     effects.dust_trail { position = { 0, 0, -1.5 }, scale = 2 },
+    things.missile { scale = 1.6 }, effects.jet { position = { 0, 0, -1.2 }, scale = 2 },
   }
   table.insert(rocket, cast.cues { { 3.2, hide(rocket) } })
   return rocket
