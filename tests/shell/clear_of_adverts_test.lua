@@ -22,6 +22,7 @@ message()
 keeps_clear("RewardMessage", { "Logo", "Balance", "FreeCoins" })
 
 tap "Settings"
+menus.wait_until(function() return can_tap "MusicOn" end, 2, "the settings")
 menus.wait_until(function() return screen_area "RectangleBanner(Clone)/Panel" ~= nil end, 5, "the medium rectangle")
 keeps_clear("RectangleBanner(Clone)/Panel", {
   "Tools/Settings", "Tools/Rate", "Tools/More", "Tools/Privacy", "Tools/Exit", "SettingsPanel/Window",

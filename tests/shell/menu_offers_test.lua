@@ -98,6 +98,6 @@ end
 
 do -- The settings name the time zone.
   tap "Settings"
-  assert(has_text "Time Zone Info")
+  menus.wait_until(function() return has_text "Time Zone Info" end, 2, "the settings")
   key "Escape"
 end

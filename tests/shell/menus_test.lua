@@ -59,7 +59,9 @@ end
 
 do -- Settings and the profile.
   tap "Settings"
-  tap "MusicOn"
+  assert(find("SettingsLoading").active and not find("SettingsPanel").active, "the settings open after a moment's bar")
+  menus.tap("MusicOn", 2)
+  assert(not find("SettingsLoading").active, "the bar gives way to the settings")
   tap "VibrationOff"
   tap "HIGH"
   assert(not component("Music_Click").object:component("audio.Source").enabled)

@@ -20,7 +20,7 @@ local vehicles = require "art.vehicles"
 local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
-local PROFILE_SPEED = 0.04 -- of 1 a frame
+local PANEL_SPEED = 0.04 -- of 1 a frame, of the bars before the profile and settings panels
 local EXIT_BREAK_SECONDS = 1.5
 local WORLD_LOADING_SECONDS = 3
 local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
@@ -64,7 +64,7 @@ local home = kit.group {
   network.state { offset = { -272, -40 } },
   kit.row {
     name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 14, enter = "bottom",
-    small_button("Settings", "settings", show(ref "SettingsPanel")),
+    small_button("Settings", "settings", show(ref "SettingsLoading")),
     small_button("Sky", "weather-partlycloudy", show(ref "SkyLoading")),
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
@@ -138,7 +138,13 @@ local leaving = loading.panel {
 -- A moment's bar on the way to the profile editor, which the profile card opens.
 local profile_loading = loading.panel {
   name = "ProfileLoading", bar = Loading_Ads, title = "YOUR PROFILE", tips = loading.TIPS,
-  fields = { Speed = PROFILE_SPEED, This_P = ref "ProfileLoading", Next_P = ref "ProfilePanel" },
+  fields = { Speed = PANEL_SPEED, This_P = ref "ProfileLoading", Next_P = ref "ProfilePanel" },
+}
+
+-- A moment's bar on the way to the settings, in which the settings' advert has time to load.
+local settings_loading = loading.panel {
+  name = "SettingsLoading", bar = Loading_Adsnew, title = "SETTINGS", tips = loading.TIPS,
+  fields = { Speed = PANEL_SPEED, This_P = ref "SettingsLoading", Next_P = ref "SettingsPanel" },
 }
 
 local event_dialog = kit.dialog {
@@ -220,4 +226,5 @@ return scene {
   loading.to_menu("SkyLoading", "Sky"),
   leaving,
   profile_loading,
+  settings_loading,
 }
