@@ -15,4 +15,5 @@ return {
   { "OpenWorld", "openworld.scene" },
   { "Fight", "fight.scene" },
   { "Films", "rescue.film_reel" },
+  { "Sky", "shell.scenes.sky" },
 }

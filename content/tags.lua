@@ -49,4 +49,5 @@ return {
   "DrivingCar",
   "DrivingCar2",
   "DrivingCar3",
+  "Dead",
 }

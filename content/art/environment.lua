@@ -22,6 +22,16 @@ environment.skies = {
   },
 }
 
+--- The skies of the sky shop's environments, the free one first.
+environment.SHOP_SKIES = { "day", "night" }
+
+-- The sky that the player chose in the sky shop, put over the scene's own.
+local function chosen_sky()
+  local skies = {}
+  for place, name in ipairs(environment.SHOP_SKIES) do skies[place] = environment.skies[name] end
+  return ChosenSky { Skies = skies }
+end
+
 -- A sun. Options: name, rotation (pitch and heading of its rays), color, intensity.
 function environment.sun(options)
   options = options or {}
@@ -33,7 +43,8 @@ function environment.sun(options)
 end
 
 -- Sky, haze and sun for a scene under the open sky.
--- Options: name, sky (a name in `skies`), haze = { start, end }, shadow_distance, sun (the options of `sun`).
+-- Options: name, sky (a name in `skies`), haze = { start, end }, shadow_distance, sun (the options of `sun`), and
+-- chosen_sky, true where the sky shop's choice holds over that sky.
 function environment.outdoors(options)
   options = options or {}
   local haze = options.haze or {}
@@ -46,6 +57,7 @@ function environment.outdoors(options)
       hazeEnd = haze[2],
       shadowDistance = options.shadow_distance,
     },
+    options.chosen_sky and chosen_sky(),
     environment.sun(options.sun),
   }
 end

@@ -123,7 +123,7 @@ local SMOKE_LINGERS = 6 -- Seconds that the smoke rises where a wreck fell; it s
 --- Torn plates thrown round a wreck: `count` of them, `reach` metres out, turned `spin` degrees one from the next.
 local function scrap(name, count, reach, spin)
   local plate = shapes.wedge {
-    size = { 0.7, 0.12, 0.55 }, at = { 0, 0.06, reach }, copies = count, spin = { 0, spin, 0 }, rough = 0.2,
+    size = { 0.36, 0.07, 0.3 }, at = { 0, 0.06, reach }, copies = count, spin = { 0, spin, 0 }, rough = 0.2,
     color = "#3A3640",
   }
   return model.part { name = name, mesh = plate, shown = false, shadow = false }
@@ -151,9 +151,10 @@ function blasts.wreck(name, shape, hull, extras, big)
       effects.fire { name = "Blaze", shown = false, scale = 2 },
     },
     effects.smoke {
-      name = "Smouldering", shown = false, position = hull.center, scale = big and 2.2 or 1.4, ParentNull {},
+      name = "Smouldering", shown = false, position = hull.center, ParentNull {},
+      emitter = { rate = big and 16 or 10, size = big and { 1.6, 2.4 } or { 1.1, 1.6 } },
     },
-    scrap("Scrap1", 3, 1.4, 120), scrap("Scrap2", 5, 1.8, 72), scrap("Scrap3", 7, 2.3, 51),
+    scrap("Scrap1", 3, 0.7, 120), scrap("Scrap2", 5, 0.9, 72), scrap("Scrap3", 7, 1.1, 51),
     extras or false,
   }
 end

@@ -25,7 +25,7 @@ local plaza = town.block(3, 3).center
 return scene {
   common.objects { music = music.city },
   controller(), offers.managers(),
-  environment.outdoors { haze = { 70, 260 }, shadow_distance = 55 },
+  environment.outdoors { haze = { 70, 260 }, shadow_distance = 55, chosen_sky = true },
   town.object, town.ground(), town.prizes(), roadside(), battle,
 
   hero.object(pooled_enemies), vehicles.car(), vehicles.tank(), vehicles.flying_car(), vehicles.helicopter(),

@@ -40,7 +40,9 @@ local function rocket(color)
     shapes.box { size = { 0.6, 0.03, 0.25 }, at = { 0, 0, -0.35 }, copies = 2, spin = { 0, 0, 90 }, color = color },
   }
   return {
-    model.part { name = "Rocket", mesh = mesh, shadow = false }, effects.jet { position = { 0, 0, -0.5 } },
+    -- The body rolls in flight while the missile itself steers.
+    model.part { name = "Rocket", mesh = mesh, shadow = false, RotateBullet {} },
+    effects.jet { position = { 0, 0, -0.5 } },
     trail(0.4, "#FFFFFFC0", 0.5), myAutoDestroy {},
   }
 end
@@ -54,6 +56,14 @@ shots.fireball = shot("Fireball", { 3, 2, 1 }, Bullet {}, streak(0.6, 2, "#FFC23
 
 shots.missile = shot("Missile", { 0.6, 0.6, 1 }, rocket(palette.orange),
   GuidedMissile { missileSpeed = 36, Acceleration = 14, turnSpeed = 260, DestroyParticles = blasts.shell })
+
+--- A glob of venom that the spider monster spits; `goodplyer` steers it to the nearest enemy.
+local venom = shapes.sphere { radius = 0.35, color = palette.lime, glow = 0.8 }
+shots.venom = shot("Venom", { 1.2, 1.2, 1.2 },
+  model.part { name = "Glob", mesh = venom, shadow = false }, trail(0.5, "#B8F050C0", 0.35), myAutoDestroy {},
+  GuidedMissile {
+    missileSpeed = 16, Acceleration = 10, HitTag = "Enemy", DamageTake = 400, DestroyParticles = blasts.laser_hit,
+  })
 
 local BOLT_LIFE = 0.75
 shots.hero_bolt = shot("HeroBolt", { 2.2, 5, 1 }, streak(0.15, 2, palette.yellow),

@@ -23,6 +23,7 @@ town.CRUISING_HEIGHT = 30
 local COINS_IN_A_ROW, COIN_GAP = 3, 4
 local CASH = 100 -- Coins in a bundle of cash.
 local SUPPLY_NORTH_OF_FOUNTAIN = 11 -- Metres.
+local SUPPLY_FALL_HEIGHT, SUPPLY_FALL_SECONDS = 26, 1.8 -- Metres and seconds of the crate's fall.
 
 local function raised(position, height) return { position[1], position[2] + height, position[3] } end
 
@@ -123,14 +124,20 @@ local function restocked(group)
   return object { name = "Restock", anim.ClipPlayer { clips = { blink } }, group }
 end
 
---- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play.
+--- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play. It falls from the sky, and
+--- its fall lets go of it once it has landed.
 local function supply_drop()
   local plaza = city.block(3, 3).center
   local spot = { plaza[1], plaza[2], plaza[3] + SUPPLY_NORTH_OF_FOUNTAIN }
+  local fall = clip.new {
+    name = "Fall", length = SUPPLY_FALL_SECONDS, events = { { SUPPLY_FALL_SECONDS, "closeAnimation" } },
+    { 0, { ["RocketCrate:position"] = raised(spot, SUPPLY_FALL_HEIGHT) } },
+    { SUPPLY_FALL_SECONDS, { ["RocketCrate:position"] = raised(spot, 1) }, "in" },
+  }
   return object {
-    name = "SupplyDrop", shown = false,
+    name = "SupplyDrop", shown = false, anim.ClipPlayer { clips = { fall } }, animationFalse {},
     pickup("RocketCrate", raised(spot, 1), { activeTime = 20 }, spinning(rocket_crate), sounds.power_up),
-    effects.dust { position = raised(spot, 0.2) },
+    effects.dust { position = raised(spot, 0.2), emitter = { delay = SUPPLY_FALL_SECONDS } },
   }
 end
 

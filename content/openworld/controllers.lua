@@ -1,5 +1,6 @@
 -- The scene's managers, with everything that they switch.
 local drop = require "openworld.drop"
+local gangs = require "openworld.gangs"
 local loot = require "openworld.loot"
 local maps = require "openworld.maps"
 local places = require "openworld.places"
@@ -95,7 +96,7 @@ local function maps_and_dials()
   }
 end
 
---- The game proper, which the jump shows. The city game may have stored any of three bodies; here they are one.
+--- The game proper, which the jump shows, and the gangs with it. The city game may have stored any of three bodies; here they are one.
 local function game()
   return object {
     name = "Game", shown = false,
@@ -108,6 +109,7 @@ local function game()
       Drop_Path = ref "JumpZones", Reward = ref "RewardCover",
     },
     TPC_Hide { Obj = { ref "DepartingAircraft" }, Show = true },
+    gangs(),
   }
 end
 

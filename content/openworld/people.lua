@@ -105,6 +105,13 @@ for _, look in ipairs { "man_1", "man_2", "man_3", "man_4", "man_5", "woman_1", 
   table.insert(townsfolk.crowd, person(look, "Human"))
 end
 
+--- The street gangs, taken in turn, and their boss. They start fighting as they come.
+townsfolk.gang = {
+  person("thug_1", "Human_Fight"), person("thug_2", "Human_Pistol"), person("thug_4", "Human_Sword"),
+  person("thug_3", "Human_Pistol"),
+}
+townsfolk.gang_boss = person("brute", "Human_Boss")
+
 --- Rides with the police car, hidden until he gets out.
 townsfolk.officer = person("police", "Police_Come")
 townsfolk.officer.shown = false

@@ -18,6 +18,8 @@ places.vehicle_call = on_street(0, -16, 0.85)
 places.parked_car = on_street(16, -3, 0.85)
 places.parked_bike = on_street(16, 4, 0.85)
 places.parked_spare = on_street(16, 11, 0.85)
+places.practice_bag = on_street(-8, -14)
+places.bench = on_street(-11, -9)
 
 places.raid = {
   route = { on_street(27, -27), on_street(27, 27), on_street(-2, 27) },

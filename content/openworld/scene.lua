@@ -1,4 +1,5 @@
 -- The open world. The managers come first, as all else reads them when it is enabled.
+local bench = require "openworld.bench"
 local body = require "openworld.hero.body"
 local chats = require "openworld.ui.chats"
 local common = require "shell.common"
@@ -13,6 +14,7 @@ local maps = require "openworld.maps"
 local music = require "art.music"
 local panels = require "openworld.ui.panels"
 local police = require "openworld.police"
+local practice = require "openworld.practice"
 local story = require "openworld.story"
 local town = require "openworld.town"
 local townsfolk = require "openworld.people"
@@ -44,8 +46,10 @@ return scene {
   controllers.objects(driving.callable),
   driving.managers(townsfolk.crowd),
   police(),
+  practice.bag(),
+  bench.objects(),
   story.objects(),
-  environment.outdoors { name = "AirLight", haze = { 170, 620 } },
+  environment.outdoors { name = "AirLight", haze = { 170, 620 }, chosen_sky = true },
   ground_light,
   town.object,
   drop.objects(),

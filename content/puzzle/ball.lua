@@ -16,10 +16,13 @@ local function burst(name, count, speed)
   })
 end
 
-return template { name = "Ball",
+-- Its 3D trigger, as "Player", turns the stars it meets into sparkles.
+return template { name = "Ball", tag = "Player",
   render.Sprite { pixelsPerUnit = 165, sortingOrder = ORDER },
   physics2d.CircleCollider { radius = 0.2, isTrigger = true },
   physics2d.Body { kinematic = true },
+  physics.SphereCollider { radius = 0.2, isTrigger = true },
+  physics.Body { kinematic = true },
   Ball { org = pictures.balls, Horn = ref "Horn", Race = ref "Race", Win = ref "Win" },
   object { name = "Halo", shown = false,
     render.Sprite { picture = pictures.glow, color = "#FFFFFF90", sortingOrder = ORDER - 1 },

@@ -24,14 +24,27 @@ local function connection_points(sides)
   return points
 end
 
+--- A star on a tile: what the ball counts as it rolls over, its picture, and the sparkles that take the picture's
+--- place when the ball's 3D trigger meets it.
 local function star()
-  return object { name = "Star", tag = "star-collectable",
-    render.Sprite { picture = pictures.star, pixelsPerUnit = 230, sortingOrder = ORDER.star },
-    physics2d.CircleCollider { radius = 0.2, isTrigger = true },
-    kits.Tween {
-      property = "Scale", from = { 1, 1, 1 }, to = { 1.12, 1.12, 1 },
-      duration = 0.7, style = "PingPong", ease = "InOutSine",
+  local sparkles = object { name = "StarSparkles", shown = false,
+    render.Particles {
+      loop = false, rate = 0, burst = 24, speed = { 1, 2.5 }, drag = 2, lifetime = 0.7, size = { 0.15, 0.35 },
+      look = "Star", spin = 200, spread = 180, additive = true, palette = { "#FFD23F", "#FFFFFF" },
+      sortingOrder = ORDER.star,
     },
+  }
+  return {
+    object { name = "Star", tag = "star-collectable", physics2d.CircleCollider { radius = 0.2, isTrigger = true } },
+    object { name = "StarPicture",
+      render.Sprite { picture = pictures.star, pixelsPerUnit = 230, sortingOrder = ORDER.star },
+      physics.SphereCollider { radius = 0.2, isTrigger = true }, particleScript { particle = sparkles },
+      kits.Tween {
+        property = "Scale", from = { 1, 1, 1 }, to = { 1.12, 1.12, 1 },
+        duration = 0.7, style = "PingPong", ease = "InOutSine",
+      },
+    },
+    sparkles,
   }
 end
 

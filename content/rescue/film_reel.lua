@@ -1,5 +1,5 @@
 --- The film theatre: five programmes that play outside the levels, of which the stored choice plays. The arrows
---- store another choice and load the theatre again.
+--- store another choice and load the theatre again; the back button returns to the level screen.
 local deferred = require "rescue.deferred"
 local environment = require "art.environment"
 local kit = require "ui.kit"
@@ -11,7 +11,9 @@ local function programme(name, builder, argument)
 end
 
 local function arrows(viewer)
-  return kit.canvas { name = "Programmes", order = 30,
+  local to_levels = object { name = "ToLevels", shown = false, Load_Text { _Next = "Level" } }
+  return kit.canvas { name = "Programmes", order = 30, to_levels,
+    kit.back_button { at = "top_left", offset = { 24, -96 }, on_click = call(to_levels, "call") },
     kit.icon_button { name = "Previous", icon = "chevron-left", at = "left", offset = { 24, 0 },
       on_click = call(viewer, "Previous") },
     kit.icon_button { name = "Next", icon = "chevron-right", at = "right", offset = { -24, 0 },

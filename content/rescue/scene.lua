@@ -32,7 +32,14 @@ local function chase_camera(name, chase)
   return camera
 end
 local vehicle_camera = chase_camera("VehicleCamera", { distance = 10, height = 5.4, lookHeight = 3 })
-local flying_camera = chase_camera("FlyingCamera", { target = flyer, distance = 12, height = 5.6, lookHeight = 3 })
+
+--- The flying ambulance's two views, behind it and high above it, one shown at a time.
+local function flying_view()
+  local behind = chase_camera("Behind", { target = flyer, distance = 12, height = 5.6, lookHeight = 3 })
+  local above = chase_camera("Above", { target = flyer, distance = 24, height = 15, lookHeight = 1 })
+  return object { name = "FlyingCamera", shown = false, kits.FlightView { cameras = { behind, above } }, behind, above }
+end
+local flying_camera = flying_view()
 
 -- The interface.
 
@@ -65,7 +72,7 @@ local ambulance_switch = object {
 
 local rescue_world = object {
   name = "RescueWorld", shown = false,
-  environment.outdoors { haze = { 90, 380 }, sun = { rotation = { 66, -60, 0 } } },
+  environment.outdoors { haze = { 90, 380 }, sun = { rotation = { 66, -60, 0 } }, chosen_sky = true },
   deferred.choice("Worlds", "Mode", { CITY, ANIMAL }, { all.city.world, all.animal.world }),
   ambulance_switch,
 }

@@ -23,11 +23,15 @@ local function board(mode, content, options)
   }
 end
 
--- A page of `parts` under its top bar; an `above` goes over all of it.
+-- A page of `parts` under its top bar, with the bottom banner below it; an `above` goes over all of it. Going back
+-- shows an interstitial.
 local function page(name, parts, title, above)
   return kit.group {
     name = name, shown = false, parts,
-    common.top_bar { title = title or "CHOOSE A LEVEL", on_back = level_screen "S_Back" },
+    ADs_Ban_Call { Bottom = true },
+    common.top_bar {
+      title = title or "CHOOSE A LEVEL", on_back = { call(ref "LevelAdverts", "showAD"), level_screen "S_Back" },
+    },
     common.doubling_button(level_screen "Get_Coins"),
     above,
   }
@@ -151,7 +155,12 @@ function pages.rescue(name)
     boards[game] = board(mode, kit.grid { cell = { 148, 148 }, gap = 28, columns = 5, cells }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
+  -- The rescue's film theatre, beside the doubling button.
+  local to_films = object { name = "ToFilms", shown = false, Load_Text { _Next = "Films" } }
+  local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
+    at = "bottom_left", offset = { 294, 28 }, on_click = call(to_films, "call") }
   return page(name, {
+    to_films, films,
     LevelSelection {
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],

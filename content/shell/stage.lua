@@ -65,6 +65,7 @@ function stage.set(options)
     object {
       name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
       render.Camera { fieldOfView = 42 },
+      audio.Listener {}, -- the menus are heard from where they are seen
       options.circling and SelectionCam { target = ref "Centre", speed = options.circling },
     },
     object { name = "Centre", position = { 0, 1.2, 0 } },

@@ -114,6 +114,7 @@ function open_world.controller_fields(hero, fields)
 end
 
 --- The rig "HeroCamera" > "CameraPivot" > "HeroLens", and the marker "RopeEnd"; both belong at the top of the scene.
+--- The game is heard at the pivot: from the hero's head, facing the way the player looks.
 --- Options: position, yaw, and `camera` (fields of the camera). The list part goes on the lens.
 function open_world.camera(options)
   local lens = object {
@@ -128,7 +129,7 @@ function open_world.camera(options)
         m_MoveSpeed = 14, m_TurnSpeed = 2.2, m_TurnSmoothing = TURN_SMOOTHING, m_TiltMax = TILT_DOWN,
         m_TiltMin = TILT_UP, m_LookAngle = options.yaw, walls = parts.ground,
       },
-      object { name = "CameraPivot", position = { 0, 1.6, 0 }, lens },
+      object { name = "CameraPivot", position = { 0, 1.6, 0 }, lens, audio.Listener {} }, -- The ears, at his head.
     },
     object { name = "RopeEnd", position = options.position },
   }

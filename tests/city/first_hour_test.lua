@@ -83,9 +83,19 @@ do -- The hero's camera keeps out of a tree's leaves as it keeps out of walls, h
   assert(not deepest, "the camera went into the leaves of the tree at " .. tostring(tree.position))
 end
 
-do -- Some seconds into play a rocket crate drops on the plaza.
+do -- Some seconds into play a rocket crate falls from the sky onto the plaza, and stays where it lands.
   level.play(8)
   local drop, played = find "SupplyDrop", now()
   menus.wait_until(function() return drop.shown end, 11, "the supply drop")
   assert(now() - played >= 2, "the crate comes some seconds into play")
+  local crate = find "SupplyDrop/RocketCrate"
+  step(2)
+  local high = crate.position.y
+  wait(2)
+  local landed = crate.position.y
+  assert(high > landed + 15 and not drop:component("anim.ClipPlayer").enabled, "the crate falls, then is let go")
+  local moved = crate.position + vec(3, 0, 0)
+  crate.position = moved
+  step(2)
+  assert((crate.position - moved):length() < 0.01, "the ended fall holds the crate no more")
 end

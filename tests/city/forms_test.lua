@@ -9,8 +9,8 @@ local hero = game.Spidy
 local CYCLE = {
   { "ToCar", "CarRun", 250, { "Fire" } },
   { "ToTank", "Tank", 250, { "Fire", "Guns" } },
-  { "ToDino", "Dino", 250, { "Fire", "Breath", "Stomp" } },
-  { "ToMonster", "Makkdi", 500, { "Fire" } },
+  { "ToDino", "Dino", 250, { "Fire", "Breath", "Stomp", "Rage" } },
+  { "ToMonster", "Makkdi", 500, { "Fire", "Spit" } },
   { "ToFlyingCar", "CarFly", 500, { "Fire", "Missile" } },
   { "ToHero", "Spidy", 250, { "Fire" } },
 }
@@ -42,6 +42,8 @@ for _, entry in ipairs(CYCLE) do
   level.to_street(game)
   for _, weapon in ipairs(weapons) do
     local score, target = game.score, target_ahead()
+    -- The venom homes in on a robot off to one side, over the street.
+    if weapon == "Spit" then target.position = target.position + form.forward * 5 + form.right * 6 end
     city.hold(weapon, true)
     wait_until(function() return not target.shown end, 4, name .. " to kill by " .. weapon)
     city.let_go()

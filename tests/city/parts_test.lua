@@ -72,6 +72,12 @@ do -- A rocket crate arms the car for a while.
   game.Vehicle.position = find("RocketCrate").position:flat()
   wait(0.5)
   assert(can_tap "CarRunControls/Missile")
+  -- Its missiles roll in flight.
+  tap "CarRunControls/Missile"
+  local body = wait_until(function() return find "Missile(Clone)/Rocket" end, 2, "a missile")
+  local roll = body.local_rotation.z
+  step(1)
+  assert(body.local_rotation.z ~= roll, "the missile's body rolls")
   game.Vehicle.position = vec(-30, 0, -25)
   wait(16)
   assert(not can_tap "CarRunControls/Missile")

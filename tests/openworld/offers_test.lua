@@ -28,6 +28,9 @@ picture "skins"
 tap "SkinPanel/Window/Body/Row/Choice3"
 menus.watch_advert()
 assert(setting "Spider_Mat_Number" == 2)
+-- The button shows the suit worn, whose portrait keeps the choice a moment after it appears.
+wait(0.5)
+assert(find("Skins/Skin3").active and setting "Spider_Mat_Number" == 2)
 picture "new_skin"
 
 menus.tap "DoubleNow"
@@ -51,6 +54,13 @@ for choice = 1, 2 do
   assert(call.xXx_T and not (called and called.exists), "a call does not replace the last vehicle")
   called = call.xXx_T
 end
+-- A called car wears one coat on its body and on both doors' panels.
+local function coat(part, slot)
+  return component("render.MeshRenderer", called:find(part)).materials[slot + 1]
+end
+local body_coat = coat("Body", 0)
+assert(body_coat and coat("Door", 2) == body_coat and coat("DoorRight", 2) == body_coat,
+  "the car's doors are not in its coat")
 
 -- He points the laser at nobody, lest the police come.
 component("TPC_Obj").m_Lazer_Dammage = 0

@@ -90,12 +90,26 @@ local function stunt()
   end
 end
 
--- The hero's main attack is a punch, so he walks up to the one he turns to.
+-- The story's marked places, shown by their beacons wherever they are, and the prompt that starts the raid.
+local BEACONS = { "RaidStart", "RaidMiddle", "RaidEnd", "BabyPickUp", "BabyDropOff" }
+local STORY_PROMPTS = { "StartRaid", "TakeBaby" }
+
+local function marked_beacon()
+  for _, name in ipairs(BEACONS) do
+    local beacon = find(name)
+    if beacon and beacon.active then return beacon end
+  end
+end
+
+-- The hero's main attack is a punch, so he walks up to the one he turns to, or else follows the story's beacon.
 local function open_world()
   return function()
-    local victim = sight.nearest(town.rig, town.hero, tagged "Human")
-    if victim and town.distance_to(victim.position) > PUNCH_REACH then
-      town.steer((victim.position - town.hero.position):heading())
+    for _, prompt in ipairs(STORY_PROMPTS) do
+      if can_tap(prompt) then return tap(prompt) end
+    end
+    local target = sight.nearest(town.rig, town.hero, tagged "Human") or marked_beacon()
+    if target and town.distance_to(target.position) > PUNCH_REACH then
+      town.steer((target.position - town.hero.position):heading())
     elseif can_tap(town.stick) then
       town.halt()
     end

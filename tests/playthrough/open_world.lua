@@ -48,7 +48,7 @@ end
 
 local function phone_mission()
   assert(has_text("Level:_ " .. level - 2) and has_text " Wait For Mission Call..! ")
-  player.answer_phone()
+  player.answer_phone(player.fend_off)
   assert(has_text("0 / " .. level - 1))
   player.win_phone_mission()
   assert(has_text " Congratuation ")
@@ -61,7 +61,7 @@ local function next_call()
   assert(setting "Game_Mission_Level" == number)
   wait(2)
   assert(player.hero.active and has_text("Level:_ " .. number + 1), "the next mission does not start in place")
-  player.answer_phone()
+  player.answer_phone(player.fend_off)
 end
 
 player.start(level)

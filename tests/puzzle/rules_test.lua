@@ -121,6 +121,20 @@ local function packs_record_stars_and_open_the_next()
   assert(setting "LP_level_pack_1completed" == 1 and setting "LP_level_pack_2" == 1)
 end
 
+local function the_stars_it_takes_turn_to_sparkles()
+  local controller = open(1)
+  player.win()
+  local sparkling = 0
+  for _, particles in ipairs(components("render.Particles", nil, true)) do
+    local sparkles = particles.object
+    if sparkles.name == "StarSparkles" and sparkles.active then
+      sparkling = sparkling + 1
+      assert(not sparkles.parent:find("StarPicture").active, "a star shows beside its sparkles")
+    end
+  end
+  assert(controller.stars > 0 and sparkling == controller.stars, sparkling .. " stars sparkle, not " .. controller.stars)
+end
+
 local function the_offer_doubles_the_balance_at_the_grant()
   local menus = require "lib.menus"
   restart()
@@ -140,4 +154,5 @@ help_sound_and_sharing()
 dialogs()
 a_stored_level_beyond_the_last_plays_the_last()
 packs_record_stars_and_open_the_next()
+the_stars_it_takes_turn_to_sparkles()
 the_offer_doubles_the_balance_at_the_grant()

@@ -154,6 +154,14 @@ local function the_viewer_pages_within_its_five_films()
   assert(find("cutScenes1").shown and time_scale() == 2)
   for _ = 1, 6 do press "Next" end
   assert(setting "CutScenes" == 4 and find("cutScenes5").shown and not find("cutScenes1").shown)
+  -- A stored choice out of bounds shows the nearest film, and the buttons page on from there.
+  for stored, shown in pairs { [-7] = 1, [99] = 5 } do
+    set_setting("CutScenes", stored)
+    on_stage 'stage.film(ForCutScenes, "cutScenes*5")'
+    assert(find("cutScenes" .. shown).shown, "stored " .. stored)
+  end
+  press "Previous"
+  assert(setting "CutScenes" == 3)
 end
 
 local function the_handler_plays_its_films_in_a_cycle()

@@ -1,5 +1,7 @@
--- The film theatre: its arrows choose a programme, the truck attack's three films hand over to each other and to
--- their call, and a reel moves on to the next level's film.
+-- The film theatre: the rescue's level screen opens it, its arrows choose a programme, the truck attack's three
+-- films hand over to each other and to their call, and a reel moves on to the next level's film.
+
+local menus = require "lib.menus"
 
 local PROGRAMMES = { [0] = "TruckAttack", "LostFawn", "FireRetake", "CityReel", "AnimalReel" }
 local REEL_SECONDS = 24
@@ -86,6 +88,24 @@ local function a_reel_moves_on_to_the_next_film()
   assert(#components "NextCutScene" == 1, "one film at a time")
 end
 
+local function the_level_screen_opens_the_theatre_and_its_back_button_returns()
+  restart()
+  menus.set_progress("city_rescue", {})
+  menus.launch()
+  tap "Play"
+  menus.wait_for_scene "Mode"
+  menus.choose_mode "city_rescue"
+  menus.choose_player("city_rescue", {})
+  menus.tap "Films"
+  menus.wait_for_scene "Films"
+  step(2)
+  assert(playing() == 0, "the first programme plays")
+  menus.tap "Back"
+  menus.wait_for_scene "Level"
+end
+
+the_level_screen_opens_the_theatre_and_its_back_button_returns()
 the_arrows_step_through_the_programmes_and_stop_at_the_ends()
 the_truck_attack_hands_over_to_its_call()
 a_reel_moves_on_to_the_next_film()
+

@@ -53,3 +53,23 @@ local last = corners[#corners - 1]
 rescue.drive(site.way_out, function() return (last.position - manager.Ambulance.position):flat():length() < 8 end)
 step(2)
 assert(apart(arrow.object.forward:heading(), heading_to(goal)) < 10, "on the last leg the arrow leads to the casualty")
+
+-- The compass on the driving screen stands the casualty at its bearing from the ambulance, and keeps it there while the
+-- ambulance turns.
+local compass = find "Minimap/Compass"
+local half_span = compass:component("kits::Compass").span / 2
+local function casualty_on_compass()
+  local bearing = (heading_to(goal) - manager.Ambulance.forward:heading() + 180) % 360 - 180
+  local strip = screen_area(compass)
+  local expected = (strip.left + strip.right) / 2 + bearing / half_span * (strip.right - strip.left) / 2
+  for _, icon in ipairs(compass.children) do
+    local area = icon.name ~= "Ahead" and icon.active and screen_area(icon)
+    if area and math.abs((area.left + area.right) / 2 - expected) < 6 then return bearing end
+  end
+  error(("no icon on the compass at the casualty's bearing of %.0f degrees"):format(bearing))
+end
+local before = casualty_on_compass()
+press "Driving/Left"
+press "Driving/Gas"
+wait_until(function() return math.abs(casualty_on_compass() - before) > 30 end, 5, "the ambulance to turn")
+release()

@@ -35,6 +35,18 @@ menus.wait_for_scene "Mode"
 message()
 keeps_clear("RewardMessage", { "TopBar/Title", "TopBar/Back", "Balance" })
 
+do -- The level screen has the bottom banner below its board and between its buttons; going back brings an advert.
+  set_setting("Current_Mode", 3)
+  load_scene "Level"
+  menus.wait_until(function() return screen_area "StandardBanner(Clone)/Panel" ~= nil end, 5, "the bottom banner")
+  local banner = "StandardBanner(Clone)/Panel"
+  assert(screen_area(banner).bottom < 10, "at the bottom")
+  keeps_clear(banner, { "M345/Double", "M345/Reserved", "M345/city_rescue/Board" })
+  tap "M345/TopBar/Back"
+  wait_until(advert_showing, 2, "the advert on the way back")
+  menus.close_advert()
+end
+
 do -- The puzzle's level screen has its banners above and below its buttons.
   load_scene "PuzzleGameplay"
   wait(1)

@@ -33,3 +33,15 @@ do -- The bar after the mode scroller names what the fight mode asks for, and so
     end
   end
 end
+
+do -- The open world's bar starts empty however long the game has run, and opens the world once full.
+  load_scene "MainMenu"
+  wait(1)
+  tap "OpenWorld"
+  step(1)
+  local fill = find("WorldBar"):component "ui.Image"
+  assert(fill.fill < 0.05, "the bar starts empty, not at " .. fill.fill)
+  wait(1.5)
+  assert(fill.fill > 0.4 and fill.fill < 0.6 and scene() == "MainMenu", "half way, the bar is half full")
+  menus.wait_for_scene "OpenWorld"
+end

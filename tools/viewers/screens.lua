@@ -45,6 +45,9 @@ shot "main_menu"
 open("Settings", "settings")
 key "Escape"
 wait(0.5)
+open("Lucky", "lucky_multiplier")
+key "Escape"
+wait(0.5)
 open("Gift", "daily_reward")
 menus.tap "Claim"
 wait(1)
@@ -57,7 +60,10 @@ wait(0.5)
 open("Profile", "profile")
 key "Escape"
 wait(0.5)
-open("Exit", "exit")
+open("Exit", "exit_break", 1.2)
+menus.wait_until(function() return can_tap "Stay" end, 5, "the exit question")
+wait(0.5)
+shot "exit"
 tap "Stay"
 wait(0.5)
 menus.tap "FreeCoins"
@@ -69,6 +75,18 @@ shot "rewarded_advert"
 menus.close_advert()
 wait(0.5)
 shot "reward_paid"
+
+-- The sky shop, and back.
+menus.tap "Sky"
+menus.wait_for_scene "Sky"
+wait(1)
+shot "sky_shop"
+tap "NIGHT/Card"
+wait(0.5)
+shot "sky_shop_night"
+tap "Back"
+menus.wait_for_scene "MainMenu"
+wait(1)
 
 -- The mode scroller, with a locked card and its offer.
 menus.tap "Play"

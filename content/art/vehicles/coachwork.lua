@@ -9,7 +9,7 @@ local fittings = require "art.vehicles.fittings"
 local palette = require "art.palette"
 local shapes = require "art.shapes"
 
-local coachwork = {}
+local coachwork = { DOOR_PAINT_SLOT = 2 }
 
 local SHOULDER, WALL, SEAM = 0.1, 0.2, 0.02
 
@@ -60,14 +60,14 @@ local function across(pillar)
   return pane(pillar, { { -foot[1], foot[2], foot[3] }, { -top[1], top[2], top[3] } })
 end
 
---- The right-hand door and its window.
+--- The right-hand door and its window. The door's material slots are its handle, its mirror and its panel.
 function coachwork.door(style, color)
   local x, y, posts = style.half, style.belt, pillars(style)
   local door = shapes.group {
     color = color,
-    wall(style, style.screen - SEAM, style.pillar + SEAM),
+    shapes.group { wall(style, style.screen - SEAM, style.pillar + SEAM), slot = coachwork.DOOR_PAINT_SLOT },
     shapes.box { size = { 0.05, 0.05, 0.18 }, at = { x, y - 0.17, style.pillar + 0.2 }, color = palette.charcoal },
-    shapes.box { size = { 0.22, 0.13, 0.08 }, at = { x + 0.02, y + 0.08, style.screen - 0.16 } },
+    shapes.box { size = { 0.22, 0.13, 0.08 }, at = { x + 0.02, y + 0.08, style.screen - 0.16 }, slot = 1 },
   }
   return door, pane(posts.front, posts.middle)
 end

@@ -69,10 +69,11 @@ return function(style, finish)
     },
   }
   local body = coachwork.body(style, finish.color, finish.roof_color)
+  vehicle.right_door = model.part { name = "DoorRight", mesh = right[1] }
   vehicle.body = model.part {
-    name = "Body", mesh = shapes.group { body, right[1], finish.extras or false },
+    name = "Body", mesh = shapes.group { body, finish.extras or false },
     model.glazing(shapes.group { coachwork.glass(style), right[2] }),
-    vehicle.door, vehicle.steering, vehicle.brake_lights, finish.children or false,
+    vehicle.door, vehicle.right_door, vehicle.steering, vehicle.brake_lights, finish.children or false,
   }
   local root = { name = "Model", vehicle.body }
   for _, wheel in ipairs(vehicle.wheels) do root[#root + 1] = wheel.object end

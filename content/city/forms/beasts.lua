@@ -23,12 +23,20 @@ local function carried(speed)
   return clip.new { name = "Carried", length = 1, loop = true, move = { 0, 0, speed }, { 0, {} } }
 end
 
+local RAGE, RAGE_SECONDS = 0, 1.6 -- The dinosaur's rage power, and how long it rears before it strikes all round.
+
+--- The dinosaur rears in its rage, and strikes at the end of it.
+local rage = clip.new {
+  name = "Rage", length = RAGE_SECONDS, events = { { RAGE_SECONDS - 0.1, "DisablePowerJump" } }, { 0, {} },
+}
+
 local dinosaur_graph = graph.new {
-  name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true },
+  name = "Dinosaur", parameters = { Speed = 0, H = 0, V = 0, Jump = false, Grounded = true, SuperPower_0 = false },
   {
     "Locomotion", blend = "Speed", { 0, carried(0) }, { 1, carried(dinosaur.PACE) },
     { 1.5, carried(dinosaur.PACE * 1.5) },
   },
+  { "SuperPower_" .. RAGE, rage, next = "Locomotion" },
 }
 
 local function dinosaur_weapons()
@@ -64,11 +72,15 @@ function beasts.dinosaur()
     MoveBehaviournew {
       Dino_Active = true, Dino = tyrant, CI_RoLLer = ref "DinoControls/Stomp", sprintSpeed = 1.5, jumpHeight = 3,
       HorizantalMovmentSpeed = 1, VerticalMovementSpeed = 1, RotationSpeed = 0.7, stopingDampTime = 0.12,
+      PowerParticles = { blasts.slam }, IgnoreLayer = { "Enemy" }, EffectRadius = 9, normalizedTimeOffset = 0,
     },
+    RagePowers { rageID = RAGE, MoveBehaviournew = ref "Dino", gameManager = ref "Controller" },
     form.player("Dino", tyrant), form.transforming(tyrant, 3.6, sounds.roar), dinosaur_weapons(), left, right,
     form.sights { 0, 1.7, 24 },
   }
 end
+
+local SPOUT_AHEAD = 2.5 -- Metres ahead of the monster's mouth from which its venom flies.
 
 local monster_graph = graph.new {
   name = "Monster", parameters = { Speed = 0, IsGrounded = true },
@@ -79,6 +91,9 @@ local monster_graph = graph.new {
 
 function beasts.monster()
   local crawler, mouth = monster.model(), form.point("Mouth", monster.MOUTH)
+  local x, y, z = table.unpack(monster.MOUTH)
+  -- Clear of the monster's own body, which a glob would burst on.
+  local spout = form.point("Spout", { x, y, z + SPOUT_AHEAD })
   return object {
     name = "Makkdi", tag = "Player", layer = "Player", shown = false,
     upright_body(1.25, 2.6), anim.Animator { graph = monster_graph },
@@ -90,6 +105,14 @@ function beasts.monster()
       HolD = 0.55, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
     },
     form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth, form.sights { 0, 1.4, 24 },
+    spout,
+    object {
+      name = "Spitter",
+      goodplyer {
+        player = ref "Makkdi", btn = ref "MakkdiControls/Spit", missile = shots.venom, initialPosition = spout,
+        speed = 6, rotationSpeed = 5,
+      },
+    },
   }
 end
 

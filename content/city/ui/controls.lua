@@ -160,6 +160,10 @@ local function dinosaur()
     held("Jump", { name = "Stomp", slot = 2, icon = "arrow-up-bold", text = "STOMP", key = "Space" }),
     held("CanonFire", { name = "Breath", slot = 3, icon = "fire", text = "FLAME", color = "main", key = "K" }),
     held("Sprint", { name = "Run", slot = 4, icon = "run", text = "RUN", key = "LeftShift" }),
+    round {
+      name = "Rage", slot = 5, icon = "flash", text = "RAGE", color = "power", key = "R",
+      on_press = call(ref "Dino", "RageDrive"),
+    },
     shift("ToMonster", "monster", "Btn_D2Makkdi"),
   })
 end
@@ -173,6 +177,10 @@ local function monster()
       on_press = call(ref "Makkdi", "Power_AcTive"),
     },
     round { name = "Jump", slot = 2, icon = "arrow-up-bold", text = "JUMP", key = "Space", button = "Jump" },
+    round {
+      name = "Spit", slot = 3, icon = "water", text = "SPIT", color = "power", key = "K",
+      on_press = call(ref "Spitter", "kill"),
+    },
     shift("ToFlyingCar", "flying_car", "Btn_M2CarFly"),
   })
 end

@@ -4,6 +4,7 @@ local flashes = require "openworld.flashes"
 local lists = require "art.lists"
 local model = require "art.model"
 local palette = require "art.palette"
+local practice = require "openworld.practice"
 local remains = require "openworld.remains"
 local shapes = require "art.shapes"
 local sounds = require "art.sounds"
@@ -29,8 +30,10 @@ local function hit_box(spec)
   }
 end
 
-local function blow(name, power, sound, position, radius)
-  return hit_box { name = name, power = power, sound = sound, shown = false, position = position, radius = radius }
+local function blow(name, power, sound, position, radius, extra)
+  return hit_box {
+    name = name, power = power, sound = sound, shown = false, position = position, radius = radius, extra or false,
+  }
 end
 
 local function wave(name, power, radius, sound, looks)
@@ -129,7 +132,7 @@ end
 function powers.parts()
   local beam = render.Line { startWidth = 0.12, endWidth = 0.3, startColor = "#FFE3F8", endColor = LASER_COLOR }
   return {
-    blow("PunchBox", "_Hand", sounds.punch, { 0, 1.1, 0.9 }, 0.8),
+    blow("PunchBox", "_Hand", sounds.punch, { 0, 1.1, 0.9 }, 0.8, practice.hit_box()),
     blow("KickBox", "_Foot", sounds.kick, { 0, 0.9, 1.1 }, 0.9),
     blow("hitBox_FootForce_R", "_Foot_Force", sounds.metal_hit, { 0.4, 0.8, 1.4 }, 1.1),
     blow("hitBox_FootForce_L", "_Foot_Force", sounds.heavy_hit, { -0.4, 0.8, 1.4 }, 1.1),

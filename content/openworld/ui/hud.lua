@@ -111,8 +111,12 @@ local function offer_button(index, options)
 end
 
 local function offers()
+  -- The suit worn shows its portrait, which keeps its number as the suit to wear next time.
   local portraits = skins.each(function(skin, index)
-    return kit.image { name = "Skin" .. index, shown = false, picture = skin.portrait, inset = 3, radius = 14 }
+    return kit.image {
+      name = "Skin" .. index, shown = false, picture = skin.portrait, inset = 3, radius = 14,
+      TPC_HTS { _HTS = true, _Number = index - 1 },
+    }
   end)
   return {
     offer_button(1, {

@@ -30,14 +30,31 @@ local function waiting(name, model, paint, status)
   })
 end
 
+-- A called car comes in one of these coats, its own first; the paint covers its body and its doors' panels.
+local COATS = { palette.blue, palette.green, palette.orange, palette.white }
+local COAT_DELAY = 0.2
+
+local function coats(paint)
+  local materials = { render.Material { swaps = { { from = paint.color, to = paint.color } } } }
+  for _, coat in ipairs(COATS) do
+    table.insert(materials, render.Material { swaps = { { from = paint.color, to = coat } } })
+  end
+  return _TPC_Player_Car_Color {
+    Color = materials, Total = #materials, Timer = COAT_DELAY,
+    _MR_Body = ref "Body", _MR_Left = ref "Door", _MR_Right = ref "DoorRight",
+  }
+end
+
 for index, ride in ipairs {
   { name = "EMBER", model = "sports", paint = { color = palette.red, trim = palette.white } },
   { name = "HORNET", model = "racer", paint = { color = palette.yellow, trim = palette.black } },
   { name = "STINGER", model = "motorbike", paint = { color = palette.purple } },
 } do
   local shown = template { name = "Showpiece", vehicles[ride.model](ride.paint).object }
+  local root = waiting("Ride", ride.model, ride.paint, "EmptyOn")
+  if ride.model ~= "motorbike" then table.insert(root, coats(ride.paint)) end
   fleet.callable[index] = {
-    name = ride.name, template = template(waiting("Ride", ride.model, ride.paint, "EmptyOn")),
+    name = ride.name, template = template(root),
     picture = render.Picture { model = shown, size = { 256, 256 }, yaw = 215, pitch = 16, zoom = 1.1 },
   }
 end

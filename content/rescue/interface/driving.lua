@@ -18,6 +18,10 @@ local function flight_controls()
     kit.gas {
       name = "Thrust", text = "THRUST", key = "Space", on_press = accelerate(true), on_release = accelerate(false),
     },
+    kit.action {
+      name = "ViewButton", icon = "camera-switch", size = 72, key = "C", at = "top_right", offset = { -24, -292 },
+      on_click = call(ref "FlyingCamera", "switchCamera"),
+    },
   }
 end
 

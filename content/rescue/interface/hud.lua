@@ -7,6 +7,8 @@ local hud = {}
 
 local MARGIN = 24
 local MAP_SIZE, MAP_RANGE = 184, 70
+local COMPASS_SIZE, COMPASS_SPAN = { 420, 44 }, 150 -- The strip, and the degrees of bearing that it shows.
+local COMPASS_TOP = -96 -- Below the banner advert, level with the top of the map.
 
 --- Gives the canvas "Hud" and its parts by name.
 function hud.build()
@@ -30,7 +32,16 @@ function hud.build()
   return parts
 end
 
---- The hidden canvas "Minimap", and the camera that draws it.
+--- A strip at the top on which the places of the level stand at their bearing, ahead in the middle.
+local function compass()
+  return kit.panel {
+    name = "Compass", color = "glass", blocks = false, size = COMPASS_SIZE, at = "top", offset = { 0, COMPASS_TOP },
+    kits.Compass { span = COMPASS_SPAN, margin = COMPASS_SIZE[2] / 2 },
+    kit.image { name = "Ahead", color = "text", size = { 3, COMPASS_SIZE[2] } },
+  }
+end
+
+--- The hidden canvas "Minimap" with the compass, and the camera that draws the map.
 function hud.minimap()
   local picture = render.RenderTexture { size = { MAP_SIZE, MAP_SIZE } }
   local camera = object {
@@ -49,6 +60,7 @@ function hud.minimap()
       kits.Minimap { range = MAP_RANGE, camera = camera, arrow = arrow },
       kit.ring { width = 4, size = MAP_SIZE + 4, color = "text" }, arrow,
     },
+    compass(),
   }, camera
 end
 

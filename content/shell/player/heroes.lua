@@ -43,8 +43,8 @@ local function step_parts()
   return graphs, dots, markers
 end
 
---- The shop of the rescue scene's heroes.
-function heroes.shop(on_select)
+--- The shop of the rescue scene's heroes, with `extras` on its page.
+function heroes.shop(on_select, extras)
   local models, by_kind = {}, { Robot = {}, Spider = {} }
   for number, hero in ipairs(catalogue.heroes) do
     models[number] = stage.figure(hero.look, clips.idle, {
@@ -59,6 +59,7 @@ function heroes.shop(on_select)
     name = "HeroShop", title = "CHOOSE A HERO", class = Robo_Selection, items = catalogue.heroes, models = models,
     fields = { Diff = true, _Ui = ref "Controls" }, trial = { Robot_Spider = true }, on_select = on_select,
     extras = {
+      extras,
       Robo_Ani { Robot_Spider = models, Btn = dots, abcd = graphs },
       Robo_Pos { Robot = by_kind.Robot, Spider = by_kind.Spider, Position = markers },
       markers,
@@ -67,7 +68,7 @@ function heroes.shop(on_select)
         kit.row { at = "bottom", offset = { 0, 128 }, dots },
         -- Says whether the hero on show is a robot or a spider hero.
         kit.image {
-          name = "Kind", at = "bottom", offset = { 0, 196 }, size = 56,
+          name = "Kind", at = "bottom", offset = { -232, 44 }, size = 52,
           RS_Tit { R = kit.icon_picture "android", S = kit.icon_picture "bug" },
         },
       },

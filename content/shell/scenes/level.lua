@@ -19,6 +19,7 @@ return scene {
       Back_Scene = "Player", This_Scene = "Level", _FBE_Lvl_Act = true,
     },
   },
+  object { name = "LevelAdverts", AdsHandler {} },
   stage.set { sky = "night", podium = false },
   kit.canvas {
     name = "Screens",

@@ -21,6 +21,7 @@ local COIN_OFFER = 500
 local MORE_GAMES_SECONDS = 3 -- a picture of the icon of more games
 local LEAVING_SPEED = 1200 -- of 20000 a frame
 local EXIT_BREAK_SECONDS = 1.5
+local WORLD_LOADING_SECONDS = 3
 local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
 
@@ -61,8 +62,9 @@ local home = kit.group {
   offers.lucky_button { at = "left", offset = { 24, -110 } },
   network.state { offset = { -272, -40 } },
   kit.row {
-    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 34, enter = "bottom",
+    name = "Tools", at = "bottom_left", offset = { RECTANGLE_WIDTH + 36, 52 }, gap = 14, enter = "bottom",
     small_button("Settings", "settings", show(ref "SettingsPanel")),
+    small_button("Sky", "weather-partlycloudy", show(ref "SkyLoading")),
     small_button("Rate", "star", menu "Link_Rate_Us"),
     small_button("More", "gamepad-variant", menu "Link_More_Game"),
     small_button("Privacy", "shield", menu "Link_PP_With_Acc"),
@@ -72,7 +74,7 @@ local home = kit.group {
     name = "Start", at = "bottom_right", offset = { -24, 28 }, enter = "right",
     kit.button {
       name = "OpenWorld", text = "OPEN WORLD", icon = "city", color = "select", size = { 330, 80 }, font = 32,
-      on_click = menu "Play_CT",
+      on_click = show(ref "WorldLoading"),
     },
     kit.main_button {
       name = "Play", text = "PLAY", icon = "play", size = { 330, 104 }, font = 48, pulse = { swell = 0.03 },
@@ -84,6 +86,15 @@ local home = kit.group {
     name = "PlayHint", at = "bottom_right", offset = { -4, 2 }, size = 84, handfirsttime {},
     kit.icon { name = "Hand", icon = "cursor-pointer", size = 84, outline = 3, shown = false, pulse = { bob = { 0, 10 } } },
   },
+}
+
+-- The open world's picture over a bar that fills for a few seconds before the world opens.
+local world_loading = kit.cover {
+  name = "WorldLoading", shown = false, color = "#0A1024F8", enter = "fade",
+  LoadingScene { Next_Scene = "OpenWorld", loadingDelay = WORLD_LOADING_SECONDS, progressBar = ref "WorldBar" },
+  kit.image { name = "Picture", picture = pictures.open_world, size = 330, offset = { 0, 60 }, enter = "pop" },
+  kit.title { text = "OPEN WORLD", font = 44, size = { 600, 60 }, offset = { 0, -150 } },
+  kit.bar { color = "main", fill = 0, fill_name = "WorldBar", size = { 560, 28 }, at = "bottom", offset = { 0, 110 } },
 }
 
 -- The modes come round one after another beside the question, as a last look at what waits.
@@ -175,7 +186,7 @@ return scene {
   object {
     name = "Menu",
     MainMenuHandler {
-      Next_Scene = "Mode", Next_Scene_CT = "OpenWorld", Next_Scene_Try_This = "OpenWorld", This_Scene = "MainMenu",
+      Next_Scene = "Mode", Next_Scene_Try_This = "OpenWorld", This_Scene = "MainMenu",
       Daily_Reward = true, Code = ref "Daily", coinsText = ref "BalanceText",
       Reward_AD = true, Reward_Coin = COIN_OFFER, Reward_TT = event_cover,
     },
@@ -197,7 +208,8 @@ return scene {
     name = "Screens",
     home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),
     exit_dialog, exit_break, event_dialog, event_cover, offers.lucky(), first_moment,
-    offers.idle { at = "top_right", offset = { -24, -170 } },
+    offers.idle { at = "top_right", offset = { -24, -170 } }, world_loading,
   },
+  loading.to_menu("SkyLoading", "Sky"),
   leaving,
 }

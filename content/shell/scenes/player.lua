@@ -29,11 +29,18 @@ parts.R_Car = shop.vehicles {
   name = "StuntCarShop", title = "STUNT CARS", class = Stunts_CarSelection, items = catalogue.stunt_cars,
   trial = { Car = true }, on_select = to_heroes,
 }
+-- The garage's play button hides the garage behind the bar to the level screen.
 parts.P_Spi = shop.vehicles {
   name = "PuzzleCarShop", title = "YOUR GARAGE", class = Stunts_CarSelection, items = catalogue.puzzle_cars,
-  fields = { Puzzel = true }, trial = { Car = true, Puzzel = true }, on_select = show(parts.P_Load),
+  fields = { Puzzel = true }, trial = { Car = true, Puzzel = true },
+  on_select = call(ref "PuzzleCarShop", "Play_Btn"),
+  extras = CheckForSelectionCar { Select = ref "PuzzleCarShop/Controls", Loading = parts.P_Load },
 }
-parts.R_Spi = heroes.shop(show(parts.R_Load))
+-- The rescuer's play button, too, hides the chooser behind the bar to the level screen.
+parts.R_Spi = heroes.shop(
+  call(ref "HeroShop", "Play_Btn"),
+  CheckForSelectionAmbo { Select = ref "HeroShop/Controls", Loading = parts.R_Load }
+)
 parts.S_Spi = heroes.suits("ShootPreview", modes.shoot, clips.guard, show(parts.S_Load))
 parts.T_Spi = heroes.suits("TransformPreview", modes.transform, clips.hover, show(parts.T_Load))
 parts.F_Spi = heroes.fight(modes.fight, show(parts.F_Load))

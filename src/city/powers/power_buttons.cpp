@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/enemies/enemy.h"
 #include "city/level/city_controller.h"
 #include "city/movement/city_move.h"
 #include "platform/ui/button.h"
@@ -97,7 +98,10 @@ void goodplyer::onPhysicsStep() {
     if (!isFire || !miss) return;
     miss->translate(math::kForward * speed * timing::delta());
     if (!closest) return;
-    const Quat toTarget = math::lookRotation(closest->position() - miss->position());
+    // Steered at an enemy's feet, the missile would fly into the street before it; it aims where the other missiles do.
+    const auto enemy = closest->get<Enemy>();
+    const Vec3 aim = enemy && enemy->MissileTarget ? enemy->MissileTarget->position() : closest->position();
+    const Quat toTarget = math::lookRotation(aim - miss->position());
     miss->setRotation(math::slerp(miss->rotation(), toTarget, rotationSpeed * timing::delta()));
     if (miss->position() != closest->position()) return;
     isFire = false;

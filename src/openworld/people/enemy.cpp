@@ -34,7 +34,8 @@ COMPONENT(KRV_AI_Enemy, Component) {
     FIELDS(Web, Fire, Die, _Die_Effect, Auto_Force, DestructableCar, GM_Human, GM_Traffic);
     FIELDS(FootForce_Allow, FF_Bike, FootForce, FootForce_Timer, FootForce_Blast, FF_Once);
     FIELDS(_Ani_Door_OC, _Ani_DOC_Point_0, _Ani_DOC_Point_1);
-    OPERATIONS(TakeHealth, TakeHealth_Lazer, Btn_Hit_Effect, Btn_Hit_Force, Btn_Die_Fire, Btn_Die_Web, Btn_AI_P_Car);
+    OPERATIONS(TakeHealth, TakeHealth_Lazer, Btn_Hit_Effect, Btn_Hit_Force, Btn_Die_Fire, Btn_Die_Web, Btn_AI_P_Car,
+               Btn_Attack);
 }
 
 bool KRV_AI_Enemy::isWalker() const {
@@ -132,7 +133,19 @@ void KRV_AI_Enemy::reactToLowHealth() {
     if (!std::exchange(_Hit_Once, true)) callAfter(_Hit_TimeR, &KRV_AI_Enemy::_Hit_Off);
     if (Human || Police) {
         flee();
-    } else if (Human_Fight) {
+    } else {
+        fightBack();
+    }
+}
+
+void KRV_AI_Enemy::Btn_Attack() {
+    if (Human || Police || Die) return;
+    _Fire_Active = true;
+    fightBack();
+}
+
+void KRV_AI_Enemy::fightBack() {
+    if (Human_Fight) {
         fight(_Auto._Pkg_Fight, _Auto._Pkg_Fight._Pkg_Ctrl_Fight, _Animator_Fight);
     } else if (Human_Sword) {
         fight(_Auto._Pkg_Sword, _Auto._Pkg_Sword._Pkg_Ctrl_Sword, _Animator_Sword);

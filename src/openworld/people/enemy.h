@@ -115,6 +115,8 @@ public:
     void Btn_Die_Web() { Web = true; }
     /// The police car has arrived.
     void Btn_AI_P_Car();
+    /// Fights from now on, as one of its kind does once hurt enough; one who only flees goes on walking.
+    void Btn_Attack();
 
 private:
     enum class Cause { Blow, Laser };
@@ -134,6 +136,7 @@ private:
 
     void Rn_2_Wk();
     void reactToLowHealth();
+    void fightBack();
     void flee();
     template <class Set>
     void fight(const Set& set, bool& inControl, const Shared<anim::Graph>& graph);

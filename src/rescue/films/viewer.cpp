@@ -1,5 +1,7 @@
 #include "rescue/films/viewer.h"
 
+#include <algorithm>
+
 #include "platform/services/settings.h"
 #include "rescue/films/direction.h"
 
@@ -23,19 +25,22 @@ void switchTo(int film) {
     scenes::reload();
 }
 
+/// The stored choice; a save that holds something else shows the nearest film.
+int shownFilm() { return std::clamp(settings::getInt(kShownFilm), 0, kLastFilm); }
+
 }  // namespace
 
 void ForCutScenes::onStart() {
     timing::setScale(films::kFastForward);
-    show(cutScenes[settings::getInt(kShownFilm)]);
+    show(cutScenes[shownFilm()]);
 }
 
 void ForCutScenes::Previous() {
-    if (const int film = settings::getInt(kShownFilm); film > 0) switchTo(film - 1);
+    if (const int film = shownFilm(); film > 0) switchTo(film - 1);
 }
 
 void ForCutScenes::Next() {
-    if (const int film = settings::getInt(kShownFilm); film < kLastFilm) switchTo(film + 1);
+    if (const int film = shownFilm(); film < kLastFilm) switchTo(film + 1);
 }
 
 void CutScenesHandler::onEnable() {

@@ -111,7 +111,10 @@ void GameManager::showInstruction() { InstructionText->text = record().levelInst
 void GameManager::showStepText() { WorkingText->text = record().WorkingText[WorkingCount]; }
 
 void GameManager::mapFollows(const Ref<Object>& followed) const {
-    VehicleMinimap->getInChildren<kits::Minimap>(Hidden::Include)->player = followed;
+    for (const Ref<kits::MarkerDisplay>& display :
+         VehicleMinimap->getAllInChildren<kits::MarkerDisplay>(Hidden::Include)) {
+        display->player = followed;
+    }
 }
 
 void GameManager::showHospitalMarker() const {

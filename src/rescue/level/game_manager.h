@@ -126,7 +126,7 @@ public:
     void showInstruction();
     /// Writes the text of the current step into `WorkingText`.
     void showStepText();
-    /// Centres the minimap on `followed`.
+    /// Centres the minimap and the compass on `followed`.
     void mapFollows(const Ref<Object>& followed) const;
 
     // Sounds and effects.

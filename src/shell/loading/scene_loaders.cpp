@@ -43,17 +43,19 @@ COMPONENT(Loading, Component) {
 
 void Loading::onEnable() { callAfter(kTimedLoadDelay, &Loading::ActiveScene); }
 
-COMPONENT(LoadingScene, Component) { FIELDS(loadingDelay, progressBar, timeTrack, isLoading); }
+COMPONENT(LoadingScene, Component) { FIELDS(Next_Scene, loadingDelay, progressBar, timeTrack, isLoading); }
 
 void LoadingScene::onStart() { timeTrack = timing::now() + loadingDelay; }
 
 void LoadingScene::onFrame() {
     if (isLoading) return;
-    progressBar->setFillAmount(timing::now() / timeTrack);
-    if (timing::now() <= timeTrack) return;
+    // The share of the delay gone by, so that the bar starts empty however long the game has run.
+    const float left = timeTrack - timing::now();
+    progressBar->setFillAmount(loadingDelay > 0 ? 1 - left / loadingDelay : 1);
+    if (left >= 0) return;
     isLoading = true;
     timeTrack = kNeverAgain;
-    scenes::load("City");
+    scenes::load(Next_Scene);
 }
 
 COMPONENT(Load_Text, Component) {

@@ -51,9 +51,10 @@ private:
     DESCRIBED(Loading);
 };
 
-/// Fills an image, then loads the scene "City".
+/// Fills an image over a delay, then loads a scene.
 class LoadingScene : public Component {
 public:
+    std::string Next_Scene = "GamePlay";  ///< The city game unless the scene says otherwise.
     float loadingDelay = 10;
     Ref<ui::Image> progressBar;
     float timeTrack = 0;  ///< The game time at which it loads.

@@ -16,6 +16,13 @@ void SkyBox_Active::onEnable() {
     show(Weather);
 }
 
+COMPONENT(ChosenSky, Component) { FIELDS(Skies); }
+
+void ChosenSky::onEnable() {
+    const int chosen = settings::getInt(keys::kSky);
+    if (Skies.has(chosen)) render::setSky(Skies[chosen]);
+}
+
 COMPONENT(SkyBox_Chg, Component) { OPERATIONS(Sky_Class, Sky_Day, Sky_Clude, Sky_Rain, Sky_Night, Sky_FreeMode); }
 
 void SkyBox_Chg::store(const char* code) { settings::setString(keys::kSky, code); }

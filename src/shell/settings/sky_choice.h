@@ -21,6 +21,17 @@ private:
     DESCRIBED(SkyBox_Active);
 };
 
+/// Puts the environment chosen in the sky shop over a game scene's own sky, each time it is enabled.
+class ChosenSky : public Component {
+public:
+    List<Shared<render::Sky>> Skies;  ///< The sky of each environment of the shop, the free one first.
+
+private:
+    void onEnable() override;
+
+    DESCRIBED(ChosenSky);
+};
+
 /// Stores the sky that a button names.
 class SkyBox_Chg : public Component {
 public:

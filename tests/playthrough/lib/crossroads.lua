@@ -9,7 +9,7 @@ local HALF_ROAD = 7  -- metres from a road's middle to its kerb
 local SPOT = vec(8, -0.5, -8)
 
 function crossroads.open()
-  player.open_town { police = false }
+  player.open_town { police = false, gangs = false }
   player.hero.position = SPOT
 end
 

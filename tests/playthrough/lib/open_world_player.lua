@@ -8,6 +8,8 @@ local LASER_RANGE = 14
 local SHORE = 4          -- metres he keeps from deep water, whose edge the town's map shows
 local MAP_RANGE = 66     -- metres round him in which the minimap shows a person's dot, whichever way it is turned
 local CALL_TRIES, CALL_FRAMES = 3, 600
+local FEND_RANGE = 20    -- metres within which he turns on whoever comes at him while he waits
+local LOW_HEALTH = 0.7   -- below this share he goes for first aid
 local INTERRUPTIONS = {
   "HealthPanel/Window/Close", "CoinPanel/Window/Close", "LaserPanel/Window/Close", "SprintPanel/Window/Close",
 }
@@ -41,12 +43,14 @@ function player.drop()
 end
 
 --- Opens the open world after its story, without the menus, with its health offer quiet, and drops the hero.
---- Options: `crowd = false` stops new people and cars from coming, `police = false` keeps the police away.
+--- Options: `crowd = false` stops new people, cars and gangs from coming, `gangs = false` only the gangs, and
+--- `police = false` keeps the police away.
 function player.open_town(options)
   options = options or {}
   set_setting("Game_Mission_Wise", 2)
   load_scene "OpenWorld"
   if options.crowd == false then component("CreateAI").enabled = false end
+  if options.crowd == false or options.gangs == false then component("StreetGangs").enabled = false end
   if options.police == false then component("KRV_Ai_Police")._Already_Police = true end
   component("VN_Health")._H30s_Done = true
   player.drop()
@@ -252,10 +256,19 @@ function player.chat()
   menus.tap "GO!"
 end
 
-function player.answer_phone()
+--- Fights off the nearest person in sight who has come close, after first aid when he is low, or lets a moment pass.
+function player.fend_off()
+  local aid = component("VN_Health")._Current < LOW_HEALTH and player.nearest(tagged "Health")
+  if aid and player.approach(aid, 0, 12) then return end
+  local near = player.nearest(tagged "Human")
+  if near and player.distance_to(near.position) < FEND_RANGE then player.attack(near) else player.pass() end
+end
+
+--- Waits for the phone and takes the call, doing `meanwhile` (by default nothing) until it rings.
+function player.answer_phone(meanwhile)
   -- An offer that comes up over the call sends it away, and he waits for it to ring again.
   for _ = 1, CALL_TRIES do
-    while not can_tap "Phone" do player.pass() end
+    while not can_tap "Phone" do (meanwhile or player.pass)() end
     tap "Phone"
     for _ = 1, CALL_FRAMES // 4 do
       if can_tap "Accept" then return tap "Accept" end
@@ -276,7 +289,7 @@ function player.win_phone_mission()
   local health, deadline = component "VN_Health", now() + 600
   while not player.has_won() do
     assert(now() < deadline, "the mission takes too long")
-    local prize = player.nearest(tagged "coin") or health._Current < 0.7 and player.nearest(tagged "Health")
+    local prize = player.nearest(tagged "coin") or health._Current < LOW_HEALTH and player.nearest(tagged "Health")
     if not (prize and player.approach(prize, 0, 12)) then player.hunt() end
   end
 end

@@ -79,7 +79,7 @@ local STARTS = {
   end,
   open_world = function(_, level)
     town.start(level)
-    if level > 2 then town.answer_phone() end
+    if level > 2 then town.answer_phone() else town.chat() end
   end,
   puzzle = function(_, level) menus.start("puzzle", { level = level }) end,
 }

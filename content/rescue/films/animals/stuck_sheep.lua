@@ -10,6 +10,8 @@ local sounds = require "art.sounds"
 local TEMPO = 0.5
 local FLOCK = -17
 local STUCK = { 0, 0.1 }
+local STRAY_PATH = { { FLOCK + 3, 0, 4 }, { -9, 0, 5 }, { -2, 0, 3 } }
+local STRAY_SPEED = 3.8
 
 local function pasture()
   local function rail(from, to) return shapes.beam { from = from, to = to, thickness = 0.12 } end
@@ -47,7 +49,12 @@ end
 return function()
   local grazing = cast.animal("sheep", { at = { FLOCK - 1, 5.5 }, clips = { "Walk", "Eat" },
     moves = { { 6, { FLOCK + 3, 4 } } } })
-  local straying = cast.animal("sheep", { at = { FLOCK + 3, 4 }, moves = { { 6, { -2, 3 }, "Trot" } } })
+  -- It trots along the fence and stops to graze at the gap.
+  local straying = cast.animal("sheep", { name = "Straying", at = STRAY_PATH[1], face = 80, clips = { "Trot", "Eat" },
+    kits.SplineMover { points = STRAY_PATH, speed = STRAY_SPEED,
+      events = { { point = #STRAY_PATH, actions = call(ref "Straying", "Drinking") } } },
+    SheepThings {},
+  })
   local shepherd = cast.caller("man_4", { name = "Shepherd", at = { -12, -1.6 }, tempo = TEMPO,
     moves = { { 4, { -9, -1.6 }, "walk" }, { 5.5, "worry" }, { 9.4, { -1.7, -0.9 }, "run" },
       { 10, "worry", face = 110 } },

@@ -10,15 +10,26 @@ local things = require "rescue.films.kit.things"
 local TEMPO = 0.5
 local FALL = { 0, 16 }
 local POLICE_STOP = 22
+local LEAP_PAUSE = 1.7 -- how long a leaping dog stands after its leap
 local LEAP_CAMERA = { 4.5, 1.5, -1.5 } -- beside the last dog
 
---- A man running north for `seconds` and the dog behind him.
-local function chase(look, x, z, seconds)
+--- A dog that runs along `path` and leaps at its man on the way; it keeps up though it stops after the leap.
+local function leaping_dog(name, path, seconds)
+  local length = path[2][3] - path[1][3]
+  return cast.animal("dog", { name = name, shown = false, scale = 1.25, at = path[1], clips = { "Run", "JumpLow" },
+    kits.WaypointMover { points = path, speed = length / (seconds - LEAP_PAUSE),
+      events = { { point = 1, actions = call(ref(name), "Attack") } } },
+    DogThings {},
+  })
+end
+
+--- A man running north for `seconds` and the dog behind him, which leaps at him when `leaps`.
+local function chase(look, x, z, seconds, leaps)
   local run = 4.5 * seconds
   local man = cast.person(look, { shown = false, at = { x, z }, moves = { { seconds, { x, z + run }, "flee" } } })
-  local dog = cast.animal("dog", { shown = false, scale = 1.25, at = { x + 0.3, z - 4 },
-    moves = { { seconds, { x + 0.2, z + run - 1.6 }, "Run" } },
-  })
+  local from, to = { x + 0.3, 0, z - 4 }, { x + 0.2, 0, z + run - 1.6 }
+  if leaps then return man, leaping_dog(leaps, { from, to }, seconds) end
+  local dog = cast.animal("dog", { shown = false, scale = 1.25, at = from, moves = { { seconds, to, "Run" } } })
   return man, dog
 end
 
@@ -30,7 +41,7 @@ end
 
 return function(emergency)
   local first_man, first_dog = chase("man_5", 4, -44, 5)
-  local second_man, second_dog = chase("man_1", -2, -30, 6)
+  local second_man, second_dog = chase("man_1", -2, -30, 6, "Leaper")
   table.insert(first_dog, shots.within {
     { 5, on = first_man, look = { 0, 0.9, -1.3 }, ride = { { -6, 1.4, 1 }, { -4, 1.3, 3.5 } },
       say = "Stray dogs are loose in town!" },

@@ -21,6 +21,7 @@ local GUNMAN = { 7, 7 }
 local HELIPAD = { 1, 26 }   -- the helicopter lands on the road north of the crossroads
 local TEMPO = 0.5           -- for the film that plays at double speed
 local TITLE = "Truck attack"
+local REFUGE = { -14, 0, -12 } -- where a bystander runs from the landing helicopter
 local SALOON_PATH = { { -3.2, 0, 40 }, { -3.2, 0, 16 }, { -3.2, 0, -40 } }
 
 local STANDING = graph.new { { "Idle", acting "idle" } }
@@ -126,6 +127,28 @@ local function rescuer_figure(kind)
     rotation = { 0, 150, 0 } })
 end
 
+--- Flat ground over the crossroads on which the bystanders can find their way.
+local function walkable()
+  return object { name = "Walkable", static = true,
+    physics.BoxCollider { size = { 80, 0.2, 80 }, center = { 0, -0.1, 0 } },
+    nav.Surface { size = { 80, 4, 80 } },
+  }
+end
+
+--- A bystander who runs off to `to` when the police arrive; the shot guard, tagged dead, bleeds instead.
+local function bystander(look, spec)
+  local own = { name = spec.name, at = spec.at, face = spec.face, clips = spec.clips or { "worry" },
+    parameters = { Run = false, Death = false },
+    reactions = { { "Running", "run", "Run" }, { "Lying", "lie", "Death" } },
+    nav.Agent { enabled = false, speed = 3.5, stoppingDistance = 0.4 },
+    SetCivillianDestination { dest = spec.to or false },
+    spec.blood or false,
+  }
+  local person = cast.person(look, own)
+  person.tag = spec.tag
+  return person
+end
+
 local function arrival_film()
   local function onlooker(look, at, face) return cast.caller(look, { at = at, face = face, checks = "worry" }) end
   local robot, spider = rescuer_figure("Robot"), rescuer_figure("Spider")
@@ -149,7 +172,10 @@ local function arrival_film()
   }
   return {
     name = "PoliceArrival", phone = false, set = street(), director = director,
-    robot, spider, stopped_truck("Parked"), lying_guard {},
+    robot, spider, stopped_truck("Parked"), walkable(),
+    bystander("man_4", { name = "Guard", tag = "Dead", at = GUARD, face = 70, clips = { "lie" },
+      blood = things.stain { name = "blood", shown = false, position = { 0, 0, 0.3 }, shadow = false } }),
+    bystander("man_3", { at = { -6, 9 }, face = 120, to = ref "Refuge" }), object { name = "Refuge", position = REFUGE },
     cast.police_car { lane = -3.2, from = 40, stop = 12, seconds = 5 },
     cast.police_car { name = "Second", lane = 3.2, at = { 3.2, -40 }, from = -40, stop = -8, seconds = 6 },
     cast.cues { { 18, "The rescuer steps out." } },

@@ -17,7 +17,7 @@ local VAN_ROUTE = { { -57.2, 20 }, { -57.2, -51 }, { -51, -57.2 }, { -3, -57.2 }
 local RACER_ROUTE = { { -30, 50.8 }, { 46, 50.8 }, { 50.8, 46 }, { 50.8, 8 }, { 46, 3.2 }, { 6.4, 3.2 } }
 local WRECK = { -1.5, 5 }
 
---- A vehicle whose mover covers the route in `seconds`.
+--- A vehicle that rounds the route's corners on a curve and covers it in about `seconds`.
 local function traveller(kind, spec, route, seconds, on_arrival)
   local points, length = {}, 0
   for index, place in ipairs(route) do
@@ -25,8 +25,8 @@ local function traveller(kind, spec, route, seconds, on_arrival)
     length = length + marks.distance(points[math.max(index - 1, 1)], points[index])
   end
   spec.at = route[1]
-  spec[1] = kits.WaypointMover {
-    points = points, speed = length / seconds, startOnEnable = false, turnSpeed = 70,
+  spec[1] = kits.SplineMover {
+    points = points, speed = length / seconds, startOnEnable = false,
     events = { { point = #points, actions = on_arrival or {} } },
   }
   local car, vehicle = cast.vehicle(kind, spec)

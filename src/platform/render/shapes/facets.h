@@ -14,6 +14,7 @@ struct Facet {
     Color color{};
     float glow = 0;
     bool painted = false;  ///< False until a shape, or a group around it, has given the colour.
+    int slot = -1;         ///< The material slot; -1 until a shape, or a group around it, gives one, and then 0.
 };
 
 using Facets = std::vector<Facet>;

@@ -8,7 +8,7 @@
 #include "platform/math/rotation.h"
 
 ASSET(render::Shape, render::Mesh) {
-    FIELDS(at, turn, scale, color, glow, mirror, copies, step, spin, rough, mottle, baseless);
+    FIELDS(at, turn, scale, color, glow, mirror, copies, step, spin, rough, mottle, baseless, slot);
 }
 
 ASSET(render::Group, render::Shape) { FIELDS(parts); }
@@ -72,6 +72,11 @@ void Shape::place(std::span<Facet> form) const {
 }
 
 void Shape::paint(std::span<Facet> form) const {
+    if (slot >= 0) {
+        for (Facet& facet : form) {
+            if (facet.slot < 0) facet.slot = slot;
+        }
+    }
     if (color.a <= 0 && glow <= 0) return;
     for (Facet& facet : form) {
         facet.glow = std::max(facet.glow, glow);
@@ -113,6 +118,14 @@ void Shape::reflect(Facets& facets, size_t first) const {
 void Shape::build(Geometry& geometry) const {
     Facets facets;
     addTo(facets);
+    // The triangles go in the order of their slots, and each slot past the first notes where its own begin.
+    const auto slotOf = [](const Facet& facet) { return std::max(facet.slot, 0); };
+    std::ranges::stable_sort(facets, {}, slotOf);
+    for (size_t i = 0; i < facets.size(); ++i) {
+        while (static_cast<int>(geometry.slotStarts.size()) < slotOf(facets[i])) {
+            geometry.slotStarts.push_back(static_cast<uint32_t>(3 * i));
+        }
+    }
     for (size_t i = 0; i < facets.size(); ++i) {
         const Facet& facet = facets[i];
         const Vec3 normal = normalOf(facet);

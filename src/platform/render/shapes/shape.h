@@ -23,6 +23,7 @@ public:
     float rough = 0;        ///< Moves each corner by up to this much, for rocks and foliage.
     float mottle = 0;       ///< Varies the brightness of each facet by up to this share.
     bool baseless = false;  ///< Leaves out the facets that face straight down.
+    int slot = -1;          ///< The material slot of every facet that has none yet. Left out, an outer group decides.
 
     /// Appends the finished facets.
     void addTo(Facets& facets) const;

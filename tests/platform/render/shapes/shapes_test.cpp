@@ -78,6 +78,30 @@ TEST(Shapes, AGroupPlacesItsPartsAndColoursOnlyTheUnpaintedOnes) {
     EXPECT_EQ(plain->geometry().colors.front(), colors::kWhite) << "the group must not change a shared part";
 }
 
+TEST(Shapes, AGroupSortsItsTrianglesBySlotAndGivesItsOwnOnlyToThoseWithout) {
+    constexpr size_t kBoxTriangles = 12;
+    const auto panel = make<Box>([](Box& box) {
+        box.at = {0, 5, 0};
+        box.slot = 2;
+    });
+    const auto plain = make<Box>([](Box&) {});
+    const auto inner = make<Group>([&](Group& group) {
+        group.parts = {plain};
+        group.slot = 1;
+    });
+    Group group;
+    group.parts = {panel, plain, inner};
+
+    const Geometry& geometry = group.geometry();
+    ASSERT_EQ(geometry.indices.size(), 3 * 3 * kBoxTriangles);
+    // Slot 0 holds the plain box, slot 1 the inner group's, and slot 2 the panel, raised above the others.
+    EXPECT_EQ(geometry.slotStarts, (std::vector<uint32_t>{3 * kBoxTriangles, 6 * kBoxTriangles}));
+    for (size_t i = 0; i < geometry.indices.size(); ++i) {
+        EXPECT_EQ(geometry.positions[geometry.indices[i]].y > 1, i >= 6 * kBoxTriangles) << i;
+    }
+    EXPECT_TRUE(plain->geometry().slotStarts.empty());
+}
+
 TEST(Painting, LaysMarksOverEachOtherWithSmoothEdges) {
     Painting painting;
     painting.size = {16, 16};
