@@ -105,11 +105,9 @@ local function zone(spec)
   }
 end
 
--- The first city level's casualty lies in sight of the start, so its beacon stays off there.
-local casualty_beacon = markers.beacon(palette.red, cross)
 markers.pick_up = zone {
   tag = "PickCollider", width = 9, height = REACH_UP, glow = markers.glow(4.5, 5, palette.red),
-  kits.MapMarker { icon = markers.icons.casualty }, OffPillar { pillar = casualty_beacon }, casualty_beacon,
+  kits.MapMarker { icon = markers.icons.casualty }, markers.beacon(palette.red, cross),
 }
 markers.drop = zone {
   tag = "DropCollider", width = 6, height = REACH_UP, glow = markers.glow(3.6, 5, palette.green),

@@ -89,17 +89,6 @@ local function the_engine_swells_with_the_pedal_unless_music_is_off()
   assert(not source.enabled and not pedals.Race)
 end
 
-local function the_casualty_beacon_is_off_on_the_first_city_level_only()
-  for level, shown in pairs { [0] = false, [3] = true } do
-    local manager = open { CurrentLevel = level }
-    manager:Chk_Coins()
-    manager:GamePlay()
-    component("Level_Deside"):Level()
-    step(2)
-    assert(component("OffPillar").pillar.shown == shown, "level " .. level)
-  end
-end
-
 local function the_development_switch_opens_the_last_game_set()
   restart()
   set_setting("CurrentLevel2", 4)
@@ -113,5 +102,4 @@ the_balance_stops_at_its_largest_value()
 a_stored_level_beyond_the_ten_plays_its_row()
 a_skin_without_an_entry_changes_nothing()
 the_engine_swells_with_the_pedal_unless_music_is_off()
-the_casualty_beacon_is_off_on_the_first_city_level_only()
 the_development_switch_opens_the_last_game_set()
