@@ -34,6 +34,16 @@ local function a_faller_shown_again_starts_from_the_top()
   assert(near(faller, drop), "the faller starts where it landed")
 end
 
+local function a_second_set_up_leaves_the_run_alone()
+  local manager = start { level = 3 }
+  local car = driver.get_in()
+  local start_spot = car.position
+  driver.drive(3, function(node) return node.z > 50 end)
+  manager:Check()
+  step(3)
+  assert((car.position - start_spot):length() > 20, "the car is put back at the start")
+end
+
 local function a_checkpoint_a_pause_and_a_fall()
   local manager = start { level = 3 }
   local car = driver.get_in()
@@ -128,6 +138,7 @@ end
 
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
 a_faller_shown_again_starts_from_the_top()
+a_second_set_up_leaves_the_run_alone()
 standing_in_the_start_ring_takes_the_car()
 the_fly_button_lifts_the_hero_on_foot_in_both_games()
 the_hero_on_foot_does_not_finish()
