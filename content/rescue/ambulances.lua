@@ -161,6 +161,9 @@ function ambulances.winged(index)
   }
 end
 
+-- The jets' volume before the first thrust; thrust swells it, and letting go brings it down to a hum.
+local JET_IDLE = 0.3
+
 --- The hidden flying body, and its looks by stored number.
 function ambulances.flyer()
   local looks, arrow = in_each_livery "winged", rescuer.arrow(3.9, 1.9)
@@ -168,7 +171,7 @@ function ambulances.flyer()
     name = "FlyingAmbulance", tag = "Vehicle", layer = "Vehicle", shown = false,
     model = catalogue.ambulances[1].build(), flight = { ceiling = 70 },
     AmbulanceController { Arrow = arrow }, PlayerController { SimpleControl = true }, Plane_Player {}, FailCheck {},
-    audio.Source { clip = sounds.jet, loop = true, volume = 0.5 },
+    audio.Source { clip = sounds.jet, loop = true, volume = JET_IDLE }, Race_UpDown { vol = JET_IDLE },
     looks, arrow,
   }, looks
 end

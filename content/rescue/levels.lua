@@ -52,13 +52,16 @@ local function add_game(all, name, game, world, heroes)
       Music_Click {}, audio.Source { clip = TUNES[row % #TUNES + 1], loop = true, volume = 0.7 },
     }
   end
+  local place, bearing = routes.walk_start(game.rows[1])
   return {
     coins = coins, hospital = hospital_marker(name .. "Hospital", game),
+    facing = ground.point(name .. "Facing", place, bearing),
     world = deferred.part(world, nil, nil, { name = name .. "World", starts(game, heroes) }),
   }
 end
 
---- Gives lists by row (records, rows, seconds, tunes), and for `city` and `animal` their world, coins and hospital.
+--- Gives lists by row (records, rows, seconds, tunes), and for `city` and `animal` their world, coins, hospital and
+--- the way the rescuer faces when the game opens.
 function levels.build(heroes)
   local all = { records = {}, rows = {}, seconds = {}, tunes = {} }
   all.city = add_game(all, "City", sites.city, "rescue.worlds.city", heroes)

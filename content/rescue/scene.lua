@@ -81,7 +81,12 @@ local stunt_world = deferred.part("rescue.stunt", nil, nil, { name = "StuntWorld
 local rescue_game = object {
   name = "RescueGame", shown = false,
   rescue_world, all.rows, all.city.coins, all.animal.coins, all.city.hospital, all.animal.hospital,
-  object { name = "Heroes", heroes }, fleet, flyer, player_camera, vehicle_camera, flying_camera, map_camera,
+  object {
+    name = "Heroes",
+    Player_Rotetion { Robot = heroes[1], Spider = heroes[2], City = all.city.facing, Ani = all.animal.facing },
+    heroes, all.city.facing, all.animal.facing,
+  },
+  fleet, flyer, player_camera, vehicle_camera, flying_camera, map_camera,
   object { name = "Tunes", all.tunes }, city_ending, animal_ending,
 }
 local stunt_game = object { name = "StuntGame", shown = false, stunt_world }

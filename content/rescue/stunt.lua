@@ -111,6 +111,7 @@ return function()
         roboControlles = { camera, on_foot }, carControlles = { chase, driving }, otherBts = { radio },
         carPos = all.spots, sounds = all.tunes, lvl = all.roots, Coin = all.coins,
       },
+      Stunt_CS {},
     },
     cars.skins(), deck.build(), start, barrier, show_cars, fleet, robot, spider, camera, chase, intro, landing,
     all.roots, all.coins, all.spots, all.tunes,

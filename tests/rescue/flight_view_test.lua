@@ -1,5 +1,6 @@
 -- The flying ambulance's view button swaps its camera behind for one high above it, and back; one camera of play shows
--- at a time, and landing and taking off again keeps the chosen view.
+-- at a time, and landing and taking off again keeps the chosen view. Holding the thrust swells the jets; letting go
+-- brings them down.
 local menus = require "lib.menus"
 local rescue = require "lib.rescue"
 
@@ -28,6 +29,16 @@ tap "ViewButton"
 wait(1.5)
 seen_from(above, "after the view button")
 assert(height_over_flyer(above) > height_over_flyer(behind) + 5, "the second view is not high above the ambulance")
+
+local jets = flyer:component "audio.Source"
+local idle = jets.volume
+press "Thrust"
+wait(2)
+local thrusting = jets.volume
+release "Thrust"
+wait(1.5)
+assert(thrusting > idle + 0.15, "the jets do not swell with the thrust")
+assert(jets.volume <= 0.2, "the jets stay loud after the thrust")
 
 tap "VehicleCanvas/Land"
 wait(1)

@@ -22,6 +22,28 @@ local function a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
   assert(near(car, manager.carPos[2]))
 end
 
+local function a_faller_shown_again_starts_from_the_top()
+  start { level = 1 }
+  local landing, faller = find "Landing", find "Landing/RobotFaller"
+  wait_until(function() return landing.active end, 30, "the dive to reach the landing")
+  wait_until(function() return not landing.active end, 30, "the dive to land")
+  local drop = find "Landing/Drop"
+  assert(not near(faller, drop), "the faller never fell")
+  landing.shown = true
+  step(1)
+  assert(near(faller, drop), "the faller starts where it landed")
+end
+
+local function a_second_set_up_leaves_the_run_alone()
+  local manager = start { level = 3 }
+  local car = driver.get_in()
+  local start_spot = car.position
+  driver.drive(3, function(node) return node.z > 50 end)
+  manager:Check()
+  step(3)
+  assert((car.position - start_spot):length() > 20, "the car is put back at the start")
+end
+
 local function a_checkpoint_a_pause_and_a_fall()
   local manager = start { level = 3 }
   local car = driver.get_in()
@@ -115,6 +137,8 @@ local function stored_choices_without_an_entry_play_the_first()
 end
 
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+a_faller_shown_again_starts_from_the_top()
+a_second_set_up_leaves_the_run_alone()
 standing_in_the_start_ring_takes_the_car()
 the_fly_button_lifts_the_hero_on_foot_in_both_games()
 the_hero_on_foot_does_not_finish()

@@ -11,7 +11,10 @@ local function switch(name, icon, operation, shown)
 end
 
 local function flight_controls()
-  local function accelerate(held) return call(ref "AmbulanceSwitch", "move_forward", held) end
+  local function accelerate(held)
+    local engine = held and "Speed_inc" or "Speed_dec"
+    return { call(ref "AmbulanceSwitch", "move_forward", held), call(ref "FlyingAmbulance", engine) }
+  end
   return kit.group {
     name = "Flying", shown = false, FlyInputDisable { flyController = ref "AmbulanceSwitch" },
     kit.stick { name = "FlightStick", horizontal = "Mouse X", vertical = "Mouse Y" },

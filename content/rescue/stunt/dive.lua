@@ -40,9 +40,11 @@ function dive.intro(start, landing)
   }
 end
 
-local function faller(kind)
+-- Each time a faller is shown it starts again from `drop`, high over the deck.
+local function faller(kind, drop)
   return rescuer.figure(kind, graphs.faller, {
     name = kind .. "Faller", shown = false, position = { 0, FALL_HEIGHT, 0 },
+    SetRoboPos { roboPos = drop },
     physics.Body { frozenRotation = "All" },
     physics.SphereCollider { radius = 0.4, center = { 0, 0.6, 0 } },
     Landing { heroAnim = ref(kind .. "Faller") },
@@ -52,10 +54,11 @@ local function faller(kind)
 end
 
 function dive.landing(start)
-  local robot, spider = faller "Robot", faller "Spider"
+  local drop = object { name = "Drop", position = { 0, FALL_HEIGHT, 0 } }
+  local robot, spider = faller("Robot", drop), faller("Spider", drop)
   return object { name = "Landing", shown = false, position = start,
     Landing_cRS { Robot = robot, Spider = spider },
-    robot, spider,
+    drop, robot, spider,
     object { name = "Touchdown", tag = "Destiny", physics.BoxCollider { size = { 6, 1, 6 }, isTrigger = true } },
   }
 end

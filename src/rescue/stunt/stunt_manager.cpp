@@ -62,6 +62,8 @@ void StuntGameManager::onCreate() {
 }
 
 void StuntGameManager::Check() {
+    if (setUp_) return;
+    setUp_ = true;
     HideControlles();
     C_LvL = rescue::checkedIndex(settings::getInt(keys::kStuntLevel), lvl.count(), "stunt level");
     CarNum = rescue::checkedIndex(settings::getInt(keys::kStuntCar), cars.count(), "stunt car");

@@ -65,10 +65,12 @@ private:
     void onCreate() override;
     void offerSpareCars();
 
+    bool setUp_ = false;  ///< The level is set up once, by whichever of the delayed call and `Stunt_CS` comes first.
+
     DESCRIBED(StuntGameManager);
 };
 
-/// Runs the manager's set-up a second time, when it starts.
+/// Sets the stunt level up when it starts, unless the manager has already done so.
 class Stunt_CS : public Component {
     void onStart() override { StuntGameManager::instance->Check(); }
 

@@ -75,7 +75,8 @@ return function(emergency)
         kits.Tween { from = { -9, 0, -7 }, to = { -15, 0, -9 }, duration = 3, enabled = false,
           onFinished = call(ref "Zebra", "play", "Idle") },
       }),
-      Croco = cast.animal(emergency.species, { shown = false, at = CROCODILE, face = 75, clips = { "Idle", "Death" } }),
+      Croco = cast.animal(emergency.species,
+        { shown = false, at = CROCODILE, face = 75, clips = { "Idle", "Death" }, CrocoAccident {} }),
       Cage1 = cast.group { shown = true, sets.fence({ { BREAK, -3 }, { BREAK, 3 } }, TIMBER) }, Cage2 = broken_fence(),
       cam = {
         shots.camera { { 10, look = { 1, 1.5, -18 }, from = { -4, 9, -38 }, to = { -2, 2.2, -29 },

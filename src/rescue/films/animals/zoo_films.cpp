@@ -2,6 +2,7 @@
 
 #include "platform/animation/clip_player.h"
 #include "platform/kits/tween/tween_component.h"
+#include "rescue/films/actors/path_actors.h"
 
 using namespace films;
 
@@ -121,7 +122,7 @@ void CrocoAccidentScene::onStart() {
          }},
         {1.4f, "nxt5", [this] { zebraFlees(); }},
         {2, "nxt7", playing(ee, "Attack")},
-        {3, "nxt6", playing(cc, "Death")},
+        {3, "nxt6", [this] { Croco->get<CrocoAccident>()->Hit(); }},
         {0, "nxt8",
          [this] {
              ee->play("Run Attack");
