@@ -77,12 +77,13 @@ local function spinning(mesh, ...)
 end
 
 local function coin_row(road)
-  local row = place("CoinRow", road.center, road.yaw)
+  local coins = {}
   for index = 1, COINS_IN_A_ROW do
     local position = { 0, 1.1, (index - (COINS_IN_A_ROW + 1) / 2) * COIN_GAP }
-    table.insert(row, pickup("Coin", position, { isGunPickup = false }, spinning(props.mesh.coin), sounds.coin))
+    table.insert(coins, pickup("Coin", position, { isGunPickup = false }, spinning(props.mesh.coin), sounds.coin))
   end
-  return row
+  -- The row stands on the street from the level's first frames.
+  return place("CoinRow", road.center, road.yaw, Obj_Static { Obj_S = true, Coins = coins }, coins)
 end
 
 local bundle = shapes.box { size = { 0.9, 0.3, 0.5 }, bevel = 0.04, color = palette.green, glow = 0.3 }
