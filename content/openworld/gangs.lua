@@ -18,8 +18,14 @@ local LEVELS = {
   { members = 4, health = 130, arrival = 10, attackInterval = 1.6, spread = 4, runSpeed = 4.2 },
   { members = 5, health = 140, arrival = 9, attackInterval = 1.5, spread = 4, runSpeed = 4.4 },
   { members = 5, health = 150, arrival = 8, attackInterval = 1.4, spread = 3, runSpeed = 4.6 },
-  { members = 5, health = 160, arrival = 7, attackInterval = 1.35, spread = 3, runSpeed = 4.8, boss = true, bossHealth = 300 },
-  { members = 5, health = 170, arrival = 6, attackInterval = 1.3, spread = 3, runSpeed = 5, boss = true, bossHealth = 340 },
+  {
+    members = 5, health = 160, arrival = 7, attackInterval = 1.35, spread = 3, runSpeed = 4.8,
+    boss = true, bossHealth = 300,
+  },
+  {
+    members = 5, health = 170, arrival = 6, attackInterval = 1.3, spread = 3, runSpeed = 5,
+    boss = true, bossHealth = 340,
+  },
 }
 
 -- A ring that shows whoever lays out the town where the gangs come from; it is hidden in play.

@@ -1,5 +1,5 @@
--- The gangs by mission, whose corner's guide ring is hidden in play: none in the first, and from then on more of them, tougher, with a boss in the last ones, who
--- take a hero who stands still apart faster.
+-- The gangs by mission, whose corner's guide ring is hidden in play: none in the first, and from then on more of
+-- them, tougher, with a boss in the last ones, who take a hero who stands still apart faster.
 local player = require "lib.open_world_player"
 
 local WATCH_SECONDS = 120
@@ -18,8 +18,8 @@ local function fighters()
   return count, boss
 end
 
--- Starts a mission and lets the hero stand still, turning down the offers of health: the most fighters at once, whether a boss came, and the seconds
--- until half his health was gone.
+-- Starts a mission and lets the hero stand still, turning down the offers of health: the most fighters at once,
+-- whether a boss came, and the seconds until half his health was gone.
 local function stand_through(level)
   player.start(level)
   if level > 2 then player.answer_phone() else player.chat() end
@@ -35,7 +35,8 @@ local function stand_through(level)
 end
 
 local first = stand_through(1)
-assert(not component("render.MeshRenderer", find "CornerGuide").enabled, "the gangs' guide ring shows in play")
+local guide = component("render.MeshRenderer", find "CornerGuide")
+assert(not guide.enabled, "the gangs' guide ring shows in play")
 assert(first.most == 0 and not first.halved, "a gang comes in the first mission")
 
 local early, last = stand_through(3), stand_through(12)

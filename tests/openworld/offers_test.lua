@@ -59,7 +59,8 @@ local function coat(part, slot)
   return component("render.MeshRenderer", called:find(part)).materials[slot + 1]
 end
 local body_coat = coat("Body", 0)
-assert(body_coat and coat("Door", 2) == body_coat and coat("DoorRight", 2) == body_coat, "the car's doors are not in its coat")
+assert(body_coat and coat("Door", 2) == body_coat and coat("DoorRight", 2) == body_coat,
+  "the car's doors are not in its coat")
 
 -- He points the laser at nobody, lest the police come.
 component("TPC_Obj").m_Lazer_Dammage = 0

@@ -76,6 +76,18 @@ menus.close_advert()
 wait(0.5)
 shot "reward_paid"
 
+-- The sky shop, and back.
+menus.tap "Sky"
+menus.wait_for_scene "Sky"
+wait(1)
+shot "sky_shop"
+tap "NIGHT/Card"
+wait(0.5)
+shot "sky_shop_night"
+tap "Back"
+menus.wait_for_scene "MainMenu"
+wait(1)
+
 -- The mode scroller, with a locked card and its offer.
 menus.tap "Play"
 menus.wait_for_scene "Mode"
