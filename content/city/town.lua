@@ -1,4 +1,5 @@
 -- The city that the levels are played in, and what lies about in it.
+local blasts = require "city.blasts"
 local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local model = require "art.model"
@@ -77,12 +78,32 @@ local function spinning(mesh, ...)
 end
 
 local function coin_row(road)
-  local row = place("CoinRow", road.center, road.yaw)
+  local coins = {}
   for index = 1, COINS_IN_A_ROW do
     local position = { 0, 1.1, (index - (COINS_IN_A_ROW + 1) / 2) * COIN_GAP }
-    table.insert(row, pickup("Coin", position, { isGunPickup = false }, spinning(props.mesh.coin), sounds.coin))
+    table.insert(coins, pickup("Coin", position, { isGunPickup = false }, spinning(props.mesh.coin), sounds.coin))
   end
-  return row
+  -- The row stands on the street from the level's first frames.
+  return place("CoinRow", road.center, road.yaw, Obj_Static { Obj_S = true, Coins = coins }, coins)
+end
+
+-- Metres from a road's centre line to the back of its pavement, and along it to a gap between its lamp and its bin.
+local BACK_OF_PAVEMENT, DRUMS_ALONG = 10.4, 1
+local BARREL_HEALTH = 200
+
+--- A red fuel drum on the pavement, which the player's shots and blasts burst.
+local function fuel_drum(position)
+  return props.barrel {
+    position = position,
+    EnemyDamage { Health = BARREL_HEALTH, DestroyParticles = blasts.shell, DestroyOnDead = true },
+  }
+end
+
+--- A row of fuel drums at the back of a road's pavement.
+local function drums(road)
+  local row = {}
+  for index = 0, 2 do row[index + 1] = fuel_drum { BACK_OF_PAVEMENT, 0, DRUMS_ALONG + index * 0.8 } end
+  return place("Drums", raised(road.center, 0.12), road.yaw, row)
 end
 
 local bundle = shapes.box { size = { 0.9, 0.3, 0.5 }, bevel = 0.04, color = palette.green, glow = 0.3 }
@@ -152,6 +173,7 @@ function town.prizes()
       restocked(object { name = "Pickups", along_roads(1, 4, coin_row), along_roads(2, 6, gun_pickup) }),
       along_roads(4, 9, cash),
     },
+    object { name = "FuelDrums", along_roads(3, 7, drums) },
     object {
       name = "SkyHoops", shown = false,
       along_roads(4, 5, function(road) return hoop(road, town.CRUISING_HEIGHT + 1) end),

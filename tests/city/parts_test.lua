@@ -213,3 +213,24 @@ do -- The thunder power's shot trembles while it lasts, and is still once it is 
   wait(4)
   assert(not find("ThunderCamera").shown and not jolt.shown)
 end
+
+do -- The player's bullets burst a fuel drum once they have taken its health, and only then.
+  local row = find "FuelDrums/Drums"
+  local drum = row.children[2]
+  -- From the road, square to the row, level with its middle drum.
+  local across = row.right
+  local gun = fixture(("object { rotation = { 0, %f, 0 },"):format(math.deg(math.atan(across.x, across.z))) .. [[
+    CustomInput { InputKeys = "MachineGun" },
+    WeaponSystem { FirePoints = { ref "Muzzle" }, FireDirection = ref "Muzzle", Bullet = shots.bullet,
+      FireForce = shots.force(60), FireDelay = 0.5, Damage = 80 },
+    object { name = "Muzzle" } }]])
+  gun.position = drum.position - across:normalized() * 5 + vec(0, 0.6, 0)
+  step(2)
+  gun:component("CustomInput"):OnPress()
+  wait_until(function() return drum:component("EnemyDamage").Health < 200 end, 2, "the first hit")
+  assert(drum.shown and drum:component("EnemyDamage").Health == 120)
+  wait_until(function() return not drum.exists end, 3, "the drum bursts")
+  assert(find "ShellBurst(Clone)", "in a blast")
+  gun:component("CustomInput"):OnRelease()
+  destroy(gun)
+end

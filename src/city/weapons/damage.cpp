@@ -16,9 +16,16 @@ Ref<Object> spawnUpright(const Ref<Object>& effect, const Object& place) {
 bool isEnemy(const Ref<Object>& target) { return target && target->get<Enemy>(); }
 
 bool hurt(const Ref<Object>& target, float damage) {
-    if (!isEnemy(target)) return false;
-    target->get<Enemy>()->TakeHealth(damage);
-    return true;
+    if (!target) return false;
+    if (const Ref<Enemy> enemy = target->get<Enemy>()) {
+        enemy->TakeHealth(damage);
+        return true;
+    }
+    if (const Ref<EnemyDamage> prop = target->get<EnemyDamage>()) {
+        prop->TakeHealth(damage);
+        return true;
+    }
+    return false;
 }
 
 void hurtAround(const Object& center, float radius, LayerMask mask, float damage) {
@@ -27,7 +34,9 @@ void hurtAround(const Object& center, float radius, LayerMask mask, float damage
     }
 }
 
-bool isFairGame(const physics::Collider& collider) { return collider.hasTag("Enemy") || collider.hasTag("Car"); }
+bool isFairGame(const physics::Collider& collider) {
+    return collider.hasTag("Enemy") || collider.hasTag("Car") || collider.object().get<EnemyDamage>();
+}
 
 }  // namespace city
 

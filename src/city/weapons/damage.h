@@ -11,11 +11,11 @@ Ref<Object> spawnAt(const Ref<Object>& effect, const Object& place);
 Ref<Object> spawnUpright(const Ref<Object>& effect, const Object& place);
 
 bool isEnemy(const Ref<Object>& target);
-/// Damages the `Enemy` of an object; false when there is none.
+/// Damages the `Enemy` of an object, or else its `EnemyDamage`; false when it has neither.
 bool hurt(const Ref<Object>& target, float damage);
 /// Damages every enemy within `radius` of an object, or of the point as far ahead of it.
 void hurtAround(const Object& center, float radius, LayerMask mask, float damage);
-/// Whether the player's shots harm it.
+/// Whether the player's shots harm it: an enemy, a car, or a prop that shots break.
 bool isFairGame(const physics::Collider& collider);
 
 }  // namespace city
