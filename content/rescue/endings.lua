@@ -154,6 +154,21 @@ function endings.at_hospital(game_name)
   return { set, object { name = "Sequence", End_Scene(sequence) } }
 end
 
+-- The freed sheep trots back to its flock past the dancers; any other animal stays beside them.
+local SHEEP_ROW = 15
+local FLOCK = { 7, 0, 24 } -- from the drop point, beyond the dancers as the camera sees them
+
+local function freed_animal(row)
+  local own = { species = emergencies[row].species, position = { 0.8, 0, -0.4 }, rotation = { 0, 220, 0 } }
+  if row ~= SHEEP_ROW then return animal.new(own) end
+  local flock = object { name = "Flock", position = FLOCK }
+  own.clips = { "Trot" }
+  table.insert(own, nav.Agent { speed = 2.4, stoppingDistance = 0.5 })
+  table.insert(own, SheepSaved { destinations = { flock } })
+  local pasture = object { name = "Pasture", nav.Surface { size = { 60, 4, 60 } } }
+  return object { name = "Freed", animal.new(own), flock, pasture }
+end
+
 function endings.on_foot(row)
   local site = sites[row]
   local robot, spider, tune = dancers({ -0.7, 0, 0 }, 180)
@@ -162,7 +177,7 @@ function endings.on_foot(row)
     object {
       name = "Reunion", position = ground.position(site.drop), rotation = { 0, bearing, 0 },
       robot, spider, tune, fireworks { shown = true },
-      animal.new { species = emergencies[row].species, position = { 0.8, 0, -0.4 }, rotation = { 0, 220, 0 } },
+      freed_animal(row),
       camera("ReunionCamera", { 0.6, 1.6, -5.6 }, { 0, 1.4, 0 }, {}),
     },
     object {
