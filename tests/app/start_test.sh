@@ -9,26 +9,21 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=offscreen
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$here/checks.sh"
 
-# refuses WORDS COMMAND...: the command fails at once with one line that holds the words.
-refuses() {
-  local words=$1 output
-  shift
-  output=$(timeout 10 "$@" 2>&1) && fail "$* succeeded"
-  [[ $output == *"$words"* && $output == *--save-dir* && $output != *$'\n'* ]] || fail "$* printed: $output"
+# refuses_folder WORDS COMMAND...: the command refuses its save folder in one line that names the remedy.
+refuses_folder() {
+  refuses "$@"
+  [[ $refusal == *--save-dir* ]] || fail "${*:2} gave no remedy: $refusal"
 }
 
 touch "$scratch/file"
 for program in "$game" "$1/bin/playtest --check-content"; do
-  refuses "$scratch/file: it is not a folder" $program --save-dir "$scratch/file"
-  refuses "/proc/self/save: it cannot be made" $program --save-dir /proc/self/save
+  refuses_folder "$scratch/file: it is not a folder" $program --save-dir "$scratch/file"
+  refuses_folder "/proc/self/save: it cannot be made" $program --save-dir /proc/self/save
 done
-refuses "/: it is the root" "$game" --save-dir /
-refuses "/proc/self/torvane-mech-shift" env XDG_DATA_HOME=/proc/self "$game"
+refuses_folder "/: it is the root" "$game" --save-dir /
+refuses_folder "/proc/self/torvane-mech-shift" env XDG_DATA_HOME=/proc/self "$game"
 
 # quits_within SECONDS PID: sends SIGTERM and waits for the end, which leaves the exit status in $status.
 quits_within() {

@@ -9,18 +9,7 @@ scratch=$(mktemp -d)
 game=$scratch/installed/bin/mech-shift
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
-
-# refuses WORDS COMMAND...: the command fails with one line that holds the words.
-refuses() {
-  local words=$1 output
-  shift
-  output=$("$@" 2>&1) && fail "$* succeeded"
-  [[ $output == *"$words"* && $output != *$'\n'* ]] || fail "$* printed: $output"
-}
+source "$here/checks.sh"
 
 # Reads a copy, as the running game holds the folder itself.
 stored() {

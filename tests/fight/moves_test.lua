@@ -3,10 +3,7 @@
 local fighter = require "lib.fighter"
 local menus = require "lib.menus"
 
-local function start(options)
-  restart()
-  fighter.start(options)
-end
+local start = fighter.start_afresh
 
 local function of_hero(class) return fighter.hero():component(class) end
 local function state() return of_hero("UnitState").currentState end

@@ -4,10 +4,7 @@
 local fighter = require "lib.fighter"
 local menus = require "lib.menus"
 
-local function start(options)
-  restart()
-  fighter.start(options)
-end
+local start = fighter.start_afresh
 
 local function picture(name)
   if arg[1] then screenshot(arg[1] .. "/" .. name .. ".png") end

@@ -1,19 +1,8 @@
 -- By input alone: a kill brings the police, who shoot; and the hero escapes by rope to a roof.
 local player = require "lib.open_world_player"
 
-local pictures = arg[1]
-
-local function picture(name)
-  if pictures then screenshot(("%s/town_%s.png"):format(pictures, name)) end
-end
-
-local function pass_until(test, seconds, what)
-  local deadline = now() + seconds
-  while not test() do
-    assert(now() < deadline, "no " .. what)
-    player.pass()
-  end
-end
+local picture = player.pictures(arg[1], "town")
+local pass_until = player.pass_until
 
 player.start(3)
 local hero, police, health = player.hero, component "KRV_Ai_Police", component "VN_Health"

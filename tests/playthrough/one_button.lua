@@ -25,11 +25,7 @@ function plain.let_go()
   hold = require("lib.holder")()
 end
 
-local function lens()
-  for _, camera in ipairs(tagged "MainCamera") do
-    if camera.active then return camera end
-  end
-end
+local lens = sight.lens
 
 -- Holds Fire in whichever form is in play, and pushes the stick a little towards the enemy in sight.
 local function city_game()

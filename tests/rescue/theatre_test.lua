@@ -1,6 +1,7 @@
 -- The film theatre: the rescue's level screen opens it, its arrows choose a programme, the truck attack's three
 -- films hand over to each other and to their call, and a reel moves on to the next level's film.
 
+local game_clock = require "lib.game_clock"
 local menus = require "lib.menus"
 
 local PROGRAMMES = { [0] = "TruckAttack", "LostFawn", "FireRetake", "CityReel", "AnimalReel" }
@@ -27,14 +28,7 @@ end
 
 --- Lets game time pass until `done()`, and gives how much passed.
 local function watch_until(done, limit, what)
-  local seconds = 0
-  while not done() do
-    assert(seconds < limit, what .. " did not come")
-    local before = now()
-    step(1)
-    seconds = seconds + (now() - before) * time_scale()
-  end
-  return seconds
+  return game_clock.step_until(function(seconds) return assert(seconds < limit, what .. " did not come") and done() end)
 end
 
 local function the_arrows_step_through_the_programmes_and_stop_at_the_ends()

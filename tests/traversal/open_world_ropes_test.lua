@@ -2,20 +2,11 @@
 -- rope, zips on up the wall and swings from the sky, and each time takes hold or lands and walks on. With a folder as its
 -- argument it also takes pictures.
 local player = require "lib.open_world_player"
+local yard = require "player"
 
-local pictures = arg[1]
+local picture = player.pictures(arg[1], "ropes")
 
-local function picture(name)
-  if pictures then screenshot(("%s/ropes_%s.png"):format(pictures, name)) end
-end
-
-local function pass_until(test, seconds, what)
-  local deadline = now() + seconds
-  while not test() do
-    assert(now() < deadline, "no " .. what)
-    player.pass(1)
-  end
-end
+local function pass_until(test, seconds, what) player.pass_until(test, seconds, what, 1) end
 
 player.open_town { crowd = false, police = false }
 local hero = player.hero
@@ -30,20 +21,6 @@ local function wall_point(heading_to)
   return hit and hit.point
 end
 
--- Drags the view until the camera points at `target`.
-local function aim(target)
-  local lens = find "HeroLens"
-  local function pitch(way) return math.deg(math.atan(way.y, way:flat():length())) end
-  for _ = 1, 14 do
-    local way = target - lens.position
-    local right = (way:heading() - lens.forward:heading() + 180) % 360 - 180
-    local up = pitch(way) - pitch(lens.forward)
-    if math.abs(right) + math.abs(up) < 0.8 then return end
-    drag({ 640, 420 }, right * 3, up * 3, 0.1)
-    wait(0.6)
-  end
-  error("the view does not turn to " .. tostring(target))
-end
 
 -- Lines of states that are looked at every frame are written when they change: none follows one just like it.
 local STATE_LINES = {
@@ -96,7 +73,7 @@ local target, stand = wall_point(building.middle), hero.position
 -- Walks back to where he stood at first, and aims from there.
 local function aim_from_the_street(point)
   player.run_to(stand, 1.5)
-  aim(point)
+  assert(yard.aim(point), "the view does not turn to " .. tostring(point))
 end
 
 local function pulled_to_the_wall()

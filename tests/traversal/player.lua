@@ -38,7 +38,7 @@ function player.push(x, y, seconds, done)
   return player.hero.position - from
 end
 
---- Drags the view until the camera points at `target`.
+--- Drags the view until the camera points at `target`; true once it does.
 function player.aim(target)
   local lens = find "HeroLens"
   local function pitch(way) return math.deg(math.atan(way.y, way:flat():length())) end
@@ -46,10 +46,11 @@ function player.aim(target)
     local way = target - lens.position
     local right = (way:heading() - lens.forward:heading() + 180) % 360 - 180
     local up = pitch(way) - pitch(lens.forward)
-    if math.abs(right) + math.abs(up) < 0.7 then return end
+    if math.abs(right) + math.abs(up) < 0.7 then return true end
     drag({ 640, 400 }, right * 3, up * 3, 0.1)
     wait(0.8)
   end
+  return false
 end
 
 --- He stands upright on solid ground at height `floor`, and the stick moves him.

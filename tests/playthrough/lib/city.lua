@@ -62,12 +62,7 @@ function city.stick(x, y)
   end
 end
 
---- The camera that draws the picture.
-local function lens()
-  for _, camera in ipairs(tagged "MainCamera") do
-    if camera.active then return camera end
-  end
-end
+local lens = require("lib.sight").lens
 
 --- Whether a player sees the enemy: inside the picture, and with no building between it and the camera.
 local function in_sight(enemy)

@@ -279,6 +279,12 @@ function fighter.start(options)
   if not options.stay then fighter.begin() end
 end
 
+--- Starts afresh, with an empty save, and goes to a level as `fighter.start` does.
+function fighter.start_afresh(options)
+  restart()
+  fighter.start(options)
+end
+
 function fighter.begin()
   menus.tap "SelectPlayerScreen/Fight"
   step(2)

@@ -87,6 +87,22 @@ function player.pass(frames)
   menus.close_advert()
 end
 
+--- Plays on until `test` holds, failing with "no WHAT" after `seconds`; `frames` pass between looks.
+function player.pass_until(test, seconds, what, frames)
+  local deadline = now() + seconds
+  while not test() do
+    assert(now() < deadline, "no " .. what)
+    player.pass(frames)
+  end
+end
+
+--- A picture taker: with a folder, `take(name)` saves FOLDER/PREFIX_NAME.png; without one it does nothing.
+function player.pictures(folder, prefix)
+  return function(name)
+    if folder then screenshot(("%s/%s_%s.png"):format(folder, prefix, name)) end
+  end
+end
+
 function player.distance_to(point) return (point - player.hero.position):flat():length() end
 
 function player.sees(point, from)

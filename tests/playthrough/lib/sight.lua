@@ -7,6 +7,13 @@ local FARTHEST = 120
 local EYE = vec(0, 1.5, 0)
 local CHEST = vec(0, 1, 0)
 
+--- The camera that draws the picture.
+function sight.lens()
+  for _, camera in ipairs(tagged "MainCamera") do
+    if camera.active then return camera end
+  end
+end
+
 --- Whether the hero, watched through `camera`, can see `thing`.
 function sight.sees(camera, hero, thing)
   local target = thing.position + CHEST
