@@ -130,6 +130,8 @@ local function zips()
   assert(not wall_climber.dragInfo.inDrag, "the zip does not take him off the wall")
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
+  step(4)
+  assert(#component("render.Line", find "SwingLine").points > 2, "the rope does not grow out")
   wait(0.6)
   picture "zip"
   wait(2)
@@ -168,7 +170,13 @@ local function web_zips()
   tap "WallZipButton"
   assert(web.move and find("WebLine").shown, "the web zip does not start")
   assert(not swing.move2B and not swing.skySwingMove and not handler.Rope_Start, "another rope goes with the web")
-  wait(1)
+  step(6)
+  local strand = component("render.Line", find "WebLine")
+  assert(#strand.points > 2, "the web does not grow out")
+  picture "web_throw"
+  wait(0.4)
+  assert(#strand.points == 2 and (strand.points[1] - target):length() < 1, "the web is not drawn taut to the wall")
+  wait(0.6)
   picture "web_zip"
   assert(not find("FallCamera").active, "the web zip shows the fall camera")
   stick(player.stick, 0, 1)
