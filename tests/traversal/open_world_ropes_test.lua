@@ -162,6 +162,7 @@ local function swings_from_the_sky()
   assert(highest > from.y + 3, "the swing does not lift him")
   pass_until(in_control, 12, "landing after the sky swing")
   assert(not swing.skySwingMove and find("ZipButton").shown, "the sky swing does not end")
+  assert(not web.End and not web.skySwingMove, "the web moves take the rope's sky swing for their own")
 end
 
 -- From the street to the point of the wall at which the view looks; he takes hold as he comes, by the stick.
@@ -209,7 +210,7 @@ local function grabs_a_person()
   local health, from = enemy._Health_Now, hero.position
   tap "GrabButton"
   pass_until(function() return web.movegrab end, 1, "the grab")
-  assert(find("WebLine").shown, "the grab shows no web")
+  assert(find("WebLine").shown and not swing.movegrab, "the grab shows no web, or the rope glides too")
   picture "grab"
   pass_until(function() return not web.movegrab end, 1, "the end of the grab")
   assert((hero.position - from):length() > 3, "the grab does not pull him")
