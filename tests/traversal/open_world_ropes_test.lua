@@ -1,6 +1,6 @@
--- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws his
--- rope, zips on up the wall, swings from the sky, zips to the wall by his web and grabs a person with it, and each time
--- takes hold or lands and walks on. With a folder as its argument it also takes pictures.
+-- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws
+-- his rope, zips on up the wall, swings from the sky, zips to the wall by his web and grabs a person with it, and each
+-- time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
 local player = require "lib.open_world_player"
 local yard = require "player"
 
