@@ -23,12 +23,12 @@ local function board(mode, content, options)
   }
 end
 
--- A page of `parts` under its top bar, with the bottom banner below it; an `above` goes over all of it. Going back
--- shows an interstitial.
+-- A page of `parts` under its top bar, with the bottom banner below it, which moves to the corner as the page gives way
+-- to its loading panel; an `above` goes over all of it. Going back shows an interstitial.
 local function page(name, parts, title, above)
   return kit.group {
     name = name, shown = false, parts,
-    ADs_Ban_Call { Bottom = true },
+    AD_Cng_Pos { BT = ref "BottomBanner", BR = ref "CornerBanner" },
     common.top_bar {
       title = title or "CHOOSE A LEVEL", on_back = { call(ref "LevelAdverts", "showAD"), level_screen "S_Back" },
     },
@@ -91,6 +91,15 @@ local function transform_trial()
       Bg_Auto = true, Bg_TryThis_Timer = TRIAL_SECONDS,
     },
   }, offer
+end
+
+--- The two places of the bottom banner: below a page, between its buttons, and in the corner during the loading, clear
+--- of its bar and its tip. Each page shows the one and hides the other.
+function pages.banner_places()
+  return {
+    object { name = "BottomBanner", shown = false, ADs_Ban_Call { Bottom = true } },
+    object { name = "CornerBanner", shown = false, ADs_Ban_Call { Bottom_Right = true } },
+  }
 end
 
 --- The hundred levels of Shoot or Transform; Shoot's page offers a trial of Transform.

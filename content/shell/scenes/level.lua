@@ -20,6 +20,7 @@ return scene {
     },
   },
   object { name = "LevelAdverts", AdsHandler {} },
+  pages.banner_places(),
   stage.set { sky = "night", podium = false },
   kit.canvas {
     name = "Screens",
