@@ -138,6 +138,8 @@ function pages.fight(name)
   }, "HOW TO FIGHT")
 end
 
+local SKIP_SIZE, SKIP_OFFSET = { 270, 48 }, { 160, 141 } -- below the rescue grid, in the middle of its board
+
 local throb = graph.playing(clip.new {
   name = "Chosen", loop = true, length = 0.9, { 0, { ["Chosen:scale"] = 1 } }, { 0.45, { ["Chosen:scale"] = 1.06 } },
 })
@@ -164,6 +166,11 @@ function pages.rescue(name)
     boards[game] = board(mode, kit.grid { cell = { 148, 148 }, gap = 28, columns = 5, cells }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
+  -- Below the grid, the offer to skip the newest open level for an advert; once paid, the next level loads.
+  local skip = kit.reward_button {
+    name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, at = "bottom", offset = SKIP_OFFSET,
+    on_click = call(ref(name), "Get_Skip"),
+  }
   -- The rescue's film theatre, beside the doubling button.
   local to_films = object { name = "ToFilms", shown = false, Load_Text { _Next = "Films" } }
   local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
@@ -174,7 +181,9 @@ function pages.rescue(name)
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
-    boards, common.reserved "PLAY", play,
+    Level_Skip_Now { Loading = ref "L345", enabled = false },
+    Level_Skip { Skip = skip, grid = ref(name), Now = ref(name) },
+    boards, common.reserved "PLAY", play, skip,
   })
 end
 
