@@ -77,6 +77,26 @@ local function next_choice()
   return { Load_Text { Ele = true, AD = others, Fight = fight }, fight, others }
 end
 
+-- One advert opens every mode but the puzzle, offered while one of them is still locked.
+local function unlock_all()
+  local button = kit.reward_button {
+    name = "UnlockAll", text = "6 MODES", size = { 220, 62 }, font = 28, at = "top_right", offset = { -240, -26 },
+    on_click = call(ref "ModesOffer", "Btn_Unlock_All"),
+  }
+  local terms = kit.text {
+    name = "UnlockAllTerms", text = "All but the puzzle", font = 20, color = "reward",
+    at = "top_right", offset = { -240, -92 }, size = { 220, 28 },
+  }
+  local unlocker = object {
+    name = "Unlocker", shown = false, ForLevelsUnlock {}, unlock_mode { m2 = button, m3 = terms },
+  }
+  local offer = kit.group { name = "AllModes", button, terms }
+  return object {
+    name = "ModesOffer", ModesOffer { Offer = offer, Unlocker = unlocker, Scroller = ref "Scroller" }, unlocker,
+  }, offer
+end
+local modes_offer, all_modes = unlock_all()
+
 local bar = loading.to_menu("Loading", "Player", {
   next_choice(), loading.advert_break(InterstitialAds { Call_InT = true, TV_AD = true }),
 })
@@ -97,6 +117,7 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
+  modes_offer,
   stage.set { sky = "night", podium = false, circling = 0.8 },
   kit.canvas {
     name = "Screens",
@@ -104,7 +125,7 @@ return scene {
     kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
     common.doubling_button(scroller "Btn_2x_Coin"),
     promotion.rating { at = "bottom", offset = { 0, 26 }, picture = logo.emblem },
-    common.reserved "SELECT", go_on, unlock_page,
+    all_modes, common.reserved "SELECT", go_on, unlock_page,
   },
   bar,
 }
