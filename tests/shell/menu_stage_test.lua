@@ -36,3 +36,16 @@ local function count(set)
 end
 assert(count(seen.skies) == #component("SkyBox_Active").Syb_Mat, "every sky comes up in forty visits")
 assert(count(seen.heroes) == 2 and count(seen.vehicles) == 3, "each hero and each vehicle comes up in forty visits")
+
+do -- The level screen's camera looks slowly from side to side and comes back.
+  set_setting("Current_Mode", 3)
+  load_scene "Level"
+  step(10)
+  local camera = find "Camera"
+  assert(camera.parent and camera.parent.name == "CameraMount", "the sway took the camera")
+  local start = camera.forward
+  wait(3)
+  assert(math.abs(camera.forward.x - start.x) > 0.02, "the camera turned")
+  wait(9)
+  assert((camera.forward - start):length() < 0.01, "the sway came back to where it began")
+end
