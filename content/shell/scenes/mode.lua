@@ -1,6 +1,9 @@
 -- The mode scroller: seven cards, each unlocked by one advert.
 local common = require "shell.common"
 local kit = require "ui.kit"
+local model = require "art.model"
+local palette = require "art.palette"
+local shapes = require "art.shapes"
 local loading = require "shell.loading"
 local modes = require "shell.modes"
 local logo = require "shell.logo"
@@ -55,6 +58,34 @@ local function note(mode)
       name = "Terms", text = "One advert unlocks it for good.", color = "reward", align = "left",
       at = "bottom_right", offset = { 0, 10 }, size = { 396, 60 },
     },
+  }
+end
+
+local DRONE_AT = { 0, 4, 0 } -- above the middle of the square, which the camera circles
+local ROTOR_SPEED = 1440 -- degrees a second
+
+-- A camera drone hovering over the square, which keeps its lens on the circling view.
+local function drone()
+  local body = shapes.group {
+    shapes.box { size = { 0.5, 0.16, 0.5 }, bevel = 0.05, color = palette.charcoal },
+    shapes.beam { from = { -0.55, 0, -0.55 }, to = { 0.55, 0, 0.55 }, thickness = 0.06, color = palette.slate },
+    shapes.beam { from = { 0.55, 0, -0.55 }, to = { -0.55, 0, 0.55 }, thickness = 0.06, color = palette.slate },
+    shapes.sphere { radius = 0.13, at = { 0, -0.1, 0.2 }, color = palette.black },
+    shapes.cylinder {
+      radius = 0.07, height = 0.06, axis = "z", at = { 0, -0.1, 0.33 }, color = palette.cyan, glow = 1,
+    },
+  }
+  local blades = shapes.box { size = { 0.46, 0.015, 0.06 }, color = palette.silver }
+  local rotors = {}
+  for place, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
+    rotors[place] = model.part {
+      name = "Rotor" .. place, mesh = blades, position = { corner[1] * 0.55, 0.07, corner[2] * 0.55 },
+      Rotation { axis = place % 2 == 0 and "Y" or "Y_Inverse", speedRot = ROTOR_SPEED },
+    }
+  end
+  return object {
+    name = "Drone", position = DRONE_AT, scale = 1.4, LookPlayer { player = ref "Camera" },
+    model.part { name = "Body", mesh = body }, rotors,
   }
 end
 
@@ -119,6 +150,7 @@ return scene {
   },
   modes_offer,
   stage.set { sky = "night", podium = false, circling = 0.8 },
+  drone(),
   kit.canvas {
     name = "Screens",
     page,
