@@ -58,7 +58,8 @@ void AnimalShootCamera::onStart() {
     });
 }
 
-Vec3 AnimalShootCamera::velocity() const { return ahead(forward ? speed : 0); }
+// It stops short of its subject, as a drive through it would turn the camera round.
+Vec3 AnimalShootCamera::velocity() const { return ahead(forward && isFar() ? speed : 0); }
 
 void CameraBomb::onStart() {
     count = 0;

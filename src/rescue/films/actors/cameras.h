@@ -45,7 +45,8 @@ private:
     DESCRIBED(TargetCamera);
 };
 
-/// Closes in on its first subject, looks at the second and rushes at the third, with its first child shown.
+/// Closes in on its first subject, looks at the second and rushes at the third, with its first child shown. It halts
+/// near a subject rather than drive through it.
 class AnimalShootCamera : public TargetListCamera {
 public:
     float speed = 0;
