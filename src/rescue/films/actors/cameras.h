@@ -66,7 +66,7 @@ class CameraBomb : public TargetListCamera {
     DESCRIBED(CameraBomb);
 };
 
-/// Visits five subjects.
+/// Visits five subjects, closing in on some. It halts near a subject rather than drive through it.
 class CameraEffect : public TargetListCamera {
     void onStart() override;
     Vec3 velocity() const override;
