@@ -1,5 +1,5 @@
 -- The rescue scene's smaller pieces as a player meets them: the plaza's column, the rescuer who steps out turned to
--- the casualty, and the ambulance that takes off and lands on its wheels.
+-- the casualty, the ambulance that takes off and lands on its wheels, and the coins of the way.
 
 local menus = require "lib.menus"
 local rescue = require "lib.rescue"
@@ -78,7 +78,28 @@ local function a_tipped_ambulance_takes_off_and_lands_on_its_wheels()
   assert((ambulance.position - flyer.position):flat():length() < 0.1, "where the flying ambulance was")
 end
 
+local function a_coin_picked_up_springs_away_and_counts()
+  local manager = start("city_rescue", 1)
+  rescue.board()
+  rescue.drive(site(manager).way_out, function() return setting "LevelWays" > 0 end)
+  local pickup
+  for _, coin in ipairs(components("coincollection", nil, true)) do
+    if coin.prt and coin.prt.exists then pickup = coin.prt end
+  end
+  local flying = pickup:find "Flying"
+  step(6)
+  local low = flying.position.y
+  step(6)
+  assert(flying.active and flying.position.y > low, "the coin springs up")
+  wait(0.6)
+  assert(pickup.exists and not flying.active, "and is gone at the top")
+  wait(1)
+  assert(not pickup.exists, "its sparkle goes when it has died down")
+  assert(find("LevelCoins/Value"):component("ui.Text").text == "$ " .. setting "LevelWays")
+end
+
 the_column_stands_on_the_plaza_from_the_second_level()
 the_rescuer_steps_out_turned_to_the_casualty()
 a_casualty_without_a_look_target_leaves_the_rescuer_as_he_stands()
 a_tipped_ambulance_takes_off_and_lands_on_its_wheels()
+a_coin_picked_up_springs_away_and_counts()
