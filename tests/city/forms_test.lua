@@ -28,16 +28,33 @@ local function go_ahead()
   city.let_go()
 end
 
+local function looks_of(form) return form:find(form == hero and "HeroLooks" or "Looks") end
+
+--- The first painted part of a form, and the material that the level's skin gives it.
+local function paint_of(form)
+  local shape = component("TransformGeneric", looks_of(form))
+  return shape.renderers[1] and shape.renderers[1].materials[1], shape.rendererMaterials[1]
+end
+
 for _, entry in ipairs(CYCLE) do
   local button, name, points, weapons = table.unpack(entry)
   local before = game.Main_Player
   local place = before.position
+  local next_form = find(name)
+  if next_form ~= hero then
+    component("Player", next_form):ChangeSkin(2)
+    assert(paint_of(next_form) ~= select(2, paint_of(next_form)), "a skin other than the level's")
+  end
   city.tap(button)
   local form = game.Main_Player
   assert(form.name == name and (form.position - place):flat():length() < 1, name .. " takes the last form's place")
   assert(before == hero or not before.shown, "one form at a time")
   assert(find("HeroLooks").shown == (form == hero), "the riding hero is out of sight")
+  local worn, skin = paint_of(form)
+  assert(form == hero or worn == skin, name .. " wears the level's skin again")
+  assert(looks_of(form).scale.x < 0.8, name .. " starts small")
   wait(3)
+  assert(math.abs(looks_of(form).scale.x - 1) < 1e-3, name .. " grows to its size")
 
   level.to_street(game)
   for _, weapon in ipairs(weapons) do
