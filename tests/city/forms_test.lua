@@ -28,6 +28,8 @@ local function go_ahead()
   city.let_go()
 end
 
+local function control_path(name) return "CarFlyControls/HeightControl/" .. name end
+
 local function looks_of(form) return form:find(form == hero and "HeroLooks" or "Looks") end
 
 --- The first painted part of a form, and the material that the level's skin gives it.
@@ -66,6 +68,18 @@ for _, entry in ipairs(CYCLE) do
     city.let_go()
     assert(game.score == score + points)
     wait(2)
+  end
+
+  if name == "CarFly" then
+    -- It has risen to its cruising height; its slider takes it higher and back down, and it keeps there.
+    local cruising = form:component("my_Fly_UD").minY
+    assert(math.abs(form.position.y - cruising) < 1, "the flying car cruises")
+    drag(control_path "Height", 0, 400, 0.3)
+    wait(4)
+    assert(math.abs(form.position.y - form:component("my_Fly_UD").maxY) < 1, "the slider takes it up")
+    drag(control_path "Height", 0, -400, 0.3)
+    wait(4)
+    assert(math.abs(form.position.y - cruising) < 1, "and back down, no lower than it cruises")
   end
 
   place = form.position
