@@ -70,6 +70,30 @@ for _, entry in ipairs(CYCLE) do
     wait(2)
   end
 
+  if name == "Makkdi" then
+    -- A drag turns its upper body and its view, not its legs, by the same angle for the same length; it walks the way
+    -- it looks, and leaps again each time it has landed.
+    local upper = form:find "Looks/Shell/Crawler/UpperBody"
+    local heading = form.forward:heading()
+    for turn = 1, 2 do
+      drag("MakkdiControls/DragArea", 300, 0, 0.3)
+      wait(1)
+      local turned = (upper.forward:heading() - heading - 90 * turn + 180) % 360 - 180
+      assert(math.abs(turned) < 2 and math.abs(form.forward:heading() - heading) < 1, "the upper body turns alone")
+    end
+    city.stick(0, 1)
+    wait(1)
+    city.let_go()
+    assert(math.abs(form.forward:dot(upper.forward) - 1) < 0.01, "the legs walk where it looks")
+    for _ = 1, 2 do
+      city.tap "Jump"
+      wait(0.4)
+      assert(form.position.y > 2, "it leaps")
+      wait(2)
+      assert(form.position.y < 0.3 and form:component("MechMovementController").m_IsGrounded, "and lands")
+    end
+  end
+
   if name == "CarFly" then
     -- It has risen to its cruising height; its slider takes it higher and back down, and it keeps there.
     local cruising = form:component("my_Fly_UD").minY

@@ -170,7 +170,7 @@ end
 
 local function monster()
   return set("Makkdi", {
-    kit.look_pad {}, kit.stick {},
+    drag_area { camCustom = ref "Makkdi" }, kit.stick {},
     round { name = "Reloading", slot = 1, picture = web, text = "WEB", interactable = false },
     round {
       name = "Fire", slot = 1, picture = web, text = "WEB", color = "danger", key = "J",
