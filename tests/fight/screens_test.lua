@@ -41,7 +41,9 @@ local function keys_choose_the_level()
   step(2)
   key "Enter"
   menus.wait_until(function() return can_tap "Punch" end, 10, "the fight")
-  assert(has_text "Level No :2")
+  assert(has_text "Level No :2" and find "KeysHelp", "the fight begins with a word on the keys")
+  wait(6.5)
+  assert(not find "KeysHelp", "which goes after a while")
 end
 
 local function the_menu_and_its_store_pay_coins_and_diamonds()
@@ -80,6 +82,7 @@ end
 
 local function an_advert_revives_a_knocked_out_hero_where_it_fell()
   fighter.start { level = 1 }
+  assert(not find "KeysHelp", "under touch there is no word on the keys")
   menus.tap("ReviveWatch", 200)
   menus.watch_advert()
   menus.wait_until(function() return can_tap "Punch" and fighter.health_share() == 1 end, 10, "the hero on its feet")
