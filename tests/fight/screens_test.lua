@@ -25,6 +25,27 @@ local function settle()
   menus.close_advert()
 end
 
+local function keys_choose_the_level()
+  fighter.start { level = 3, stay = true }
+  key "L"
+  wait(0.5)
+  for _, way in ipairs { "Right", "Down", "Up" } do
+    key(way)
+    step(2)
+  end
+  key "Enter"
+  step(2)
+  if arg[1] then screenshot(arg[1] .. "/level_keys.png") end
+  assert(find("Levels/Window/Body/Level2/Chosen").shown, "the arrows and Enter pick the second level")
+  key "Escape"
+  step(2)
+  key "Enter"
+  menus.wait_until(function() return can_tap "Punch" end, 10, "the fight")
+  assert(has_text "Level No :2" and find "KeysHelp", "the fight begins with a word on the keys")
+  wait(6.5)
+  assert(not find "KeysHelp", "which goes after a while")
+end
+
 local function the_menu_and_its_store_pay_coins_and_diamonds()
   fighter.start { level = 1, stay = true, settings = { Diamonds = 12 } }
   menus.tap "OpenMenu"
@@ -61,6 +82,7 @@ end
 
 local function an_advert_revives_a_knocked_out_hero_where_it_fell()
   fighter.start { level = 1 }
+  assert(not find "KeysHelp", "under touch there is no word on the keys")
   menus.tap("ReviveWatch", 200)
   menus.watch_advert()
   menus.wait_until(function() return can_tap "Punch" and fighter.health_share() == 1 end, 10, "the hero on its feet")
@@ -142,6 +164,7 @@ local function the_city_game_takes_over()
   assert(game.my_GameLevel == 0, "the city game begins at its first level")
 end
 
+keys_choose_the_level()
 the_menu_and_its_store_pay_coins_and_diamonds()
 a_power_shop_left_while_zoomed_opens_again_whole()
 an_advert_revives_a_knocked_out_hero_where_it_fell()

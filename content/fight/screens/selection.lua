@@ -71,6 +71,8 @@ local function level_grid()
       name = "Level" .. index + 1, size = 82, offset = { x, y }, color = (index + 1) % 5 == 0 and "danger" or "plain",
       on_click = call(grid, "Level", index),
       kit.highlight { color = "coin", shown = false },
+      -- The arrows move through the grid and Enter picks.
+      UIButtonEvents { selectOnStart = index == 0, SFXOnButtonSelect = "ButtonSelect" },
       kit.touch_area {
         name = "NextLock", shown = index + 1 < #plans, size = 82, offset = { next_x - x, next_y - y },
         kit.lock { icon_size = 36 },

@@ -21,7 +21,7 @@ return scene {
   },
   object { name = "LevelAdverts", AdsHandler {} },
   pages.banner_places(),
-  stage.set { sky = "night", podium = false },
+  stage.set { sky = "night", podium = false, swaying = true },
   kit.canvas {
     name = "Screens",
     pages.city("M0", modes.shoot),

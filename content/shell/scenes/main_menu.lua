@@ -221,6 +221,7 @@ return scene {
   guest_hero(),
   parked_vehicle(),
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
+  profile.stage_flag { 3.2, 0, 2.5 },
   kit.canvas {
     name = "Screens",
     home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),

@@ -6,11 +6,13 @@
 #include "fight/screens/screen_manager.h"
 #include "fight/sound/audio_player.h"
 #include "platform/render/texture.h"
+#include "platform/ui/button.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kLoadDelay = 1;
+constexpr Color kSelectedTint{1.7f, 1.7f, 1.7f, 1};  ///< Lit up.
 
 bool hasNextLevel() { return GlobalGameSettings::LevelData->has(*GlobalGameSettings::currentLevelId + 1); }
 
@@ -88,12 +90,22 @@ void UIButtonEvents::OnSelect() {
     GlobalAudioPlayer::PlaySFX(SFXOnButtonSelect);
 }
 
-void UIButtonEvents::OnSubmit() { GlobalAudioPlayer::PlaySFX(SFXOnButtonPress); }
+void UIButtonEvents::OnSubmit() {
+    GlobalAudioPlayer::PlaySFX(SFXOnButtonPress);
+    if (const Ref<ui::Button> button = sibling<ui::Button>()) button->click();
+}
 
 void UIButtonEvents::onPointerDown(const ui::PointerEvent& /*event*/) { GlobalAudioPlayer::PlaySFX(SFXOnButtonPress); }
 
+void UIButtonEvents::restyle(ui::Style& style) const {
+    if (selected.get() == this && inputManager && inputManager->inputType != INPUTTYPE::TOUCHSCREEN) {
+        style.tint = style.tint * kSelectedTint;
+    }
+}
+
 void UIButtonEvents::onAction(const std::string& action) {
     if (selected.get() != this || selectedInFrame_ == timing::frameCount()) return;
+    if (action == actions::kSubmit) return OnSubmit();
     if (const Ref<UIButtonEvents> next = neighbour(Vec3(actions::directionOf(action), 0))) next->OnSelect();
 }
 
@@ -102,6 +114,7 @@ Ref<UIButtonEvents> UIButtonEvents::neighbour(Vec3 direction) const {
     Ref<UIButtonEvents> best;
     float bestScore = 0;
     for (const Ref<UIButtonEvents>& other : scenes::findAll<UIButtonEvents>()) {
+        if (!other->running()) continue;
         const Vec3 offset = other->object().position() - object().position();
         const float ahead = math::dot(offset, direction);
         if (ahead <= bestScore * math::lengthSquared(offset)) continue;

@@ -3,6 +3,7 @@
 #include "fight/input/input_manager.h"
 #include "fight/level/game_settings.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/styler.h"
 #include "platform/ui/text.h"
 
 // Menus for a game whose levels are scenes of their own.
@@ -39,8 +40,9 @@ private:
     DESCRIBED(GameOverScrn);
 };
 
-/// A menu button among which the direction actions move a selection.
-class UIButtonEvents : public UISceneLoader, public ui::PointerListener {
+/// A menu button among which the direction actions move a selection, and which the action "Submit" presses while it
+/// is selected. While keys are in use the selected one is tinted.
+class UIButtonEvents : public UISceneLoader, public ui::PointerListener, public ui::Styler {
 public:
     static inline Ref<UIButtonEvents> selected;
 
@@ -51,8 +53,10 @@ public:
     Ref<InputManager> inputManager;
 
     void OnSelect();
+    /// Plays its sound and clicks its object's button.
     virtual void OnSubmit();
     void onPointerDown(const ui::PointerEvent& event) override;
+    void restyle(ui::Style& style) const override;
 
 private:
     void onEnable() override;
