@@ -3,6 +3,7 @@ local clip = require "art.animation.clip"
 local common = require "shell.common"
 local graph = require "art.animation.graph"
 local kit = require "ui.kit"
+local logo = require "shell.logo"
 local modes = require "shell.modes"
 
 local pages = {}
@@ -138,6 +139,7 @@ function pages.fight(name)
   }, "HOW TO FIGHT")
 end
 
+local FILMS_BREAK_SECONDS, FILMS_ADVERT_SECONDS = 3, 2 -- of the break before the film theatre, and to its advert
 local SKIP_SIZE, SKIP_OFFSET = { 270, 48 }, { 160, 141 } -- below the rescue grid, in the middle of its board
 
 local throb = graph.playing(clip.new {
@@ -171,20 +173,41 @@ function pages.rescue(name)
     name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, at = "bottom", offset = SKIP_OFFSET,
     on_click = call(ref(name), "Get_Skip"),
   }
-  -- The rescue's film theatre, beside the doubling button.
-  local to_films = object { name = "ToFilms", shown = false, Load_Text { _Next = "Films" } }
+  -- The rescue's film theatre, beside the doubling button, after a short advert break.
+  local to_films = object { name = "ToFilms", shown = false, Start_UP { Next_Scene = "Films" } }
   local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
-    at = "bottom_left", offset = { 294, 28 }, on_click = call(to_films, "call") }
+    at = "bottom_left", offset = { 294, 28 }, on_click = show(ref "FilmsBreak") }
   return page(name, {
     to_films, films,
     LevelSelection {
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
-    Level_Skip_Now { Loading = ref "L345", enabled = false },
+    Level_Skip_Now { Loading = ref "SkipLoading", enabled = false },
     Level_Skip { Skip = skip, grid = ref(name), Now = ref(name) },
     boards, common.reserved "PLAY", play, skip,
   })
+end
+
+--- The break on the way to the film theatre: the medium rectangle, then an interstitial, then the theatre; or the
+--- theatre at once by the skip button.
+function pages.films_break()
+  return kit.canvas {
+    name = "FilmsBreak", shown = false, order = common.order.loading,
+    Load_Reward {
+      player = true, tIme = FILMS_BREAK_SECONDS, This_P = ref "FilmsBreak", Next_P = ref "ToFilms",
+      AD_wala = ref "Adverts",
+    },
+    AD_Direct_Call { Int = true, Time_R = FILMS_ADVERT_SECONDS },
+    logo.backdrop(60),
+    kit.spinner { size = 64, color = "main", offset = { 0, 60 } },
+    kit.title { text = "FILM THEATRE", font = 44, size = { 600, 60 }, offset = { 0, -30 } },
+    kit.paragraph { text = "The films begin after a short advert.", size = { 600, 36 }, offset = { 0, -80 } },
+    kit.button {
+      name = "SkipBreak", text = "SKIP", icon = "skip-next", size = { 220, 72 }, at = "bottom_right",
+      offset = { -24, 80 }, on_click = call(ref "FilmsBreak", "skip"),
+    },
+  }
 end
 
 --- The puzzle's boards, all open.

@@ -1,4 +1,5 @@
--- The rescue grid's offer to skip a level: only a paid advert skips, it skips once, and the next level then loads.
+-- The rescue grid's offer to skip a level: only a paid advert skips, it skips once, and the next level then loads
+-- without a further advert.
 local menus = require "lib.menus"
 
 local function lock() return setting "LevelLock" end
@@ -18,9 +19,13 @@ do -- Paid, the newest open level is passed: the next one opens, is chosen and l
   screenshot "/tmp/level_skip_cover.png"
   assert(has_text "YOUR REWARD IS ON ITS WAY" and lock() == 2, "nothing before the advert")
   menus.watch_advert()
-  menus.wait_until(function() return find("L345").active end, 3, "the loading panel")
+  wait_until(function() return find("SkipLoading").active end, 3, "the loading panel")
   assert(lock() == 3 and setting "CurrentLevel" == 3 and not find("M345").active)
-  menus.wait_for_scene "Rescue"
+  wait(1)
+  screenshot "/tmp/level_skip_loading.png"
+  -- The skip has had its advert: no break follows on the way to the level.
+  wait_until(function() return advert_showing() or scene() == "Rescue" end, 8, "the level")
+  assert(scene() == "Rescue", "a second advert")
 end
 
 do -- A second grant of the same offer opens nothing more, and with the last level open there is no offer.
