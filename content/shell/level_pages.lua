@@ -146,7 +146,9 @@ local throb = graph.playing(clip.new {
   name = "Chosen", loop = true, length = 0.9, { 0, { ["Chosen:scale"] = 1 } }, { 0.45, { ["Chosen:scale"] = 1.06 } },
 })
 
---- The three grids of the rescue scene's games.
+local RESCUE_CELL, RESCUE_GAP, RESCUE_PADDING = 116, 18, 20 -- a row of ten, of which six show at once
+
+--- The three rows of the rescue scene's games, which scroll sideways.
 function pages.rescue(name)
   local buttons, highlights, boards = {}, {}, {}
   for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
@@ -157,7 +159,7 @@ function pages.rescue(name)
         at = "bottom", offset = { 0, 6 }, size = 40, enter = "pop",
       }
       cells[index + 1] = kit.level_cell {
-        number = index + 1, locked = true, size = 148,
+        number = index + 1, locked = true, size = RESCUE_CELL,
         on_click = { call(ref(name), "Level_Selection", index), call(ref(name), "ButtonHighlighters", index) },
         anim.Animator { graph = throb, enabled = false },
         highlight,
@@ -165,7 +167,12 @@ function pages.rescue(name)
       table.insert(buttons, cells[index + 1])
       table.insert(highlights, highlight)
     end
-    boards[game] = board(mode, kit.grid { cell = { 148, 148 }, gap = 28, columns = 5, cells }, { shown = false })
+    local row = kit.grid { cell = { RESCUE_CELL, RESCUE_CELL }, gap = RESCUE_GAP, padding = RESCUE_PADDING, cells }
+    local strip = kit.scroll {
+      name = "Strip", horizontal = true, span = "x", size = { 0, RESCUE_CELL + 2 * RESCUE_PADDING }, content = row,
+    }
+    -- Each page scrolls its own row to the level chosen last.
+    boards[game] = board(mode, { strip, LevelsScrollPosition { content = row, content2 = row } }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
   -- Below the grid, the offer to skip the newest open level for an advert; once paid, the next level loads.
