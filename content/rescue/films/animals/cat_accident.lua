@@ -2,6 +2,7 @@
 local animal = require "art.animals.animal"
 local buildings = require "art.city.buildings"
 local cast = require "rescue.films.kit.cast"
+local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local graph = require "art.animation.graph"
 local model = require "art.model"
@@ -38,6 +39,15 @@ local function ball()
   } }
 end
 
+--- The car's emergency stop: its brake lights come on and its nose dips, when "Count" becomes 2.
+local BRAKING = graph.new { parameters = { Count = 0 },
+  { "Driving", clip.new { name = "Driving", { 0, { ["BrakeLights:active"] = false } } } },
+  { "Braking", clip.new { name = "Braking",
+    { 0, { ["BrakeLights:active"] = true } }, { 0.3, { Body = { 4, 0, 0 }, ["BrakeLights:active"] = true } },
+    { 1, { ["BrakeLights:active"] = true } } } },
+  transitions = { { "Driving", "Braking", "Count == 2", fade = 0.1 } },
+}
+
 --- The same cat, making for the track by its own way; it drops when the car strikes it at the end of its path.
 local function dashing(species)
   local clips = {}
@@ -58,10 +68,14 @@ return function(emergency)
     { 18.2, "Attack" }, { 20, on_pavement(20.5), "Trot" }, { 25.5, "Sit" }, { 26.8, "Attack Paw", face = 130 },
   } })
   local runner = dashing(emergency.species)
-  local car = cast.vehicle("hatchback",
+  local car, model = cast.vehicle("hatchback",
     { name = "Car", color = palette.coral, driver = "woman_2", at = { LANE, 215 }, moves = {
     { IMPACT - 1, { LANE, 26 } }, { IMPACT + 0.3, { LANE, 22.3 }, ease = "OutQuad" },
   } })
+  car.tag = "DrivingCar"
+  table.insert(car, physics.Body { kinematic = true })
+  table.insert(car, physics.BoxCollider(model.hull))
+  table.insert(car, anim.Animator { graph = BRAKING })
   local function cat_take(ride, caption) return { 4, on = cat, up = 0.3, ride = ride, say = caption } end
   return {
     set = lodge(), call = AttendCall_Cat,
@@ -87,6 +101,9 @@ return function(emergency)
       },
     },
     cat, runner, car, ball(), sets.walkable({ -4, 20 }, { 12, 8 }),
+    -- Where the driver sees the cat and stands on the brakes.
+    object { name = "BrakingPoint", position = { LANE, 0.8, 24.5 },
+      physics.BoxCollider { size = { 3, 1.6, 0.5 }, isTrigger = true }, Hitcar {} },
     cast.cues { { DASH, hide(cat), show(runner) } },
     cast.cues {
       { 1, sounds.cat }, { IMPACT - 1, sounds.skid_once },
