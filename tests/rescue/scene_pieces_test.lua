@@ -1,12 +1,13 @@
 -- The rescue scene's smaller pieces as a player meets them: the plaza's column, the rescuer who steps out turned to
--- the casualty, the ambulance that takes off and lands on its wheels, and the coins of the way.
+-- the casualty, the ambulance that takes off and lands on its wheels, the coins of the way, the spider's suits and the
+-- walk to the dance at the hospital.
 
 local menus = require "lib.menus"
 local rescue = require "lib.rescue"
 
-local function start(game, level)
+local function start(game, level, hero)
   restart()
-  menus.start(game, { level = level })
+  menus.start(game, { level = level, hero = hero })
   rescue.pass_film()
   return component "GameManager"
 end
@@ -98,8 +99,44 @@ local function a_coin_picked_up_springs_away_and_counts()
   assert(find("LevelCoins/Value"):component("ui.Text").text == "$ " .. setting "LevelWays")
 end
 
+local function the_chosen_suit_dresses_the_spider_and_nothing_in_his_hands()
+  for hero, skin in pairs { [2] = "s1", [4] = "s2", [8] = "s4" } do
+    start("city_rescue", 1, hero)
+    local suit = component "AssT_Sm"
+    local body = suit.Body
+    body.shown = false
+    step(1)
+    body.shown = true
+    step(1)
+    local worn = components("render::MeshRenderer", body, true)
+    assert(#worn > 10, "the figure is built")
+    for _, renderer in ipairs(worn) do
+      local painted = renderer.materials[1] == suit[skin]
+      local held = renderer.object.path:find("/Hand/", 1, true) ~= nil
+      assert(painted ~= held, ("hero %d: %s wears the suit: %s"):format(hero, renderer.object.path, painted))
+    end
+  end
+end
+
+local function the_rescuer_walks_to_his_dance_at_the_hospital()
+  start("city_rescue", 1)
+  assert(rescue.win())
+  local dancer
+  menus.wait_until(function()
+    dancer = find "RobotDancer"
+    return dancer and dancer.active
+  end, 40, "the dance")
+  local spot = find "DanceSpot"
+  local function away() return (dancer.position - spot.position):flat():length() end
+  assert(away() > 1, "he comes on a step away")
+  wait(1.5)
+  assert(away() < 0.2 and dancer:component("anim::Animator"):stateName() == "Dance", "and dances there")
+end
+
 the_column_stands_on_the_plaza_from_the_second_level()
 the_rescuer_steps_out_turned_to_the_casualty()
 a_casualty_without_a_look_target_leaves_the_rescuer_as_he_stands()
 a_tipped_ambulance_takes_off_and_lands_on_its_wheels()
 a_coin_picked_up_springs_away_and_counts()
+the_chosen_suit_dresses_the_spider_and_nothing_in_his_hands()
+the_rescuer_walks_to_his_dance_at_the_hospital()
