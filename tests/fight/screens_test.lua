@@ -25,8 +25,19 @@ local function settle()
   menus.close_advert()
 end
 
-local function keys_choose_the_level()
+-- By now the second hero has been hired, and the third is still locked.
+local function keys_choose_the_hero_and_the_level()
   fighter.start { level = 3, stay = true }
+  local function step_to(way)
+    key(way)
+    step(3)
+    return fighter.hero().name
+  end
+  assert(step_to "Right" == "IronMan" and has_text "DEADX", "the arrows step to the next hero")
+  assert(step_to "Right" == "IronMan" and find("UnlockHulk").shown, "and on a locked one open its unlock page")
+  key "Escape"
+  step(2)
+  assert(step_to "Left" == "Spider")
   key "L"
   wait(0.5)
   for _, way in ipairs { "Right", "Down", "Up" } do
@@ -37,6 +48,7 @@ local function keys_choose_the_level()
   step(2)
   if arg[1] then screenshot(arg[1] .. "/level_keys.png") end
   assert(find("Levels/Window/Body/Level2/Chosen").shown, "the arrows and Enter pick the second level")
+  assert(fighter.hero().name == "Spider", "and do not step through the heroes behind the grid")
   key "Escape"
   step(2)
   key "Enter"
@@ -164,7 +176,6 @@ local function the_city_game_takes_over()
   assert(game.my_GameLevel == 0, "the city game begins at its first level")
 end
 
-keys_choose_the_level()
 the_menu_and_its_store_pay_coins_and_diamonds()
 a_power_shop_left_while_zoomed_opens_again_whole()
 an_advert_revives_a_knocked_out_hero_where_it_fell()
@@ -174,3 +185,4 @@ a_win_and_an_advert_unlock_a_hero()
 each_bonus_pays()
 a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
 the_city_game_takes_over()
+keys_choose_the_hero_and_the_level()

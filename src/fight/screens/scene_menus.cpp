@@ -7,6 +7,8 @@
 #include "fight/sound/audio_player.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/routing/hit_map.h"
 
 namespace {
 
@@ -171,5 +173,16 @@ void UICharSelection::onAction(const std::string& action) {
     const auto step = static_cast<int>(actions::directionOf(action).x);
     const auto chosen = std::ranges::find_if(portraits, [](const auto& portrait) { return portrait->Selected; });
     const long next = chosen == portraits.end() ? 0 : chosen - portraits.begin() + step;
-    if (step != 0 && portraits.has(next)) portraits[next]->OnClick();
+    if (step != 0 && portraits.has(next)) press(*portraits[next]);
+}
+
+void UICharSelection::press(UICharSelectionPortrait& portrait) {
+    const Ref<ui::Rect> rect = portrait.sibling<ui::Rect>();
+    Object* target = rect ? ui::HitMap().targetAt(rect->screenArea().center()) : nullptr;
+    if (!target || !target->isUnder(portrait.object())) return;
+    if (const Ref<ui::Button> button = target->get<ui::Button>()) {
+        button->click();
+    } else if (target == &portrait.object()) {
+        portrait.OnClick();
+    }
 }

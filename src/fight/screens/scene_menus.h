@@ -93,7 +93,7 @@ private:
     DESCRIBED(UILevelSelection);
 };
 
-/// A character's portrait.
+/// A character's portrait. A click on it chooses its character.
 class UICharSelectionPortrait : public Component {
 public:
     bool Selected = false;
@@ -105,7 +105,8 @@ public:
     DESCRIBED(UICharSelectionPortrait);
 };
 
-/// The choice among portraits, which the actions "Left" and "Right" move through.
+/// The choice among portraits, which the actions "Left" and "Right" move through. A step presses the next portrait as
+/// a finger would at its middle: a lock over it takes the press, and a panel over it stops the step.
 class UICharSelection : public ActionListener {
 public:
     List<Ref<UICharSelectionPortrait>> portraits;
@@ -114,6 +115,7 @@ public:
 
 private:
     void onAction(const std::string& action) override;
+    static void press(UICharSelectionPortrait& portrait);
 
     DESCRIBED(UICharSelection);
 };
