@@ -162,6 +162,18 @@ function pages.rescue(name)
     boards[game] = board(mode, { strip, LevelsScrollPosition { content = row, content2 = row } }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
+  -- A tab for each of the three games, which brings its row of levels in place of the one shown.
+  local tabs = {}
+  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+    local word = mode.title:match "^%S+"
+    tabs[game] = kit.button {
+      name = word:sub(1, 1) .. word:sub(2):lower() .. "Tab", text = word, color = "raised",
+      size = { 136, 64 }, font = 24,
+      on_click = { call(ref(name), "OnClick", game), hide(play), hide(ref(name)), show(ref(name)) },
+      kit.image { name = "Stripe", color = mode.color, at = "bottom", size = { 96, 6 }, radius = 3, offset = { 0, 6 } },
+    }
+  end
+  local tab_row = kit.row { name = "Games", at = "bottom", offset = { 86, 32 }, gap = 10, tabs }
   -- The rescue's film theatre, beside the doubling button.
   local to_films = object { name = "ToFilms", shown = false, Load_Text { _Next = "Films" } }
   local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
@@ -172,7 +184,8 @@ function pages.rescue(name)
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
-    boards, common.reserved "PLAY", play,
+    ModeSelection { levels = boards },
+    boards, tab_row, common.reserved "PLAY", play,
   })
 end
 
