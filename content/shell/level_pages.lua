@@ -171,8 +171,13 @@ function pages.rescue(name)
     local strip = kit.scroll {
       name = "Strip", horizontal = true, span = "x", size = { 0, RESCUE_CELL + 2 * RESCUE_PADDING }, content = row,
     }
+    local about = kit.paragraph {
+      name = "About", text = mode.about, font = 28, color = "text", at = "top", offset = { 0, -44 }, size = { 820, 90 },
+    }
     -- Each page scrolls its own row to the level chosen last.
-    boards[game] = board(mode, { strip, LevelsScrollPosition { content = row, content2 = row } }, { shown = false })
+    boards[game] = board(mode, {
+      about, strip, LevelsScrollPosition { content = row, content2 = row },
+    }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
   -- A tab for each of the three games, which brings its row of levels in place of the one shown.
