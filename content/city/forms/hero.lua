@@ -151,7 +151,7 @@ local function figure_of(enemies)
     attach = { Chest = gear.wings(), RightLowerArm = gear.wrist_gun(), LeftFoot = jets[1], RightFoot = jets[2] },
   })
   local ball = gear.ball()
-  local looks = form.transforming({ figure, ball }, 1.1)
+  local looks = form.transforming({ figure, ball }, 1.1, nil, true)
   looks.name = "HeroLooks"
   return object {
     name = "Spidy", tag = "Player", layer = "Player",

@@ -106,6 +106,7 @@ private:
     void falseJumpS() { falseJump(); }
 
     void setGrounded(bool onGround);
+    void onGroundEvent(bool onGround);
     void onGround_Limit(bool onGround);
     void onGround_Distance(bool onGround);
     void onGround_Smooth(bool onGround);
@@ -115,8 +116,8 @@ private:
     void Hit_No() { setHitsAllowed(false); }
 
     // Events of the clips.
-    void onGround_Yes() { setGrounded(true); }
-    void onGround_No() { setGrounded(false); }
+    void onGround_Yes() { onGroundEvent(true); }
+    void onGround_No() { onGroundEvent(false); }
     void chk_Hit();
     void disch();
     void Startjum1();

@@ -11,6 +11,7 @@ class Line;
 
 /// What the swinging heroes share: the pushes and jumps that their clips call for, the timers of the zip, the grab and
 /// the sky swing, and the line. Their graph has the layer "SwingSpider". The forces suit a body of about 50 kg.
+/// A hero may carry two sets, which share the layer: the clips' events are then for the one that played it last.
 class SwingMoves : public Component {
 public:
     Ref<Object> Pkg_Sdy;  ///< The hero.
@@ -48,12 +49,12 @@ public:
 
     void Lr_On();
     void Lr_Off();
-    void AK_forceForwardT() { Force_forward = true; }
-    void AK_forceForwardF() { Force_forward = false; }
-    void AK_forceUpT() { Force_up = true; }
-    void AK_forceUpF() { Force_up = false; }
-    void AK_forceForwardRightT() { Force_forward_Fight = true; }
-    void AK_forceForwardRightF() { Force_forward_Fight = false; }
+    void AK_forceForwardT() { setPush(Force_forward, true); }
+    void AK_forceForwardF() { setPush(Force_forward, false); }
+    void AK_forceUpT() { setPush(Force_up, true); }
+    void AK_forceUpF() { setPush(Force_up, false); }
+    void AK_forceForwardRightT() { setPush(Force_forward_Fight, true); }
+    void AK_forceForwardRightF() { setPush(Force_forward_Fight, false); }
 
 protected:
     static constexpr float kAimRange = 1000;
@@ -71,6 +72,8 @@ protected:
 
     /// Adds the pushes that are switched on, for this frame.
     void applyPushes();
+    /// Whether the clips' events are for this set: it is the hero's only one, or it played the layer last.
+    bool leadsClips() const;
     void faceCameraHeading();
     /// Notes where a throw started and what `hit` found.
     void noteThrow();
@@ -95,9 +98,10 @@ protected:
     // Events of the clips.
     virtual void SwingFall();
     virtual void SwingFallF();
-    virtual void jumpstart() { jFalsEnd = true; }
+    virtual void jumpstart();
 
 private:
+    void setPush(bool& push, bool on);
     void glideTo(Vec3 target, float progress);
     void JumpForce();
     void JumpForce1();
@@ -109,9 +113,10 @@ private:
     void JumpForce7() { JumpForce3(); }
     void JumpForce8();
     void SwingFall1();
-    void EndEv() { End = true; }
-    void Startjum() { Lr_On(); }
+    void EndEv();
+    void Startjum();
     void pun();
 
+    bool leads_ = false;  ///< It played the layer last.
     DESCRIBED(SwingMoves);
 };
