@@ -80,6 +80,10 @@ local function power_buttons()
     kit.group {
       name = "OnFoot", kit.row(row),
       round { name = "Grab", slot = 4, icon = "magnet", text = "GRAB", button = "GrapEnem", key = "K" },
+      round {
+        name = "Rage", slot = 7, icon = "flash", text = "RAGE", color = "power", key = "R",
+        on_press = call(HERO, "RageDrive"),
+      },
     },
     -- These stay in flight: a caught rope or a swing brings him down out of it.
     kit.group {
