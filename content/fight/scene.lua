@@ -17,12 +17,12 @@ local shops = require "fight.screens.shops"
 local sound = require "fight.sound"
 
 local GRENADES = 3
+local LENGTH, HALF_DEPTH, BACK_WALL = 200, 2.5, 4
 -- The keys that the menus read as actions. The on-screen controls take the keys of play themselves.
 local MENU_KEYS = {
   { "Up", "W" }, { "Up", "Up" }, { "Down", "S" }, { "Down", "Down" }, { "Left", "A" }, { "Left", "Left" },
   { "Right", "D" }, { "Right", "Right" }, { "Submit", "Enter" },
 }
-local LENGTH, HALF_DEPTH, BACK_WALL = 200, 2.5, 4
 
 local function menu_keys()
   local list = {}

@@ -39,11 +39,11 @@ end
 -- One spider figure, which a material of `livery.skins` dresses in the chosen suit.
 local function spider_suit()
   local skins = livery.skins
+  local dressing = AssT_Sm {
+    Spidy = true, Body = ref "Suit", s1 = skins[1], s2 = skins[2], s3 = skins[3], s4 = skins[4],
+  }
   return object {
-    name = "Looks",
-    deferred.part("art.people", "figure", livery.HERO_LOOK, {
-      name = "Suit", shown = true, AssT_Sm { Spidy = true, Body = ref "Suit", s1 = skins[1], s2 = skins[2], s3 = skins[3], s4 = skins[4] },
-    }),
+    name = "Looks", deferred.part("art.people", "figure", livery.HERO_LOOK, { name = "Suit", shown = true, dressing }),
   }
 end
 

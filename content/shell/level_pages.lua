@@ -171,10 +171,27 @@ function pages.rescue(name)
     local strip = kit.scroll {
       name = "Strip", horizontal = true, span = "x", size = { 0, RESCUE_CELL + 2 * RESCUE_PADDING }, content = row,
     }
+    local about = kit.paragraph {
+      name = "About", text = mode.about, font = 28, color = "text", at = "top", offset = { 0, -44 }, size = { 820, 90 },
+    }
     -- Each page scrolls its own row to the level chosen last.
-    boards[game] = board(mode, { strip, LevelsScrollPosition { content = row, content2 = row } }, { shown = false })
+    boards[game] = board(mode, {
+      about, strip, LevelsScrollPosition { content = row, content2 = row },
+    }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
+  -- A tab for each of the three games, which brings its row of levels in place of the one shown.
+  local tabs = {}
+  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+    local word = mode.title:match "^%S+"
+    tabs[game] = kit.button {
+      name = word:sub(1, 1) .. word:sub(2):lower() .. "Tab", text = word, color = "raised",
+      size = { 136, 64 }, font = 24,
+      on_click = { call(ref(name), "OnClick", game), hide(play), hide(ref(name)), show(ref(name)) },
+      kit.image { name = "Stripe", color = mode.color, at = "bottom", size = { 96, 6 }, radius = 3, offset = { 0, 6 } },
+    }
+  end
+  local tab_row = kit.row { name = "Games", at = "bottom", offset = { 86, 32 }, gap = 10, tabs }
   -- Below the grid, the offer to skip the newest open level for an advert; once paid, the next level loads.
   local skip = kit.reward_button {
     name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, at = "bottom", offset = SKIP_OFFSET,
@@ -190,9 +207,10 @@ function pages.rescue(name)
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
+    ModeSelection { levels = boards },
     Level_Skip_Now { Loading = ref "SkipLoading", enabled = false },
     Level_Skip { Skip = skip, grid = ref(name), Now = ref(name) },
-    boards, common.reserved "PLAY", play, skip,
+    boards, tab_row, common.reserved "PLAY", play, skip,
   })
 end
 

@@ -96,7 +96,8 @@ function open_world.rope_moves(hero)
     },
     object { name = "PullLine", parts.line() },
     object { name = "AimLine", shown = false, parts.line() },
-    object { name = "SwingLine", shown = false, parts.line() },
+    -- The rope shoots out to the wall or up to the sky in a third of a second.
+    object { name = "SwingLine", shown = false, parts.line(), qvRope { animationSpeed = 3, waveSizeMultiplier = 0.8 } },
     object { name = "Ahead", position = { 0, 1.2, 0 } },
     object { name = "Skyward", position = { 0, 2, 0 }, rotation = { -45, 0, 0 } },
     object { name = "SkyAnchor", position = SKY_ANCHOR },
@@ -122,7 +123,11 @@ function open_world.web_moves(hero)
       name = "NearPeople", layer = "Strike", physics.Body { kinematic = true },
       physics.SphereCollider { radius = GRAB_REACH, isTrigger = true }, close_Emy { Player = me, enemyTag = "Human" },
     },
-    object { name = "WebLine", shown = false, parts.line(), audio.Source { clip = sounds.web } },
+    -- The web shoots out in a quarter of a second, with a corkscrew that dies away.
+    object {
+      name = "WebLine", shown = false, parts.line(), audio.Source { clip = sounds.web },
+      my_RopeCheck { animationSpeed = 4, waveSizeMultiplier = 0.6 },
+    },
   }
 end
 

@@ -36,3 +36,29 @@ do -- A drag brings the rest of the row in.
   step(30)
   assert(can_tap "Level10" and not can_tap "Level1")
 end
+
+do -- The tabs under the rows switch between the three games, each with its own row and levels.
+  forget_levels()
+  set_setting("Current_Mode", 3)
+  set_setting("LevelLock2", 4)
+  load_scene "Level"
+  step(3)
+  local function only_shown(board)
+    for _, each in ipairs { "city_rescue", "animal_rescue", "stunt" } do
+      if find("M345/" .. each).active ~= (each == board) then return false end
+    end
+    return true
+  end
+  assert(only_shown "city_rescue" and not can_tap "Level2")
+  tap "AnimalTab"
+  assert(setting "Mode" == 2 and only_shown "animal_rescue")
+  tap "Level5"
+  assert(setting "CurrentLevel2" == 4 and can_tap "Play")
+  tap "StuntTab"
+  assert(setting "Mode" == 3 and only_shown "stunt" and not can_tap "Play", "a level of another game stays chosen")
+  tap "CityTab"
+  tap "Level1"
+  tap "Play"
+  wait_until(function() return find("L345").active end, 3, "the rescue's loading panel")
+  assert(setting "Mode" == 1)
+end

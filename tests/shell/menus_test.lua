@@ -171,6 +171,7 @@ end
 
 do -- A damaged lock leaves the first level open.
   open("Level", { Current_Mode = 5, LevelLock3 = -4, CurrentLevel3 = 7 })
+  scroll_to "Level1" -- the row opens at the stored level
   tap "Level1"
   expect("CurrentLevel3", 0)
   open("Level", { Current_Mode = 2, selectedGameMode = 6, FM_UnLock_Tf = -4 })

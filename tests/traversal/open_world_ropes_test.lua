@@ -1,6 +1,6 @@
--- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws his
--- rope, zips on up the wall, swings from the sky, zips to the wall by his web and grabs a person with it, and each time
--- takes hold or lands and walks on. With a folder as its argument it also takes pictures.
+-- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws
+-- his rope, zips on up the wall, swings from the sky, zips to the wall by his web and grabs a person with it, and each
+-- time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
 local player = require "lib.open_world_player"
 local yard = require "player"
 
@@ -130,6 +130,8 @@ local function zips()
   assert(not wall_climber.dragInfo.inDrag, "the zip does not take him off the wall")
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
+  step(4)
+  assert(#component("render.Line", find "SwingLine").points > 2, "the rope does not grow out")
   wait(0.6)
   picture "zip"
   wait(2)
@@ -160,6 +162,7 @@ local function swings_from_the_sky()
   assert(highest > from.y + 3, "the swing does not lift him")
   pass_until(in_control, 12, "landing after the sky swing")
   assert(not swing.skySwingMove and find("ZipButton").shown, "the sky swing does not end")
+  assert(not web.End and not web.skySwingMove, "the web moves take the rope's sky swing for their own")
 end
 
 -- From the street to the point of the wall at which the view looks; he takes hold as he comes, by the stick.
@@ -168,7 +171,13 @@ local function web_zips()
   tap "WallZipButton"
   assert(web.move and find("WebLine").shown, "the web zip does not start")
   assert(not swing.move2B and not swing.skySwingMove and not handler.Rope_Start, "another rope goes with the web")
-  wait(1)
+  step(6)
+  local strand = component("render.Line", find "WebLine")
+  assert(#strand.points > 2, "the web does not grow out")
+  picture "web_throw"
+  wait(0.4)
+  assert(#strand.points == 2 and (strand.points[1] - target):length() < 1, "the web is not drawn taut to the wall")
+  wait(0.6)
   picture "web_zip"
   assert(not find("FallCamera").active, "the web zip shows the fall camera")
   stick(player.stick, 0, 1)
@@ -201,7 +210,7 @@ local function grabs_a_person()
   local health, from = enemy._Health_Now, hero.position
   tap "GrabButton"
   pass_until(function() return web.movegrab end, 1, "the grab")
-  assert(find("WebLine").shown, "the grab shows no web")
+  assert(find("WebLine").shown and not swing.movegrab, "the grab shows no web, or the rope glides too")
   picture "grab"
   pass_until(function() return not web.movegrab end, 1, "the end of the grab")
   assert((hero.position - from):length() > 3, "the grab does not pull him")

@@ -24,13 +24,14 @@ end
 
 -- The memorial column at the south side of the plaza.
 local PILLAR_PLACE = { 0, measures.KERB, -14 }
-local PILLAR_HEIGHT = 9
+local PILLAR_HEIGHT, SHAFT_FOOT = 9, 1.8
+local SHAFT = PILLAR_HEIGHT - SHAFT_FOOT - 0.8
 
 local column = shapes.group {
   color = palette.stone,
   shapes.box { size = { 2.4, 0.6, 2.4 }, at = { 0, 0.3, 0 }, bevel = 0.06 },
   shapes.box { size = { 1.6, 1.2, 1.6 }, at = { 0, 1.2, 0 }, bevel = 0.05, color = palette.concrete },
-  shapes.cylinder { radius = 0.5, top = 0.42, height = PILLAR_HEIGHT - 2.6, sides = 10, at = { 0, 1.8 + (PILLAR_HEIGHT - 2.6) / 2, 0 } },
+  shapes.cylinder { radius = 0.5, top = 0.42, height = SHAFT, sides = 10, at = { 0, SHAFT_FOOT + SHAFT / 2, 0 } },
   shapes.box { size = { 1.3, 0.35, 1.3 }, at = { 0, PILLAR_HEIGHT - 0.6, 0 }, bevel = 0.05 },
   shapes.sphere { radius = 0.45, at = { 0, PILLAR_HEIGHT, 0 }, color = palette.gold, glow = 0.2 },
 }

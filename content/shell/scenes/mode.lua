@@ -114,8 +114,8 @@ local function unlock_all()
     name = "UnlockAll", text = "6 MODES", size = { 220, 62 }, font = 28, at = "top_right", offset = { -240, -26 },
     on_click = call(ref "ModesOffer", "Btn_Unlock_All"),
   }
-  local terms = kit.text {
-    name = "UnlockAllTerms", text = "All but the puzzle", font = 20, color = "reward",
+  local terms = kit.hud_text {
+    name = "UnlockAllTerms", text = "All but the puzzle", font = 20,
     at = "top_right", offset = { -240, -92 }, size = { 220, 28 },
   }
   local unlocker = object {

@@ -32,8 +32,9 @@ void InputManager::OnTouchScreenInputEvent(const std::string& action, BUTTONSTAT
 void InputManager::OnTouchScreenJoystickEvent(Vec2 direction) { sendDirection(direction, false); }
 
 void InputManager::onFrame() {
-    if (inputType != INPUTTYPE::JOYPAD)
+    if (inputType != INPUTTYPE::JOYPAD) {
         inputType = input::keyboardInUse() ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
+    }
     if (inputType == INPUTTYPE::TOUCHSCREEN) return;
     const bool joypad = inputType == INPUTTYPE::JOYPAD;
     Vec2 direction = joypad ? padStick() : Vec2();

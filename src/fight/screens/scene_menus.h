@@ -6,7 +6,7 @@
 #include "platform/ui/styler.h"
 #include "platform/ui/text.h"
 
-// Menus for a game whose levels are scenes of their own.
+// The fight's menu parts: scene loaders, buttons that keys move a selection among, and the level and character lists.
 
 /// Fades out and loads a scene, once.
 class UISceneLoader : public ActionListener {
@@ -41,7 +41,7 @@ private:
 };
 
 /// A menu button among which the direction actions move a selection, and which the action "Submit" presses while it
-/// is selected. While keys are in use the selected one is tinted.
+/// is selected. While keys are in use the selected one is lit.
 class UIButtonEvents : public UISceneLoader, public ui::PointerListener, public ui::Styler {
 public:
     static inline Ref<UIButtonEvents> selected;

@@ -106,8 +106,8 @@ void TPC_Rope::throwRope() {
     noteThrow();
     if (isBuilding(hit)) {
         zipTarget_ = hit.point;
-        setLinePoint(0, hit.point);
         move2B = true;
+        my_LrR_SE();
     }
     if (move2B) {
         Lr_On();

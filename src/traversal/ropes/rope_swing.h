@@ -91,6 +91,7 @@ private:
     render::Line& line() const override { return *Lr_Rope; }
     void val_Smooth(float smoothing) override;
     void onSwingReleased() override { val_Smooth(g_Smooth); }
+    int farEnd() const override { return 1; }
 
     /// Places both ends of the line.
     void my_LrR_SE();

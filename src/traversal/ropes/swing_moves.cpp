@@ -4,6 +4,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/line.h"
+#include "traversal/lines/timed_rope.h"
 
 COMPONENT(SwingMoves, Component) {
     FIELDS(Pkg_Sdy, BuilWall, IgnoreLayerR, forSkyRayOrigin, rayLength, rayEmitPoint, OriginPos, End, Force_up);
@@ -37,11 +38,29 @@ constexpr float kLateFallSmoothing = 3;
 
 }  // namespace
 
-void SwingMoves::Lr_On() { show(line().object()); }
+void SwingMoves::Lr_On() {
+    show(line().object());
+    const Ref<qvRope> grower = line().sibling<qvRope>();
+    if (!grower) return;
+    growing_ = true;
+    grower->SetThrowTransform(OriginPos);
+    grower->ThrowRope(taut_.at(farEnd()), [self = Ref<SwingMoves>(this)] {
+        if (!self) return;
+        self->growing_ = false;
+        self->line().points = {self->taut_[0], self->taut_[1]};
+    });
+}
 
-void SwingMoves::Lr_Off() { hide(line().object()); }
+void SwingMoves::Lr_Off() {
+    hide(line().object());
+    if (!std::exchange(growing_, false)) return;
+    line().sibling<qvRope>()->RemoveRope();
+    line().points = {taut_[0], taut_[1]};
+}
 
 void SwingMoves::setLinePoint(int index, Vec3 point) {
+    taut_.at(index) = point;
+    if (growing_) return;
     line().points.resize(2);
     line().points[index] = point;
 }

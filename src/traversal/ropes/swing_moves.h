@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/physics/queries.h"
 
 namespace anim {
@@ -8,10 +10,13 @@ class Animator;
 namespace render {
 class Line;
 }
+class qvRope;
 
 /// What the swinging heroes share: the pushes and jumps that their clips call for, the timers of the zip, the grab and
 /// the sky swing, and the line. Their graph has the layer "SwingSpider". The forces suit a body of about 50 kg.
 /// A hero may carry two sets, which share the layer: the clips' events are then for the one that played it last.
+/// Where the line's object carries a `qvRope`, the line grows out to its far end as it is shown, and is drawn taut
+/// once it is there.
 class SwingMoves : public Component {
 public:
     Ref<Object> Pkg_Sdy;  ///< The hero.
@@ -69,6 +74,8 @@ protected:
     virtual void val_Smooth(float smoothing) = 0;
     /// The last push of a swing was given.
     virtual void onSwingReleased() = 0;
+    /// The index of the point of the line that lies away from the hand.
+    virtual int farEnd() const { return 0; }
 
     /// Adds the pushes that are switched on, for this frame.
     void applyPushes();
@@ -117,6 +124,8 @@ private:
     void Startjum();
     void pun();
 
-    bool leads_ = false;  ///< It played the layer last.
+    bool leads_ = false;        ///< It played the layer last.
+    std::array<Vec3, 2> taut_;  ///< The line's two points, which it takes once it has grown out.
+    bool growing_ = false;
     DESCRIBED(SwingMoves);
 };

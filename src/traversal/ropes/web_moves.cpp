@@ -93,16 +93,16 @@ void MyRobeHandler::throwWeb() {
     faceCameraHeading();
     val_Smooth(kZipSmoothing);
     setZipPose(true);
-    Lr_On();
 
     const Object& lens = Cam_Sdy ? *Cam_Sdy->object().child(0) : render::Camera::main()->object();
     ray = {lens.position(), lens.forward()};
-    const physics::Hit wall = physics::raycast(ray.origin, ray.direction, kAimRange, BuilWall);
-    if (!wall) return;
-    hit = wall;
-    setLinePoint(0, hit.point);
-    noteThrow();
-    move = true;
+    if (const physics::Hit wall = physics::raycast(ray.origin, ray.direction, kAimRange, BuilWall)) {
+        hit = wall;
+        setLinePoint(0, hit.point);
+        noteThrow();
+        move = true;
+    }
+    Lr_On();
 }
 
 /// A climber may take hold of the wall before the zip has run out; then the zip ends there and leaves him to it.
