@@ -28,6 +28,26 @@ for id, climax in pairs { [0] = 0.7, 0.6, 2.6, 0.8, 1.1, [6] = 0.8, [7] = 0.6 } 
   wait_until(function() return not robot.shown end, 3, "power " .. id .. " to kill")
 end
 
+-- His rage art takes him up into the thunder with his wings spread and leaning into the flight, and strikes all round;
+-- no other power cuts into it, nor it into theirs.
+do
+  settle()
+  local robot = level.robot_ahead(game, 7)
+  local wings, looks = find "Chest/Wings", find "HeroLooks"
+  tap "Rage"
+  wait(1.3)
+  picture "rage"
+  assert(wings.shown and looks.forward.y < -0.1 and find("ThunderCamera").shown, "flies with wings spread")
+  assert(not can_tap "Power0" and not can_tap "Rage", "the powers stand aside")
+  wait_until(function() return not robot.shown end, 2, "the rage art to kill")
+  wait(1)
+  assert(not wings.shown and math.abs(looks.forward.y) < 1e-3 and can_tap "Power0", "and lands upright")
+  settle()
+  tap "Power0"
+  step(2)
+  assert(not can_tap "Rage", "nor does it cut into another power")
+end
+
 -- A power pressed in the air does not leave him hanging there.
 settle()
 city.tap "Jump"

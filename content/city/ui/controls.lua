@@ -80,6 +80,10 @@ local function power_buttons()
     kit.group {
       name = "OnFoot", kit.row(row),
       round { name = "Grab", slot = 4, icon = "magnet", text = "GRAB", button = "GrapEnem", key = "K" },
+      round {
+        name = "Rage", slot = 7, icon = "flash", text = "RAGE", color = "power", key = "R",
+        on_press = call(HERO, "RageDrive"),
+      },
     },
     -- These stay in flight: a caught rope or a swing brings him down out of it.
     kit.group {
@@ -170,7 +174,7 @@ end
 
 local function monster()
   return set("Makkdi", {
-    kit.look_pad {}, kit.stick {},
+    drag_area { camCustom = ref "Makkdi" }, kit.stick {},
     round { name = "Reloading", slot = 1, picture = web, text = "WEB", interactable = false },
     round {
       name = "Fire", slot = 1, picture = web, text = "WEB", color = "danger", key = "J",
@@ -185,10 +189,21 @@ local function monster()
   })
 end
 
-local function aircraft(name, camera, cycle_button)
+--- The flying car's slider "Height", which takes it up from its cruising height and back down.
+local function height_slider()
+  return kit.group {
+    name = "HeightControl", at = "bottom_right", offset = { -352, 70 }, size = { 64, 300 },
+    kit.slider { name = "Height", vertical = true, size = { 30, 250 }, at = "bottom", offset = { 0, 0 } },
+    kit.icon { name = "Mark", icon = "chevron-double-up", size = 40, at = "top", outline = 2 },
+  }
+end
+
+--- The controls of a form that flies: its height by the up and down buttons, or by the height slider.
+local function aircraft(name, camera, cycle_button, by_slider)
   return set(name, {
     drag_area { isFlyingCarCam = true, followTarget = ref(camera) }, kit.stick {},
-    fire("MachineGun", { slot = 1 }), missile { slot = 3 }, climb_buttons(ref(name), 4, 2), cycle_button,
+    fire("MachineGun", { slot = 1 }), missile { slot = 3 },
+    by_slider and height_slider() or climb_buttons(ref(name), 4, 2), cycle_button,
   })
 end
 
@@ -199,7 +214,7 @@ function controls.all()
     kit.group {
       name = "Sets", shown = false,
       hero(), car(), tank(), dinosaur(), monster(),
-      aircraft("CarFly", "FlyingCarCamera", shift("ToHero", "hero", "Btn_Cf2Spider")),
+      aircraft("CarFly", "FlyingCarCamera", shift("ToHero", "hero", "Btn_Cf2Spider"), true),
       aircraft("Helicoper", "HelicopterCamera", false),
     },
   }

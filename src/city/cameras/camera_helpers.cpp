@@ -37,7 +37,8 @@ COMPONENT(UIDrag, Component) { FIELDS(isPressing, cam, camCustom, isFlyingCarCam
 void UIDrag::onPointerDrag(const ui::PointerEvent& event) {
     setDragging(true);
     if (isFlyingCarCam) return followTarget->OnDrag(event.delta);
-    cam->OnDrag(event.delta);
+    // An area may turn an upper body alone, and have no chase camera.
+    if (cam) cam->OnDrag(event.delta);
     if (camCustom) camCustom->OnDrag(event.delta);
 }
 

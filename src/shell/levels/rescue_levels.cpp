@@ -75,7 +75,9 @@ void LevelSelection::ButtonHighlighters(int level) {
 COMPONENT(LevelsScrollPosition, Component) { FIELDS(content, content2); }
 
 void LevelsScrollPosition::onStart() {
-    const bool city = progress::rescueGame() == progress::RescueGame::City;
-    const int level = settings::getInt(city ? keys::kCityRescueLevel : keys::kAnimalRescueLevel);
+    // Each game follows its own chosen level, so that the stunt's row does not scroll to the animal rescue's.
+    const auto game = progress::rescueKeys();
+    const bool city = game && game->index == 0;
+    const int level = settings::getInt(game ? game->level : keys::kAnimalRescueLevel);
     if (level >= 0 && level < kRescueLevels) (city ? content : content2)->moveBy({kScroll.at(level), 0, 0});
 }

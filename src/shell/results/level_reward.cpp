@@ -155,11 +155,12 @@ COMPONENT(Reward_Get, Component) {
 }
 
 void Reward_Get::onEnable() {
-    if (Fight) Rmd();
+    if (Fight && !drawn_) Rmd();
     chk();
 }
 
 void Reward_Get::Rmd() {
+    drawn_ = true;
     r = randomBonus();
     settings::setInt(keys::kLevelCoins, r);
 }
@@ -180,6 +181,7 @@ void Reward_Get::Get_Coin() {
     if (temp > 0) {
         show(Audio);
         coins::add(1);
+        settings::setInt(keys::kLevelCoins, settings::getInt(keys::kLevelCoins) - 1);
         coins::show(RP_Coin, --temp);
         coins::showBalance(RP_Total);
         rearm(timer, &Reward_Get::Get_Coin);

@@ -73,7 +73,8 @@ private:
     DESCRIBED(Reward_Get_New);
 };
 
-/// A level-end panel that moves the level's coins into the balance one at a time.
+/// A level-end panel that moves the level's coins into the balance one at a time. What it still owes stays stored,
+/// so that the panel pays a level's coins once however often it is shown again.
 class Reward_Get : public Component {
 public:
     bool Fight = false;  ///< The level's coins are a random amount, `r`.
@@ -98,6 +99,8 @@ private:
     void Rmd();
     void chk();
     void wait();
+
+    bool drawn_ = false;  ///< The random amount of this level has been drawn.
 
     DESCRIBED(Reward_Get);
 };

@@ -1,0 +1,28 @@
+-- The loot under a won fight is collected into the balance coin by coin, once, however often the results come back.
+for hero = 0, 2 do set_setting("PlayerFight" .. hero, 1) end
+set_setting("TotalCoins", 0)
+load_scene "Fight"
+wait(1)
+component("FightMode_GameManager"):LevelCompleteShow()
+wait(1)
+local won = setting "TotalCoins"
+local loot = component("Reward_Get").r
+assert(loot >= 50 and loot < 150 and can_tap "CollectLoot" and can_tap "Next")
+
+tap "CollectLoot"
+wait(0.3)
+tap "OpenDoubling" -- over the results, which give way to it while the coins go on coming
+wait(0.5)
+assert(not find("Victory").active)
+tap "Close"
+wait(6)
+assert(setting "TotalCoins" == won + loot, ("paid %d of %d"):format(setting "TotalCoins" - won, loot))
+assert(find("LootTotal").active and not can_tap "CollectLoot")
+screenshot "/tmp/loot.png"
+
+tap "OpenDoubling"
+wait(0.5)
+tap "Close"
+wait(3)
+assert(setting "TotalCoins" == won + loot and component("Reward_Get").r == loot, "the loot was paid again")
+assert(find("LootTotal").active and not can_tap "CollectLoot")
