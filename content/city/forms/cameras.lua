@@ -5,6 +5,9 @@ local cameras = {}
 
 local WALLS = { "Default", "Building" }
 local SHOULDER = 0.7 -- Metres to the right, so that the hero does not hide what he aims at.
+--- What a pixel of the hero's look-drag gives the look axes: little enough that no drag a thumb makes passes one unit
+--- in a frame.
+cameras.LOOK_SENSITIVITY = 0.01
 
 --- The object with the camera itself. Takes what an object takes.
 function cameras.lens(spec)
@@ -21,6 +24,19 @@ function cameras.orbit(name, target, state, pitch, extras)
   return object {
     name = name, shown = false,
     kits.CharacterCamera { target = ref(target), walls = WALLS, states = { state }, pitch = pitch, followTurn = 0.6 },
+    cameras.lens {
+      name = name .. "Lens", position = { SHOULDER, 0, 0 }, rotation = { -6, 0, 0 },
+      cameras.clearance(ref(target), 1.5), extras or false,
+    },
+  }
+end
+
+--- Looks over the shoulder of the hero on foot, turned by the look axes that his look pad feeds. The lens stands to
+--- the right of the rig and looks up a little, as the orbit's lens does.
+function cameras.shoulder(name, target, fields, extras)
+  return object {
+    name = name, shown = false,
+    ThirdPersonOrbitCamBasicnew(lists.carry(fields, {}, { player = ref(target) })),
     cameras.lens {
       name = name .. "Lens", position = { SHOULDER, 0, 0 }, rotation = { -6, 0, 0 },
       cameras.clearance(ref(target), 1.5), extras or false,
