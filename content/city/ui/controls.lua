@@ -160,7 +160,7 @@ end
 
 local function dinosaur()
   return set("Dino", {
-    drag_area { cam = ref "DinoCamera" }, kit.stick {},
+    drag_area { orbitCam = ref "DinoCamera" }, kit.stick {},
     fire("LaserGun", { slot = 1 }),
     held("Jump", { name = "Stomp", slot = 2, icon = "arrow-up-bold", text = "STOMP", key = "Space" }),
     held("CanonFire", { name = "Breath", slot = 3, icon = "fire", text = "FLAME", color = "main", key = "K" }),
