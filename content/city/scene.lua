@@ -32,9 +32,13 @@ return scene {
   beasts.dinosaur(), beasts.monster(),
   object {
     name = "Cameras",
-    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi", { defaultDistance = 10, height = 3.4 }, 20),
+    hero.camera(), cameras.orbit("MonsterCamera", "Makkdi/Looks/Shell/Crawler/UpperBody", {
+      defaultDistance = 10, height = 3.4, minYaw = 0, maxYaw = 0,
+    }, 20),
     cameras.chase("CarCamera", "CarRun", 7.8, 3.5), cameras.chase("TankCamera", "Tank", 9.5, 4.6),
-    cameras.chase("DinoCamera", "Dino", 11.5, 5.2, 3),
+    cameras.walking("DinoCamera", "Dino", {
+      pivotOffset = { 0, 5.2, 0 }, camOffset = { 3, 0, -11.5 }, LookOffset = { -11, 0, 0 }, minVerticalAngle = -40,
+    }),
     cameras.trailing("FlyingCarCamera", "CarFly", 8), cameras.trailing("HelicopterCamera", "Helicoper", 13),
   },
   minimap.objects(),

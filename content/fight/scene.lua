@@ -18,6 +18,19 @@ local sound = require "fight.sound"
 
 local GRENADES = 3
 local LENGTH, HALF_DEPTH, BACK_WALL = 200, 2.5, 4
+-- The keys that the menus read as actions. The on-screen controls take the keys of play themselves.
+local MENU_KEYS = {
+  { "Up", "W" }, { "Up", "Up" }, { "Down", "S" }, { "Down", "Down" }, { "Left", "A" }, { "Left", "Left" },
+  { "Right", "D" }, { "Right", "Right" }, { "Submit", "Enter" },
+}
+
+local function menu_keys()
+  local list = {}
+  for index, binding in ipairs(MENU_KEYS) do
+    list[index] = { Action = binding[1], inputType = "KEYBOARD", key = binding[2] }
+  end
+  return list
+end
 
 -- The ground and the walls that keep the fighters on it. Only the ground is on the layer that they stand on.
 local function arena()
@@ -89,7 +102,7 @@ controller.PlayEvent = { call(ref "Gift", "TimeStart") }
 return scene {
   shell.objects { music = music.fight, adverts = { Fight = true } },
   sound.object(),
-  object { name = "Input", InputManager {}, LevelInit { playMusic = false } },
+  object { name = "Input", InputManager { keyBoardControls = menu_keys() }, LevelInit { playMusic = false } },
   object { name = "Controller", controller },
   env, origin, rig, bodies, levels, grenades, blasts, stage,
   hits, controls, choice, panels,

@@ -11,7 +11,7 @@ local NAMED = {
   Drop = { sounds.body_fall }, EnemyGroundPunchHit = { sounds.hit_2 }, Grunt = { sounds.grunt },
   EnemyDeath = { sounds.death }, EnemyDeathFemale = { sounds.death_female },
   PickUp = { sounds.pickup }, Heal = { sounds.heal }, Go = { sounds.go },
-  ButtonStart = { sounds.confirm },
+  ButtonStart = { sounds.confirm }, ButtonSelect = { sounds.tick },
 }
 
 local function source(name, loop) return object { name = name, audio.Source { playOnEnable = false, loop = loop } } end

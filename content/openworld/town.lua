@@ -14,7 +14,8 @@ local town = require("art.city").build {
   },
   origin = { 0, STREET_LEVEL, 0 }, seed = 8, coast = "south",
   -- The rope pull's climber stands only on the layer "Ground", so the roofs carry slabs of it and the streets a copy.
-  buildings = { tag = "FreeClimb", roofs = "Ground" },
+  -- The highest roof notes the hero who leaves it over its edge.
+  buildings = { tag = "FreeClimb", roofs = "Ground", roof_edge = function() return my_RopeJumpAtEdge {} end },
   ground = { layer = "Environment", also_layer = "Ground" }, road = { tag = "street" },
 }
 town.street_level = STREET_LEVEL

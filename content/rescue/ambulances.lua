@@ -89,7 +89,9 @@ local function drivable(entry)
   table.insert(vehicle.stretcher, anim.Animator { graph = STRETCHER_GRAPH })
   table.insert(vehicle.stretcher, object { name = "Load", position = { 0, 0.34, 0 }, patients })
 
+  -- The rescuer steps out here, turned to the casualty.
   local step_out = ground.point("PlayerPoint", { -3, 3.2 }, 0)
+  table.insert(step_out, LookAtPatient {})
   local at_instruments = ground.point("AtInstruments", { -0.5, -3.55 }, 20)
   local at_stretcher = ground.point("AtStretcher", { -1.25, -4.3 }, 90)
   local at_door = ground.point("AtDoor", ambulances.DOOR, 90)
@@ -102,7 +104,7 @@ local function drivable(entry)
       PlayerPoint = step_out, DoorPosition = { at_instruments, at_stretcher, at_door }, Straitcher = vehicle.stretcher,
       Patients = patients, AmbulanceObjects = stored, Arrow = arrow, lights = beacons, doors = vehicle.rear_doors,
     },
-    AssignMapTarget {}, FailCheck {}, VehicleCamPos { cam = ref "VehicleCamera", camPos = chase_spot },
+    AssignMapTarget {}, FailCheck {}, ResetCarPos {}, VehicleCamPos { cam = ref "VehicleCamera", camPos = chase_spot },
     -- The hospital sequence hides child 3, the lights; the rescuer hides child 13, the driver.
     step_out, arrow, at_instruments, beacons, at_stretcher, at_door, stored,
   }

@@ -1,4 +1,5 @@
 -- The coins that lie on a level's way.
+local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local model = require "art.model"
 local props = require "art.props"
@@ -11,7 +12,30 @@ local WORTH = 5
 local GLOW = render.Material { blend = "Additive", unlit = true }
 local glow = shapes.disc { radius = 0.7, sides = 10, color = "#FFD23F50" }
 
-local sparkle = effects.coin { template = true, audio.Source { clip = sounds.coin }, kits.Lifetime { seconds = 1.5 } }
+local FLIGHT_SECONDS, RISE, TURNS = 0.55, 2.6, 2.5
+local SPARKLE_SECONDS = 1.5
+
+-- A picked-up coin springs up, spinning and shrinking, and is gone at the top.
+local flight = clip.new {
+  name = "Flight", events = { { FLIGHT_SECONDS, "Obj_Dest" } },
+  { 0, { [""] = { 0, 0, 0 }, [":offset"] = { 0, 0, 0 }, [":scale"] = 1.3 } },
+  { FLIGHT_SECONDS, { [""] = { 0, 360 * TURNS, 0 }, [":offset"] = { 0, RISE, 0 }, [":scale"] = 0.7 }, "out" },
+}
+-- The whole pick-up goes once its sparkle has died down.
+local sparkling = clip.new {
+  name = "Sparkling", length = SPARKLE_SECONDS, events = { { SPARKLE_SECONDS, "End" } },
+  { 0, { [":scale"] = 1 } },
+}
+
+-- What a pick-up leaves for a moment where the coin was.
+local sparkle = effects.coin {
+  template = true, name = "CoinPickup", audio.Source { clip = sounds.coin },
+  anim.ClipPlayer { clips = { sparkling } }, CoinPart { Obj = ref "CoinPickup" },
+  model.part {
+    name = "Flying", mesh = props.mesh.coin, shadow = false,
+    anim.ClipPlayer { clips = { flight } }, CoinPart {},
+  },
+}
 
 --- A coin over the ground at `position`. With `ramp` it comes back after it is picked up.
 function coins.coin(options)

@@ -20,6 +20,8 @@ local endings = {}
 
 local WALKING_SPEED = 1.4
 local DOOR = { 0, 8.2 } -- From the ambulance bay.
+local FORECOURT = { 24, 4, 24 } -- The ground round the bay on which the rescuer walks to his dance.
+local DANCE_BEARING = 195
 
 local function camera(name, from, to, spec)
   return object {
@@ -33,18 +35,30 @@ local function actor(look, played, spec)
   return people.figure(look, spec)
 end
 
---- The hidden robot and spider that dance, and their music.
-local function dancers(position, yaw)
+-- The rescuer walks one step of his gait to where he dances.
+local TO_THE_DANCE = 1.25 -- metres
+local walk_then_dance = graph.new {
+  name = "WalkThenDance", { "Walk", clips.walk }, { "Dance", clips.dance },
+  transitions = { { "Walk", "Dance", fade = 0.25 } },
+}
+
+--- The hidden robot and spider that dance, and their music. With `walking`, each comes on a step short of `position`
+--- and walks there over the ground.
+local function dancers(position, yaw, walking)
+  local spot = walking and object { name = "DanceSpot", position = position }
+  local start = walking and ground.position(ground.toward({ position[1], position[3] }, yaw, -TO_THE_DANCE)) or position
   local function dancer(kind)
-    return rescuer.figure(kind, graph.playing(clips.dance), {
-      name = kind .. "Dancer", shown = false, position = position, rotation = { 0, yaw, 0 },
+    return rescuer.figure(kind, walking and walk_then_dance or graph.playing(clips.dance), {
+      name = kind .. "Dancer", shown = false, position = start, rotation = { 0, yaw, 0 },
+      walking and nav.Agent { speed = WALKING_SPEED, stoppingDistance = 0.05 } or false,
+      walking and FollowDestiny { destiny = spot } or false,
     })
   end
   local tune = object {
     name = "DanceMusic", shown = false,
     Music_Click {}, audio.Source { clip = music.menu, loop = true }, OffObjects { objects = { ref "Tunes" } },
   }
-  return dancer "Robot", dancer "Spider", tune
+  return dancer "Robot", dancer "Spider", tune, spot
 end
 
 local function fireworks(spec)
@@ -114,9 +128,10 @@ local function nurse_with_trolley()
   })
 end
 
-local function wide_camera()
+--- The camera over the forecourt, which moves in on the dance at `dance`, { x, z }.
+local function wide_camera(dance)
   local from, to = { -5.5, 3.4, -9 }, { 0.3, 1.3, 2 }
-  local near, dancer = { -4.2, 1.5, -8.6 }, { -2.8, 1.9, -2.6 }
+  local near, dancer = { -4.2, 1.5, -8.6 }, ground.position(dance, 1.9)
   local move_in = clip.new {
     name = "MoveIn",
     { 0, { [":position"] = from, [":rotation"] = ground.aim(from, to) } },
@@ -128,12 +143,13 @@ end
 --- `game_name` is "city" or "animal".
 function endings.at_hospital(game_name)
   local game = sites[game_name]
-  local first, second, hero = { -1.7, 1.3 }, { -3, 0.5 }, { -2.8, -2.6 }
-  local robot, spider, tune = dancers(ground.position(hero), 195)
+  local first, second, rescuer_place = { -1.7, 1.3 }, { -3, 0.5 }, { -1.2, -1.5 }
+  local hero = ground.toward(rescuer_place, DANCE_BEARING, TO_THE_DANCE)
+  local robot, spider, tune, spot = dancers(ground.position(hero), DANCE_BEARING, true)
   local cast = {
-    D_Robot = robot, D_Spider = spider, Audio = tune, CCTV = wide_camera(),
+    D_Robot = robot, D_Spider = spider, Audio = tune, CCTV = wide_camera(hero),
     Cam_Trolly = camera("TrolleyCamera", { -4.6, 2.2, -5.2 }, { -0.6, 0.9, 1.6 }, { shown = false }),
-    Ro_Pos = ground.point("RescuerPlace", { -1.2, -1.5 }, 330),
+    Ro_Pos = ground.point("RescuerPlace", rescuer_place, 330),
     Amb_Pos = ground.point("AmbulancePlace", { 3.2, 0 }, 90),
     Doctor_Comeing_1 = arriving("FirstDoctor", "doctor", first, 160),
     Doctor_Comeing_2 = arriving("SecondDoctor", "nurse", second, 130),
@@ -145,7 +161,10 @@ function endings.at_hospital(game_name)
     },
     Firework = fireworks { shown = false, position = ground.position(hero) },
   }
-  local set = object { name = "Forecourt", position = ground.position(game.bay, game.bay_height) }
+  local set = object {
+    name = "Forecourt", position = ground.position(game.bay, game.bay_height), spot,
+    object { name = "Walkable", nav.Surface { size = FORECOURT } },
+  }
   for _, member in pairs(cast) do table.insert(set, member) end
   local sequence = clip.with(cast, {
     Cam = cameras_of_play(), Uiothr = ref "Hud", Robot = ref "Heroes/Robot", Spider = ref "Heroes/Spider",

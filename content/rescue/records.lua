@@ -15,9 +15,10 @@ local function set_part(builder, site, name, shown)
 end
 
 local function patient_of(site)
+  -- What the rescuer faces as he steps out of the ambulance; on the ground, so that he stands upright.
   local look_target = object { name = "LookTarget" }
   if site.row == TRAPPED_ROW then
-    look_target.position = ground.position(site.casualty, 1.2)
+    look_target.position = ground.position(site.casualty)
     local trapped = set_part("trapped_driver", site, "Patient", true)
     table.insert(trapped, look_target)
     return trapped

@@ -5,6 +5,7 @@ local deferred = require "rescue.deferred"
 local effects = require "art.effects"
 local instruments = require "rescue.instruments"
 local lists = require "art.lists"
+local livery = require "art.mechs.livery"
 local locomotion = require "movement.locomotion"
 local model = require "art.model"
 local motions = require "rescue.rescuer_motions"
@@ -35,8 +36,20 @@ function rescuer.arrow(height, scale)
   }
 end
 
+-- One spider figure, which a material of `livery.skins` dresses in the chosen suit.
+local function spider_suit()
+  local skins = livery.skins
+  local dressing = AssT_Sm {
+    Spidy = true, Body = ref "Suit", s1 = skins[1], s2 = skins[2], s3 = skins[3], s4 = skins[4],
+  }
+  return object {
+    name = "Looks", deferred.part("art.people", "figure", livery.HERO_LOOK, { name = "Suit", shown = true, dressing }),
+  }
+end
+
 --- The figure of the hero of that kind (of any, without one) in the chosen skin. An animator above it poses it.
 function rescuer.looks(kind)
+  if kind == "Spider" then return spider_suit() end
   local numbers, parts = {}, {}
   for number, hero in ipairs(catalogue.heroes) do
     if not kind or hero.kind == kind then

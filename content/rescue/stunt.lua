@@ -75,6 +75,7 @@ end
 
 local function driving_controls()
   return controls.driving {
+    MobileControlRignew {}, -- every control of the car comes up with it
     kit.action {
       name = "Boost", icon = "flash", text = "BOOST", key = "LeftShift", button = "Boost", color = "power",
       at = "bottom_right", offset = { -48, 244 },

@@ -3,6 +3,7 @@ local clip = require "art.animation.clip"
 local common = require "shell.common"
 local graph = require "art.animation.graph"
 local kit = require "ui.kit"
+local logo = require "shell.logo"
 local modes = require "shell.modes"
 
 local pages = {}
@@ -23,12 +24,12 @@ local function board(mode, content, options)
   }
 end
 
--- A page of `parts` under its top bar, with the bottom banner below it; an `above` goes over all of it. Going back
--- shows an interstitial.
+-- A page of `parts` under its top bar, with the bottom banner below it, which moves to the corner as the page gives way
+-- to its loading panel; an `above` goes over all of it. Going back shows an interstitial.
 local function page(name, parts, title, above)
   return kit.group {
     name = name, shown = false, parts,
-    ADs_Ban_Call { Bottom = true },
+    AD_Cng_Pos { BT = ref "BottomBanner", BR = ref "CornerBanner" },
     common.top_bar {
       title = title or "CHOOSE A LEVEL", on_back = { call(ref "LevelAdverts", "showAD"), level_screen "S_Back" },
     },
@@ -93,6 +94,15 @@ local function transform_trial()
   }, offer
 end
 
+--- The two places of the bottom banner: below a page, between its buttons, and in the corner during the loading, clear
+--- of its bar and its tip. Each page shows the one and hides the other.
+function pages.banner_places()
+  return {
+    object { name = "BottomBanner", shown = false, ADs_Ban_Call { Bottom = true } },
+    object { name = "CornerBanner", shown = false, ADs_Ban_Call { Bottom_Right = true } },
+  }
+end
+
 --- The hundred levels of Shoot or Transform; Shoot's page offers a trial of Transform.
 function pages.city(name, mode)
   local buttons = {}
@@ -129,11 +139,16 @@ function pages.fight(name)
   }, "HOW TO FIGHT")
 end
 
+local FILMS_BREAK_SECONDS, FILMS_ADVERT_SECONDS = 3, 2 -- of the break before the film theatre, and to its advert
+local SKIP_SIZE, SKIP_OFFSET = { 270, 48 }, { 160, 141 } -- below the rescue grid, in the middle of its board
+
 local throb = graph.playing(clip.new {
   name = "Chosen", loop = true, length = 0.9, { 0, { ["Chosen:scale"] = 1 } }, { 0.45, { ["Chosen:scale"] = 1.06 } },
 })
 
---- The three grids of the rescue scene's games.
+local RESCUE_CELL, RESCUE_GAP, RESCUE_PADDING = 116, 18, 20 -- a row of ten, of which six show at once
+
+--- The three rows of the rescue scene's games, which scroll sideways.
 function pages.rescue(name)
   local buttons, highlights, boards = {}, {}, {}
   for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
@@ -144,7 +159,7 @@ function pages.rescue(name)
         at = "bottom", offset = { 0, 6 }, size = 40, enter = "pop",
       }
       cells[index + 1] = kit.level_cell {
-        number = index + 1, locked = true, size = 148,
+        number = index + 1, locked = true, size = RESCUE_CELL,
         on_click = { call(ref(name), "Level_Selection", index), call(ref(name), "ButtonHighlighters", index) },
         anim.Animator { graph = throb, enabled = false },
         highlight,
@@ -152,21 +167,72 @@ function pages.rescue(name)
       table.insert(buttons, cells[index + 1])
       table.insert(highlights, highlight)
     end
-    boards[game] = board(mode, kit.grid { cell = { 148, 148 }, gap = 28, columns = 5, cells }, { shown = false })
+    local row = kit.grid { cell = { RESCUE_CELL, RESCUE_CELL }, gap = RESCUE_GAP, padding = RESCUE_PADDING, cells }
+    local strip = kit.scroll {
+      name = "Strip", horizontal = true, span = "x", size = { 0, RESCUE_CELL + 2 * RESCUE_PADDING }, content = row,
+    }
+    local about = kit.paragraph {
+      name = "About", text = mode.about, font = 28, color = "text", at = "top", offset = { 0, -44 }, size = { 820, 90 },
+    }
+    -- Each page scrolls its own row to the level chosen last.
+    boards[game] = board(mode, {
+      about, strip, LevelsScrollPosition { content = row, content2 = row },
+    }, { shown = false })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
-  -- The rescue's film theatre, beside the doubling button.
-  local to_films = object { name = "ToFilms", shown = false, Load_Text { _Next = "Films" } }
+  -- A tab for each of the three games, which brings its row of levels in place of the one shown.
+  local tabs = {}
+  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+    local word = mode.title:match "^%S+"
+    tabs[game] = kit.button {
+      name = word:sub(1, 1) .. word:sub(2):lower() .. "Tab", text = word, color = "raised",
+      size = { 136, 64 }, font = 24,
+      on_click = { call(ref(name), "OnClick", game), hide(play), hide(ref(name)), show(ref(name)) },
+      kit.image { name = "Stripe", color = mode.color, at = "bottom", size = { 96, 6 }, radius = 3, offset = { 0, 6 } },
+    }
+  end
+  local tab_row = kit.row { name = "Games", at = "bottom", offset = { 86, 32 }, gap = 10, tabs }
+  -- Below the grid, the offer to skip the newest open level for an advert; once paid, the next level loads.
+  local skip = kit.reward_button {
+    name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, at = "bottom", offset = SKIP_OFFSET,
+    on_click = call(ref(name), "Get_Skip"),
+  }
+  -- The rescue's film theatre, beside the doubling button, after a short advert break.
+  local to_films = object { name = "ToFilms", shown = false, Start_UP { Next_Scene = "Films" } }
   local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
-    at = "bottom_left", offset = { 294, 28 }, on_click = call(to_films, "call") }
+    at = "bottom_left", offset = { 294, 28 }, on_click = show(ref "FilmsBreak") }
   return page(name, {
     to_films, films,
     LevelSelection {
       code = ref "Levels", Levels = buttons, buttonHighlights = highlights, Btn_Sel = true, Play = play,
       Cit = boards[1], Ani = boards[2], Stu = boards[3],
     },
-    boards, common.reserved "PLAY", play,
+    ModeSelection { levels = boards },
+    Level_Skip_Now { Loading = ref "SkipLoading", enabled = false },
+    Level_Skip { Skip = skip, grid = ref(name), Now = ref(name) },
+    boards, tab_row, common.reserved "PLAY", play, skip,
   })
+end
+
+--- The break on the way to the film theatre: the medium rectangle, then an interstitial, then the theatre; or the
+--- theatre at once by the skip button.
+function pages.films_break()
+  return kit.canvas {
+    name = "FilmsBreak", shown = false, order = common.order.loading,
+    Load_Reward {
+      player = true, tIme = FILMS_BREAK_SECONDS, This_P = ref "FilmsBreak", Next_P = ref "ToFilms",
+      AD_wala = ref "Adverts",
+    },
+    AD_Direct_Call { Int = true, Time_R = FILMS_ADVERT_SECONDS },
+    logo.backdrop(60),
+    kit.spinner { size = 64, color = "main", offset = { 0, 60 } },
+    kit.title { text = "FILM THEATRE", font = 44, size = { 600, 60 }, offset = { 0, -30 } },
+    kit.paragraph { text = "The films begin after a short advert.", size = { 600, 36 }, offset = { 0, -80 } },
+    kit.button {
+      name = "SkipBreak", text = "SKIP", icon = "skip-next", size = { 220, 72 }, at = "bottom_right",
+      offset = { -24, 80 }, on_click = call(ref "FilmsBreak", "skip"),
+    },
+  }
 end
 
 --- The puzzle's boards, all open.

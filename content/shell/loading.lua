@@ -42,6 +42,25 @@ function loading.panel(options)
   }
 end
 
+--- A hidden full-screen panel that loads `next_scene` a fixed time after it shows, with a spinner in the place of a bar.
+--- `look` has a title, a picture and a color, as the entries of shell.modes do.
+function loading.timed(name, next_scene, look)
+  local tip = kit.paragraph { name = "Tip", at = "bottom", offset = { 0, 40 }, size = { 620, 56 } }
+  return kit.canvas {
+    name = name, shown = false, order = common.order.loading,
+    Loading { Next_Scene = next_scene },
+    ShowTip { text = tip, tips = TIPS },
+    logo.backdrop(100, palette.darker(look.color, 0.35)),
+    kit.image {
+      name = "Picture", picture = look.picture, size = 380, offset = { 0, 100 },
+      enter = "pop", pulse = { bob = { 0, 6 }, period = 2 },
+    },
+    kit.title { text = look.title, at = "bottom", offset = { 0, 170 }, size = { 600, 60 } },
+    kit.spinner { size = 56, color = "main", at = "bottom", offset = { 0, 102 } },
+    tip,
+  }
+end
+
 --- A short bar on the way to another menu, with further parts of the panel if need be.
 function loading.to_menu(name, next_scene, extras)
   return loading.panel {

@@ -1,5 +1,6 @@
 -- The live view behind the menus: a podium on a square in the city.
 local city = require "art.city"
+local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local environment = require "art.environment"
 local graph = require "art.animation.graph"
@@ -53,8 +54,24 @@ local function paving()
   return shapes.group(rings)
 end
 
+local CAMERA_AT, CAMERA_TURN = { 0, 2.3, -10.2 }, { 1.5, 0, 0 }
+local SWAY_SECONDS, SWAY_YAW, SWAY_RISE = 12, 2.5, 0.18
+local TAKE_CAMERA_AT = 0.05 -- seconds into each sway; taking it again changes nothing
+local RISEN_AT = { CAMERA_AT[1], CAMERA_AT[2] + SWAY_RISE, CAMERA_AT[3] }
+
+-- A slow look from side to side, rising a little, that the camera is taken into.
+local sway = graph.playing(clip.new {
+  name = "Sway", loop = true, length = SWAY_SECONDS, events = { { TAKE_CAMERA_AT, "CameraAnim" } },
+  { 0, { [":position"] = CAMERA_AT, [""] = CAMERA_TURN } },
+  { SWAY_SECONDS / 4, { [""] = { CAMERA_TURN[1], SWAY_YAW, 0 } } },
+  { SWAY_SECONDS / 2, { [":position"] = RISEN_AT, [""] = CAMERA_TURN } },
+  { 3 * SWAY_SECONDS / 4, { [""] = { CAMERA_TURN[1], -SWAY_YAW, 0 } } },
+  { SWAY_SECONDS, { [":position"] = CAMERA_AT, [""] = CAMERA_TURN } },
+})
+
 --- The city, the podium, the light and the camera. Options: sky, podium = false for a bare square, and circling,
---- the metres a second at which the camera circles the middle of the square.
+--- the metres a second at which the camera circles the middle of the square, or swaying, for a camera that looks
+--- slowly from side to side.
 function stage.set(options)
   local town = city.build { map = TOWN, origin = TOWN_CENTER, walls = false }
   return {
@@ -62,8 +79,12 @@ function stage.set(options)
     town.object,
     model.part { name = "Paving", mesh = paving(), shadow = false },
     options.podium ~= false and model.part { name = "Podium", mesh = podium },
+    options.swaying and object {
+      name = "CameraMount", position = CAMERA_AT, rotation = CAMERA_TURN,
+      anim.Animator { graph = sway }, CameraAnimation { ThisCamera = ref "Camera" },
+    },
     object {
-      name = "Camera", tag = "MainCamera", position = { 0, 2.3, -10.2 }, rotation = { 1.5, 0, 0 },
+      name = "Camera", tag = "MainCamera", position = CAMERA_AT, rotation = CAMERA_TURN,
       render.Camera { fieldOfView = 42 },
       audio.Listener {}, -- the menus are heard from where they are seen
       options.circling and SelectionCam { target = ref "Centre", speed = options.circling },

@@ -4,6 +4,7 @@ local graph = require "art.animation.graph"
 local kit = require "ui.kit"
 local lists = require "art.lists"
 local parts = require "traversal.parts"
+local sounds = require "art.sounds"
 local states = require "traversal.states"
 
 local open_world = {}
@@ -89,16 +90,44 @@ function open_world.rope_moves(hero)
     TPC_Rope {
       CamCam = ref "HeroLens", Lr_Rope = ref "SwingLine", OriginPos = ref "RightGrip", startpoint = ref "SkyAnchor",
       BuilWall = parts.walls, rayEmitPoint = ref "Ahead", forSkyRayOrigin = ref "Skyward",
-      UI_Rope = { ref "RopeButton", ref "PullButton", ref "SkySwingButton" },
-      UI_Other = { ref "RopeButton", ref "PullButton", ref "ZipButton" },
+      UI_Rope = { ref "RopeButton", ref "PullButton", ref "SkySwingButton", ref "WallZipButton", ref "GrabButton" },
+      UI_Other = { ref "RopeButton", ref "PullButton", ref "ZipButton", ref "WallZipButton", ref "GrabButton" },
       ropeKey = "None", skySwingKey = "None",
     },
     object { name = "PullLine", parts.line() },
     object { name = "AimLine", shown = false, parts.line() },
-    object { name = "SwingLine", shown = false, parts.line() },
+    -- The rope shoots out to the wall or up to the sky in a third of a second.
+    object { name = "SwingLine", shown = false, parts.line(), qvRope { animationSpeed = 3, waveSizeMultiplier = 0.8 } },
     object { name = "Ahead", position = { 0, 1.2, 0 } },
     object { name = "Skyward", position = { 0, 2, 0 }, rotation = { -45, 0, 0 } },
     object { name = "SkyAnchor", position = SKY_ANCHOR },
+  }
+end
+
+-- How near a person must be for the web to grab him.
+local GRAB_REACH = 9
+
+--- The web moves, for the hero named `hero` who carries `open_world.rope_moves`: the wall zip and the grab of the
+--- nearest person, whom a kick then strikes. The sky swing stays with the rope set, so that one press throws one rope.
+--- Their buttons are among `open_world.rope_buttons`.
+function open_world.web_moves(hero)
+  local me = ref(hero)
+  return {
+    MyRobeHandler {
+      Pkg_Sdy = me, Lr = ref "WebLine", OriginPos = ref "RightGrip", cEmy = ref "NearPeople", BuilWall = parts.walls,
+      rayEmitPoint = ref "Ahead", forSkyRayOrigin = ref "Skyward", skySwingButton = "",
+    },
+    SwingSpider { Pkg_Sdy = me, rayEmitPoint = ref "Ahead", detectionLayer = parts.walls },
+    -- On the layer of the hero's hit boxes, which meets only people and vehicles, with a body of its own.
+    object {
+      name = "NearPeople", layer = "Strike", physics.Body { kinematic = true },
+      physics.SphereCollider { radius = GRAB_REACH, isTrigger = true }, close_Emy { Player = me, enemyTag = "Human" },
+    },
+    -- The web shoots out in a quarter of a second, with a corkscrew that dies away.
+    object {
+      name = "WebLine", shown = false, parts.line(), audio.Source { clip = sounds.web },
+      my_RopeCheck { animationSpeed = 4, waveSizeMultiplier = 0.6 },
+    },
   }
 end
 
@@ -147,8 +176,8 @@ function open_world.rope_button(hero, options)
 end
 
 --- The group "RopeControls": the rope of the object named `hero`, and the buttons of `open_world.rope_moves`, which
---- the power button `operation` of `target` starts. `places` gives each of "Rope", "Pull", "Zip" and "SkySwing" the
---- fields that place it.
+--- the power button `operation` of `target` starts, and of `open_world.web_moves`. `places` gives each of "Rope",
+--- "Pull", "Zip", "SkySwing", "WallZip" and "Grab" the fields that place it.
 function open_world.rope_buttons(hero, target, operation, places)
   local function placed(name, fields) return kit.action(lists.with(fields, places[name])) end
   return kit.group {
@@ -157,6 +186,8 @@ function open_world.rope_buttons(hero, target, operation, places)
     placed("Pull", { name = "PullButton", icon = "ray-start-arrow", text = "PULL", on_press = call(target, operation) }),
     placed("Zip", { name = "ZipButton", icon = "call-made", text = "ZIP", button = "Rope" }),
     placed("SkySwing", { name = "SkySwingButton", icon = "vector-curve", text = "SWING", button = "SkySwing" }),
+    placed("WallZip", { name = "WallZipButton", icon = "domain", text = "WALL", button = "Swing" }),
+    placed("Grab", { name = "GrabButton", icon = "magnet", text = "GRAB", button = "GrapEnem" }),
   }
 end
 

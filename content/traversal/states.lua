@@ -119,9 +119,10 @@ function states.swinging(strike_events)
 end
 
 --- For a `TPC_RopeHandler` and a `TPC_Rope` beside `states.walking` and `states.open_world_climbing`: their flags, the
---- layer "SwingSpider", and the poses on the pull and on the rope before he takes hold of the wall.
-function states.rope_moves()
-  local piece = states.swinging()
+--- layer "SwingSpider", and the poses on the pull and on the rope before he takes hold of the wall. `strike_events` are
+--- as for `states.swinging`.
+function states.rope_moves(strike_events)
+  local piece = states.swinging(strike_events)
   piece.parameters = lists.with(piece.parameters, {
     myRope = false, myClimb = false, IsGrounded = true, GroundDistance = 0,
   })

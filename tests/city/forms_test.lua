@@ -28,16 +28,35 @@ local function go_ahead()
   city.let_go()
 end
 
+local function control_path(name) return "CarFlyControls/HeightControl/" .. name end
+
+local function looks_of(form) return form:find(form == hero and "HeroLooks" or "Looks") end
+
+--- The first painted part of a form, and the material that the level's skin gives it.
+local function paint_of(form)
+  local shape = component("TransformGeneric", looks_of(form))
+  return shape.renderers[1] and shape.renderers[1].materials[1], shape.rendererMaterials[1]
+end
+
 for _, entry in ipairs(CYCLE) do
   local button, name, points, weapons = table.unpack(entry)
   local before = game.Main_Player
   local place = before.position
+  local next_form = find(name)
+  if next_form ~= hero then
+    component("Player", next_form):ChangeSkin(2)
+    assert(paint_of(next_form) ~= select(2, paint_of(next_form)), "a skin other than the level's")
+  end
   city.tap(button)
   local form = game.Main_Player
   assert(form.name == name and (form.position - place):flat():length() < 1, name .. " takes the last form's place")
   assert(before == hero or not before.shown, "one form at a time")
   assert(find("HeroLooks").shown == (form == hero), "the riding hero is out of sight")
+  local worn, skin = paint_of(form)
+  assert(form == hero or worn == skin, name .. " wears the level's skin again")
+  assert(looks_of(form).scale.x < 0.8, name .. " starts small")
   wait(3)
+  assert(math.abs(looks_of(form).scale.x - 1) < 1e-3, name .. " grows to its size")
 
   level.to_street(game)
   for _, weapon in ipairs(weapons) do
@@ -49,6 +68,42 @@ for _, entry in ipairs(CYCLE) do
     city.let_go()
     assert(game.score == score + points)
     wait(2)
+  end
+
+  if name == "Makkdi" then
+    -- A drag turns its upper body and its view, not its legs, by the same angle for the same length; it walks the way
+    -- it looks, and leaps again each time it has landed.
+    local upper = form:find "Looks/Shell/Crawler/UpperBody"
+    local heading = form.forward:heading()
+    for turn = 1, 2 do
+      drag("MakkdiControls/DragArea", 300, 0, 0.3)
+      wait(1)
+      local turned = (upper.forward:heading() - heading - 90 * turn + 180) % 360 - 180
+      assert(math.abs(turned) < 2 and math.abs(form.forward:heading() - heading) < 1, "the upper body turns alone")
+    end
+    city.stick(0, 1)
+    wait(1)
+    city.let_go()
+    assert(math.abs(form.forward:dot(upper.forward) - 1) < 0.01, "the legs walk where it looks")
+    for _ = 1, 2 do
+      city.tap "Jump"
+      wait(0.4)
+      assert(form.position.y > 2, "it leaps")
+      wait(2)
+      assert(form.position.y < 0.3 and form:component("MechMovementController").m_IsGrounded, "and lands")
+    end
+  end
+
+  if name == "CarFly" then
+    -- It has risen to its cruising height; its slider takes it higher and back down, and it keeps there.
+    local cruising = form:component("my_Fly_UD").minY
+    assert(math.abs(form.position.y - cruising) < 1, "the flying car cruises")
+    drag(control_path "Height", 0, 400, 0.3)
+    wait(4)
+    assert(math.abs(form.position.y - form:component("my_Fly_UD").maxY) < 1, "the slider takes it up")
+    drag(control_path "Height", 0, -400, 0.3)
+    wait(4)
+    assert(math.abs(form.position.y - cruising) < 1, "and back down, no lower than it cruises")
   end
 
   place = form.position

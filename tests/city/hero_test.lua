@@ -15,7 +15,7 @@ local function settle()
   wait_until(function() return character.grounded and can_tap "Power0" end, 8, "the powers to return")
   assert(body.useGravity and not body.kinematic)
   level.to_street(game)
-  game.Cam_Robot:component("kits.CharacterCamera").yaw = 0
+  game.Cam_Robot:component("ThirdPersonOrbitCamBasicnew").angleH = 0
 end
 
 -- Each power, with the seconds at which it looks its best, kills a robot and gives the buttons back.
@@ -26,6 +26,26 @@ for id, climax in pairs { [0] = 0.7, 0.6, 2.6, 0.8, 1.1, [6] = 0.8, [7] = 0.6 } 
   wait(climax)
   picture("power" .. id)
   wait_until(function() return not robot.shown end, 3, "power " .. id .. " to kill")
+end
+
+-- His rage art takes him up into the thunder with his wings spread and leaning into the flight, and strikes all round;
+-- no other power cuts into it, nor it into theirs.
+do
+  settle()
+  local robot = level.robot_ahead(game, 7)
+  local wings, looks = find "Chest/Wings", find "HeroLooks"
+  tap "Rage"
+  wait(1.3)
+  picture "rage"
+  assert(wings.shown and looks.forward.y < -0.1 and find("ThunderCamera").shown, "flies with wings spread")
+  assert(not can_tap "Power0" and not can_tap "Rage", "the powers stand aside")
+  wait_until(function() return not robot.shown end, 2, "the rage art to kill")
+  wait(1)
+  assert(not wings.shown and math.abs(looks.forward.y) < 1e-3 and can_tap "Power0", "and lands upright")
+  settle()
+  tap "Power0"
+  step(2)
+  assert(not can_tap "Rage", "nor does it cut into another power")
 end
 
 -- A power pressed in the air does not leave him hanging there.
@@ -62,8 +82,8 @@ wait(0.3)
 assert(not powers.ropeNow and body.useGravity and not find("RopeLine").shown, "a missed shot ends rope mode")
 
 -- The rope pulls him up to a wall although his aim meets nothing meanwhile; he climbs on, and lets go.
-local camera = game.Cam_Robot:component "kits.CharacterCamera"
-hero.position, camera.yaw, camera.pitch = vec(-8, 0.1, 27), 0, -10
+local camera = game.Cam_Robot:component "ThirdPersonOrbitCamBasicnew"
+hero.position, camera.angleH, camera.angleV = vec(-8, 0.1, 27), 0, 10
 wait(0.5)
 tap "Rope"
 wait(1.5)
@@ -71,7 +91,7 @@ picture "rope"
 assert(powers.move2B, "the rope catches the building")
 wait_until(function() return powers.at_Climb end, 4, "the climb")
 assert(hero.position.z > 30 and hero.position.y > 3, "the pull keeps its target")
-camera.yaw, camera.pitch = 0, 0
+camera.angleH, camera.angleV = 0, 0
 wait(1.5)
 local height = hero.position.y
 city.stick(0, 1)
@@ -105,7 +125,7 @@ settle()
 city.tap "Flight"
 wait(2.5)
 assert(powers.chk_Fly)
-hero.position, camera.yaw, camera.pitch = vec(-8, 18, 20), 0, 0
+hero.position, camera.angleH, camera.angleV = vec(-8, 18, 20), 0, 0
 wait(0.5)
 tap "Rope"
 wait_until(function() return powers.at_Climb end, 6, "the climb from flight")

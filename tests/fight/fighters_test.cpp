@@ -51,18 +51,16 @@ TEST_F(Arena, ALongWalkGathersNoFallingSpeed) {
     EXPECT_LT(hero->object().position().x, -150);
 }
 
-TEST_F(Arena, KeysSteerOnlyUnderKeyboardInputWhereADoubleTapRuns) {
+TEST_F(Arena, KeysSteerWhileTheKeyboardIsInUseWhereADoubleTapRuns) {
     const auto holdRight = [this](bool down, float seconds) {
         input::postKey(input::Key::D, down);
         stepSeconds(seconds);
     };
     InputManager::instance->keyBoardControls = {{"Right", INPUTTYPE::KEYBOARD, input::Key::D}};
+    stepFrames();
+    EXPECT_EQ(InputManager::instance->inputType, INPUTTYPE::TOUCHSCREEN);
     holdRight(true, 0.5f);
-    holdRight(false, 0.1f);
-    EXPECT_NEAR(hero->object().position().x, 0, 0.01f);
-
-    InputManager::instance->inputType = INPUTTYPE::KEYBOARD;
-    holdRight(true, 0.5f);
+    EXPECT_EQ(InputManager::instance->inputType, INPUTTYPE::KEYBOARD);
     EXPECT_LT(hero->object().position().x, -1);
     holdRight(false, 0.1f);
     holdRight(true, 0.1f);
@@ -70,6 +68,19 @@ TEST_F(Arena, KeysSteerOnlyUnderKeyboardInputWhereADoubleTapRuns) {
     holdRight(false, 0.1f);
     holdRight(true, 0.1f);
     EXPECT_EQ(hero->state(), RUN);
+    holdRight(false, 0.1f);
+
+    // A key held still does not outweigh the on-screen stick, and a touch hands over to it.
+    holdRight(true, 0.1f);
+    InputManager::instance->OnTouchScreenJoystickEvent({0, 1});
+    stepSeconds(0.3f);
+    EXPECT_EQ(InputManager::instance->CheckingDir, Vec2(0, 1));
+    holdRight(false, 0.1f);
+    input::postPointerDown(1, {5, 5});
+    stepFrames();
+    input::postPointerUp(1, {5, 5});
+    stepFrames();
+    EXPECT_EQ(InputManager::instance->inputType, INPUTTYPE::TOUCHSCREEN);
 }
 
 TEST_F(Arena, HealingRefillsTheBar) {

@@ -19,6 +19,18 @@ TEST_F(Arena, AKillBoxDestroysWhatEntersAndALayerChangerShieldsIt) {
     EXPECT_EQ(shielded->object().layer(), layers::index("Enemy"));
 }
 
+// A gunner that stops to shoot from inside the changer may not stay out of reach for the rest of the fight.
+TEST_F(Arena, AFoeThatStaysInALayerChangerComesBackIntoReach) {
+    const Ref<EnemyAI> lingering = addEnemy(4);
+    build("object { position = { 4, 1, 0 }, physics.BoxCollider { isTrigger = true }, EnemyLayerChanger {} }");
+    stepSeconds(EnemyLayerChanger::kLongestShelter - 0.5f);
+    EXPECT_EQ(lingering->object().layer(), layers::kInterface);
+    stepSeconds(1);
+    EXPECT_EQ(lingering->object().layer(), layers::index("Enemy"));
+    stepSeconds(1);
+    EXPECT_EQ(lingering->object().layer(), layers::index("Enemy")) << "still inside, it stays in reach";
+}
+
 TEST_F(Arena, ADummySlidesAwayFromTheBlow) {
     const auto dummy = buildWith<TrainingDummy>(R"(object { position = { -2, 3, 0 }, TrainingDummy {},
         physics.Body { useGravity = false },

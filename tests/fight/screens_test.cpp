@@ -74,12 +74,19 @@ TEST_F(FightScreens, ATappedReviveOfferStaysAndCanBeClosed) {
     EXPECT_TRUE(offer->CloseBtn->active());
 }
 
-TEST_F(FightScreens, ADirectionMovesTheSelectionByOneButton) {
+TEST_F(FightScreens, ADirectionMovesTheSelectionByOneShownButtonAndSubmitPressesIt) {
     const auto input = buildWith<InputManager>(R"(object { InputManager {},
         object { UIButtonEvents { selectOnStart = true } },
-        object { name = "Middle", position = { 1, 0, 0 }, UIButtonEvents {} },
-        object { position = { 2, 0, 0 }, UIButtonEvents {} } })");
+        object { name = "Hidden", shown = false, position = { 0.5, 0, 0 }, UIButtonEvents {} },
+        object { name = "Middle", position = { 1, 0, 0 }, UIButtonEvents {}, ui.Rect {},
+                 ui.Button { onClick = { hide(ref "Flag") } } },
+        object { position = { 2, 0, 0 }, UIButtonEvents {} },
+        object { name = "Flag" } })");
     stepFrames();
     input->OnTouchScreenInputEvent("Right", BUTTONSTATE::PRESS);
     EXPECT_EQ(UIButtonEvents::selected->object().name(), "Middle");
+    EXPECT_TRUE(named("Flag")->active());
+    stepFrames();
+    input->OnTouchScreenInputEvent("Submit", BUTTONSTATE::PRESS);
+    EXPECT_FALSE(named("Flag")->active());
 }

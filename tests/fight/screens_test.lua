@@ -25,6 +25,39 @@ local function settle()
   menus.close_advert()
 end
 
+-- By now the second hero has been hired, and the third is still locked.
+local function keys_choose_the_hero_and_the_level()
+  fighter.start { level = 3, stay = true }
+  local function step_to(way)
+    key(way)
+    step(3)
+    return fighter.hero().name
+  end
+  assert(step_to "Right" == "IronMan" and has_text "DEADX", "the arrows step to the next hero")
+  assert(step_to "Right" == "IronMan" and find("UnlockHulk").shown, "and on a locked one open its unlock page")
+  key "Escape"
+  step(2)
+  assert(step_to "Left" == "Spider")
+  key "L"
+  wait(0.5)
+  for _, way in ipairs { "Right", "Down", "Up" } do
+    key(way)
+    step(2)
+  end
+  key "Enter"
+  step(2)
+  if arg[1] then screenshot(arg[1] .. "/level_keys.png") end
+  assert(find("Levels/Window/Body/Level2/Chosen").shown, "the arrows and Enter pick the second level")
+  assert(fighter.hero().name == "Spider", "and do not step through the heroes behind the grid")
+  key "Escape"
+  step(2)
+  key "Enter"
+  menus.wait_until(function() return can_tap "Punch" end, 10, "the fight")
+  assert(has_text "Level No :2" and find "KeysHelp", "the fight begins with a word on the keys")
+  wait(6.5)
+  assert(not find "KeysHelp", "which goes after a while")
+end
+
 local function the_menu_and_its_store_pay_coins_and_diamonds()
   fighter.start { level = 1, stay = true, settings = { Diamonds = 12 } }
   menus.tap "OpenMenu"
@@ -61,6 +94,7 @@ end
 
 local function an_advert_revives_a_knocked_out_hero_where_it_fell()
   fighter.start { level = 1 }
+  assert(not find "KeysHelp", "under touch there is no word on the keys")
   menus.tap("ReviveWatch", 200)
   menus.watch_advert()
   menus.wait_until(function() return can_tap "Punch" and fighter.health_share() == 1 end, 10, "the hero on its feet")
@@ -151,3 +185,4 @@ a_win_and_an_advert_unlock_a_hero()
 each_bonus_pays()
 a_later_win_offers_a_power_and_earlier_levels_can_be_replayed()
 the_city_game_takes_over()
+keys_choose_the_hero_and_the_level()

@@ -59,6 +59,8 @@ end
 local function cameras_drive_as_far_as_their_timetables_say()
   local cameras = { -- The component, the distance of its subject, seconds, and the metres north that it then is.
     { "AnimalShootCamera", 500, 16, 4 * 5.7 + 19.565 * 5.1 },
+    { "AnimalShootCamera", 40, 16, 40 - 5 }, -- These two halt short of a near subject.
+    { "CameraEffect", 20, 22, 20 - 5 },
     { "CameraEffect", 500, 22, 3.5 * (4.3 + 4.2) },
     { "CrocoCam", 500, 20, 2 * (4.2 - 3.2) },
     { "TowerCam", 15, 2, 10 },

@@ -136,7 +136,19 @@ local function stored_choices_without_an_entry_play_the_first()
   assert(manager.C_LvL == 0 and manager.Stunt_Car == manager.cars[1] and manager.diving.active)
 end
 
+local function every_control_of_the_car_comes_up_with_it()
+  start { level = 2 }
+  driver.get_in()
+  local rig = find "DrivingControls"
+  find("DrivingControls/Boost").shown = false -- as a control left off when the rig was last put away
+  rig.shown = false
+  rig.shown = true
+  for _, control in ipairs(rig.children) do assert(control.active, control.name .. " stayed hidden") end
+  assert(can_tap "Boost" and can_tap "Respawn" and can_tap "LookBack")
+end
+
 a_spare_car_can_be_taken_and_respawns_in_its_own_bay()
+every_control_of_the_car_comes_up_with_it()
 a_faller_shown_again_starts_from_the_top()
 a_second_set_up_leaves_the_run_alone()
 standing_in_the_start_ring_takes_the_car()

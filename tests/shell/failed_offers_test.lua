@@ -17,10 +17,11 @@ local OFFERS = {
   { "Player", 3, { "Next", "Double" }, hero = true },
   { "Player", 6, { "Double" } },
   { "Level", 2, { "Double" } },
+  { "Level", 3, { "SkipLevel" } },
 }
 
 local function stored()
-  return table.concat({ setting "TotalCoins", setting "Mn_1", setting "CurrentVehicle", setting "HowToSelect" }, " ")
+  return table.concat({ setting "TotalCoins", setting "Mn_1", setting "CurrentVehicle", setting "HowToSelect", setting "LevelLock" }, " ")
 end
 
 set_setting("pp_Done", 1)

@@ -36,3 +36,29 @@ local function count(set)
 end
 assert(count(seen.skies) == #component("SkyBox_Active").Syb_Mat, "every sky comes up in forty visits")
 assert(count(seen.heroes) == 2 and count(seen.vehicles) == 3, "each hero and each vehicle comes up in forty visits")
+
+do -- The level screen's camera looks slowly from side to side and comes back.
+  set_setting("Current_Mode", 3)
+  load_scene "Level"
+  step(10)
+  local camera = find "Camera"
+  assert(camera.parent and camera.parent.name == "CameraMount", "the sway took the camera")
+  local start = camera.forward
+  wait(3)
+  assert(math.abs(camera.forward.x - start.x) > 0.02, "the camera turned")
+  wait(9)
+  assert((camera.forward - start):length() < 0.01, "the sway came back to where it began")
+end
+
+do -- Over the mode screen a drone keeps its lens on the circling camera, looking down to it.
+  load_scene "Mode"
+  local drone, camera = find "Drone", find "Camera"
+  local seen_from
+  for _ = 1, 2 do
+    wait(2)
+    local to_camera = (camera.position - drone.position):normalized()
+    assert(to_camera:dot(drone.forward) > 0.999 and drone.forward.y < -0.05, "the lens is off the camera")
+    assert(not seen_from or (camera.position - seen_from):length() > 1, "the camera circles")
+    seen_from = camera.position
+  end
+end

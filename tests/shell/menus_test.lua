@@ -88,6 +88,29 @@ do -- Settings and the profile.
   assert(find("Male/Chosen").active and not find("Female/Chosen").active)
   menus.tap "Save"
   assert(has_text "Adam" and find("Man").active)
+  assert(not find("StageFlag").active, "no flag before a country is chosen")
+
+  -- A country's flag goes up on the stage, marked in the editor, until the player hides it.
+  local function flag_shown(country)
+    local flag = find "StageFlag"
+    return flag.active and flag:component("Nation").Current == country
+  end
+  tap "Profile"
+  menus.wait_until(function() return can_tap "Flag3" end, 2, "the profile editor")
+  tap "Flag3"
+  expect("myFlageName", "Pakistan")
+  assert(find("Flag3/Chosen").active and not find("Flag0/Chosen").active)
+  tap "FlagOff"
+  tap "Close"
+  step(2)
+  assert(not find("StageFlag").active, "the flag came down")
+  tap "Profile"
+  menus.wait_until(function() return can_tap "Flag3" end, 2, "the profile editor")
+  assert(find("Flag3/Chosen").active, "the editor marks the stored country")
+  tap "FlagOn"
+  tap "Close"
+  step(2)
+  assert(flag_shown(3), "the flag went up again")
 end
 
 do -- A card tap keeps the city record, the balance refresh and a pending offer.
@@ -148,6 +171,7 @@ end
 
 do -- A damaged lock leaves the first level open.
   open("Level", { Current_Mode = 5, LevelLock3 = -4, CurrentLevel3 = 7 })
+  scroll_to "Level1" -- the row opens at the stored level
   tap "Level1"
   expect("CurrentLevel3", 0)
   open("Level", { Current_Mode = 2, selectedGameMode = 6, FM_UnLock_Tf = -4 })

@@ -1,6 +1,6 @@
--- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws his
--- rope, zips on up the wall and swings from the sky, and each time takes hold or lands and walks on. With a folder as its
--- argument it also takes pictures.
+-- By the controls alone, in the open world: the hero is pulled to a wall and climbs down it or onto the roof, throws
+-- his rope, zips on up the wall, swings from the sky, zips to the wall by his web and grabs a person with it, and each
+-- time takes hold or lands and walks on. With a folder as its argument it also takes pictures.
 local player = require "lib.open_world_player"
 local yard = require "player"
 
@@ -11,7 +11,7 @@ local function pass_until(test, seconds, what) player.pass_until(test, seconds, 
 player.open_town { crowd = false, police = false }
 local hero = player.hero
 local character, body = component "ThirdPersonCharacternew", component("physics.Body", hero)
-local handler, swing = component "TPC_RopeHandler", component "TPC_Rope"
+local handler, swing, web = component "TPC_RopeHandler", component "TPC_Rope", component "MyRobeHandler"
 local wall_climber, rope_climber = component "vFreeClimb_KRV", component "vFreeClimb_SA"
 
 -- The point of a building's wall that he faces, a few metres up; nil when none is near ahead.
@@ -130,6 +130,8 @@ local function zips()
   assert(not wall_climber.dragInfo.inDrag, "the zip does not take him off the wall")
   assert(swing.move2B and find("SwingLine").shown, "the zip does not start")
   assert(not find("RopeButton").shown and not find("PullButton").shown, "the other ropes stay offered")
+  step(4)
+  assert(#component("render.Line", find "SwingLine").points > 2, "the rope does not grow out")
   wait(0.6)
   picture "zip"
   wait(2)
@@ -160,6 +162,65 @@ local function swings_from_the_sky()
   assert(highest > from.y + 3, "the swing does not lift him")
   pass_until(in_control, 12, "landing after the sky swing")
   assert(not swing.skySwingMove and find("ZipButton").shown, "the sky swing does not end")
+  assert(not web.End and not web.skySwingMove, "the web moves take the rope's sky swing for their own")
+end
+
+-- From the street to the point of the wall at which the view looks; he takes hold as he comes, by the stick.
+local function web_zips()
+  aim_from_the_street(target)
+  key "Digit9" -- The key that the button shows.
+  step(1)
+  key("Digit9", false)
+  assert(web.move and find("WebLine").shown, "the web zip does not start")
+  assert(not swing.move2B and not swing.skySwingMove and not handler.Rope_Start, "another rope goes with the web")
+  step(5)
+  local strand = component("render.Line", find "WebLine")
+  assert(#strand.points > 2, "the web does not grow out")
+  picture "web_throw"
+  wait(0.4)
+  assert(#strand.points == 2 and (strand.points[1] - target):length() < 1, "the web is not drawn taut to the wall")
+  wait(0.6)
+  picture "web_zip"
+  assert(not find("FallCamera").active, "the web zip shows the fall camera")
+  stick(player.stick, 0, 1)
+  pass_until(function() return wall_climber.dragInfo.inDrag end, 5, "hold after the web zip")
+  player.halt()
+  assert((hero.position - target):length() < 2.5, "the web zip ends away from the wall")
+  pass_until(function() return not web.move end, 1, "end of the web zip")
+  wait(0.4)
+  assert(body.kinematic and not find("WebLine").shown, "the end of the web zip loosens his hold")
+  picture "web_zip_hold"
+  let_go "the web zip"
+end
+
+-- A person of the crowd a few metres ahead in the view.
+local function bystander()
+  local at = hero.position + find("HeroLens").forward:flat():normalized() * 6
+  return spawn(([[
+    local with = require("art.lists").with
+    local model = require("openworld.people").crowd[1]
+    return object(table.move(model, 1, #model, 1, with(model, { position = { %f, %f, %f } })))
+  ]]):format(at.x, at.y, at.z))
+end
+
+-- His web pulls him onto the person nearest him, and he kicks him.
+local function grabs_a_person()
+  player.run_to(stand, 1.5)
+  local victim = bystander()
+  local enemy = component("KRV_AI_Enemy", victim)
+  pass_until(function() return component("close_Emy").ce_Current == victim end, 2, "the person near him")
+  local health, from = enemy._Health_Now, hero.position
+  tap "GrabButton"
+  pass_until(function() return web.movegrab end, 1, "the grab")
+  assert(find("WebLine").shown and not swing.movegrab, "the grab shows no web, or the rope glides too")
+  picture "grab"
+  pass_until(function() return not web.movegrab end, 1, "the end of the grab")
+  assert((hero.position - from):length() > 3, "the grab does not pull him")
+  wait(0.3)
+  picture "grab_kick"
+  pass_until(function() return enemy._Health_Now < health end, 2, "the kick after the grab")
+  pass_until(in_control, 6, "control after the grab")
+  assert(not find("WebLine").shown, "the web stays out after the grab")
 end
 
 pulled_to_the_wall()
@@ -167,3 +228,5 @@ climbs_from_the_rope_onto_the_roof()
 throws_the_rope()
 zips()
 swings_from_the_sky()
+web_zips()
+grabs_a_person()

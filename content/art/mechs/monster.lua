@@ -68,20 +68,22 @@ local function each_leg(visit)
   end
 end
 
-function monster.model()
-  local body = {
+--- The model. Its "UpperBody" turns on its legs, about the middle of its feet; `riders` go on it, placed from there.
+function monster.model(riders)
+  local legs = { name = "Legs", position = { 0, RIDE_HEIGHT, 0 } }
+  each_leg(function(name, sign, _, place)
+    table.insert(legs, object {
+      name = "Socket", position = { sign * 0.65, 0, place[2] }, rotation = { 0, sign * place[1], 0 },
+      model.part { name = name, mesh = leg },
+    })
+  end)
+  local body = model.part {
     name = "Thorax", mesh = thorax, position = { 0, RIDE_HEIGHT, 0 },
     model.part { name = "Abdomen", mesh = abdomen, position = { 0, 0.15, -0.7 }, rotation = { 18, 0, 0 } },
     model.part { name = "LeftFang", mesh = fang, position = { -0.4, -0.15, 1.65 } },
     model.part { name = "RightFang", mesh = fang, position = { 0.4, -0.15, 1.65 } },
   }
-  each_leg(function(name, sign, _, place)
-    table.insert(body, object {
-      name = "Socket", position = { sign * 0.65, 0, place[2] }, rotation = { 0, sign * place[1], 0 },
-      model.part { name = name, mesh = leg },
-    })
-  end)
-  return object { name = "Crawler", model.part(body) }
+  return object { name = "Crawler", object(legs), object { name = "UpperBody", body, riders or false } }
 end
 
 local function breathing(phase)

@@ -5,7 +5,6 @@ local dinosaur = require "art.mechs.dinosaur"
 local form = require "city.forms.form"
 local graph = require "art.animation.graph"
 local monster = require "art.mechs.monster"
-local parts = require "traversal.parts"
 local shots = require "city.shots"
 local sounds = require "art.sounds"
 
@@ -83,29 +82,36 @@ end
 local SPOUT_AHEAD = 2.5 -- Metres ahead of the monster's mouth from which its venom flies.
 
 local monster_graph = graph.new {
-  name = "Monster", parameters = { Speed = 0, IsGrounded = true },
-  { "Locomotion", blend = "Speed", { 0, monster.idle }, { 1, monster.run } },
-  { "Leap", monster.leap, during = "not IsGrounded" },
-  { "Attack", monster.attack, next = "Locomotion" },
+  name = "Monster", parameters = { Speed = 0, Turn = 0, Jump = 0, Crouch = false, OnGround = true },
+  { "Grounded", blend = "Speed", { 0, monster.idle }, { 1, monster.run } },
+  { "Leap", monster.leap, during = "not OnGround" },
+  { "Attack", monster.attack, next = "Grounded" },
 }
 
+local WALK_SPEED, LEAP_SPEED = 10, 9 -- Metres a second: along the street, and upwards at a leap.
+local TURN_DRAG = 300 -- Degrees that its upper body turns for a thousand pixels of drag.
+
+--- The spider monster walks on its legs the way its camera looks, and turns its upper body, which carries its mouth
+--- and its sights, by the drag.
 function beasts.monster()
-  local crawler, mouth = monster.model(), form.point("Mouth", monster.MOUTH)
+  local mouth = form.point("Mouth", monster.MOUTH)
   local x, y, z = table.unpack(monster.MOUTH)
   -- Clear of the monster's own body, which a glob would burst on.
   local spout = form.point("Spout", { x, y, z + SPOUT_AHEAD })
+  local crawler = monster.model { mouth, spout, form.sights { 0, 1.4, 24 } }
   return object {
     name = "Makkdi", tag = "Player", layer = "Player", shown = false,
     upright_body(1.25, 2.6), anim.Animator { graph = monster_graph },
-    kits.Character { runSpeed = 10, turnSpeed = 400, jumpHeight = 4, groundLayer = parts.ground },
-    kits.CharacterInput { camera = ref "MonsterCamera", jumpButton = "Jump" },
+    MechMovementController { m_Cam = ref "MonsterCamera", walkSpeed = WALK_SPEED, m_JumpPower = LEAP_SPEED },
+    MechCamera {
+      playerCar = ref "Makkdi", MechUpperBody = ref "UpperBody", orbitXSpeed = TURN_DRAG,
+    },
     myPowerHandler_Mkd {
       Pkg_Mkd = ref "Makkdi", Btn_Attcak = ref "MakkdiControls/Fire", Cam_Mkd = ref "MonsterCamera",
       -- Longer than a web holds, as each new web starts that time afresh.
       HolD = 0.55, WebObj = shots.monster_web, Web_Point_P_R = mouth, min_FOV = 60, max_FOV = 66,
     },
-    form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech), mouth, form.sights { 0, 1.4, 24 },
-    spout,
+    form.player("Makkdi", crawler), form.transforming(crawler, 3, sounds.screech),
     object {
       name = "Spitter",
       goodplyer {

@@ -61,11 +61,18 @@ local assemble = clip.new {
   { 0.62, { ["Shell:scale"] = 1, Plates = { 0, 480, 0 }, ["Plates:scale"] = 0.1, ["Plates:active"] = false } },
 }
 
---- Wraps a model, so that it whirls together out of armour plates each time it is shown. `radius` is half its size.
-function form.transforming(shape, radius, sound)
+local GROWING_SECONDS = 0.5 -- How long a form takes to grow to its size as it whirls together.
+
+--- Wraps a model, so that it whirls together out of armour plates each time it is shown, and grows to its size in the
+--- level's skin. `radius` is half its size. A model that `suited` wears the hero's suit, and no skin.
+function form.transforming(shape, radius, sound, suited)
   local middle = { 0, math.max(1, radius / 2), 0 }
   return object {
     name = "Looks", anim.ClipPlayer { clips = { assemble }, realTime = true },
+    TransformGeneric {
+      renderers = suited and {} or livery.painted(shape), rendererMaterials = livery.skins,
+      scalingSpeed = GROWING_SECONDS,
+    },
     sound and audio.Source { clip = sound } or false,
     object { name = "Shell", shape },
     object {

@@ -76,6 +76,8 @@ local FRAMES_PER_JOLT = 2
 local function thunder_camera()
   return object {
     name = "ThunderCamera", shown = false, anim.ClipPlayer { clips = { thunder_shot } },
+    -- The powers stand aside while the shot plays, as the thunder takes him up in it.
+    OffOnObjects { objects = { ref "PowerButtons" } },
     my_Camera_Shake { ShakeR = ref "Jolt", timer = FRAMES_PER_JOLT },
     object {
       name = "Boom", position = { 0, 1.3, 0 },
@@ -89,6 +91,11 @@ local function thunder_camera()
   }
 end
 
+local POWER_BLASTS = { blasts.slam, blasts.whirlwind, blasts.thunder, false, blasts.meteor } -- By power, from 0.
+local RAGE_ART = 2 -- The thunder, which his rage art flies up into with his wings spread.
+local FLIGHT_TILT = 12 -- Degrees forward that he leans as he flies in it.
+
+local LOOK_DEGREES_PER_PIXEL = 0.3
 local FRAMING = {
   g_min_X = -360, g_max_X = 360, g_Distance = 5.2, g_Smooth = 6, g_Height = 1.5,
   b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 1.7,
@@ -107,7 +114,7 @@ local function handler(enemies, jets)
     J_tme = 0.5, J_OrgH = JUMP_HEIGHT, J_Chg = 4,
 
     IgnoreLayer = { "Enemy", "Building" }, DammAge = 200, EffectRadius = 8,
-    PowerParticles = { blasts.slam, blasts.whirlwind, blasts.thunder, false, blasts.meteor },
+    PowerParticles = POWER_BLASTS,
     thunderBoltHit = blasts.thunder_call, flyPuch = blasts.thunder_strike, JumpBlast = blasts.landing,
     mixamo = ref "Figure", Rollor_Idel = ref "Ball", auDio = ref "RollingSound",
     laserBeamStart = blasts.beam_start, laserBeamLoop = blasts.beam, laserBeamEnd = blasts.beam_end,
@@ -151,7 +158,7 @@ local function figure_of(enemies)
     attach = { Chest = gear.wings(), RightLowerArm = gear.wrist_gun(), LeftFoot = jets[1], RightFoot = jets[2] },
   })
   local ball = gear.ball()
-  local looks = form.transforming({ figure, ball }, 1.1)
+  local looks = form.transforming({ figure, ball }, 1.1, nil, true)
   looks.name = "HeroLooks"
   return object {
     name = "Spidy", tag = "Player", layer = "Player",
@@ -163,7 +170,19 @@ local function figure_of(enemies)
     },
     parts.climber(vFreeClimb, { draggableTags = { "Buildings" } }),
     handler(enemies, jets),
-    MoveBehaviournew { enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8 },
+    -- The character kit moves him; the manager only tells his power jumps whether he stands on the ground.
+    BasicBehaviournew { enabled = false, playerCamera = ref "HeroCamera" },
+    MoveBehaviournew {
+      enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8,
+      PowerParticles = POWER_BLASTS, thunderBoltHit = blasts.thunder_call, flyHit = blasts.thunder_strike,
+    },
+    RagePowers {
+      rageID = RAGE_ART, Fly = true, Wing = true, Fly_Cam = ref "ThunderCamera", MoveBehaviournew = ref "Spidy",
+      gameManager = ref "Controller",
+    },
+    Wing_Controller {
+      Wings = ref "Chest/Wings", Spidy = ref "HeroLooks", Temp_0 = ref "StandingPose", Temp_30 = ref "FlyingPose",
+    },
     z_Spdy_Chg { SMR_Muti = livery.painted(looks), mat = livery.skins },
     playerTrigger { bossText = ref "BossNear" },
     form.player("Spidy", {}, {
@@ -172,7 +191,8 @@ local function figure_of(enemies)
     }),
     looks, form.sights { 0, 1.3, 16 }, thunder_camera(),
     form.point("Palms", { 0, 1.3, 0.6 }), form.point("GunPoint", { 0.22, 1.42, 0.8 }),
-    form.point("SkyAnchor", { 0, 22, 12 }),
+    form.point("SkyAnchor", { 0, 22, 12 }), form.point("StandingPose"),
+    form.point("FlyingPose", nil, { FLIGHT_TILT, 0, 0 }),
     object { name = "RopeLine", shown = false, parts.line(), audio.Source { clip = sounds.rope_throw } },
     object { name = "RollingSound", shown = false, audio.Source { clip = sounds.rolling, loop = true } },
   }
@@ -181,9 +201,15 @@ end
 --- The hero and the mark under him.
 function hero.object(enemies) return { ground_marker(), figure_of(enemies) } end
 
+--- The view over his shoulder. A pixel of a look-drag turns it by the same angle however fast the drag is, since one
+--- frame's drag stays within the unit that the camera takes from its look axes at a time.
 function hero.camera()
   local lines = effects.speed { name = "SpeedLines", shown = false, position = { 0, 0, 6 } }
-  return cameras.orbit("HeroCamera", "Spidy", {}, 8, lines)
+  return cameras.shoulder("HeroCamera", "Spidy", {
+    pivotOffset = { 0, FRAMING.g_Height, 0 }, camOffset = { 0, 0, -FRAMING.g_Distance }, angleV = -8,
+    horizontalAimingSpeed = LOOK_DEGREES_PER_PIXEL / cameras.LOOK_SENSITIVITY,
+    verticalAimingSpeed = LOOK_DEGREES_PER_PIXEL / cameras.LOOK_SENSITIVITY,
+  }, lines)
 end
 
 return hero

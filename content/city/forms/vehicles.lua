@@ -60,8 +60,12 @@ function vehicles.tank()
   })
 end
 
-local function flown(name, craft, sound, muzzle)
+local HEIGHT_RANGE, HEIGHT_EASE = 25, 1.5 -- Metres that the height slider adds, and how quickly the car follows it.
+
+--- A form that flies. One `by_slider` keeps its height by the slider of its controls, and has no up and down buttons.
+local function flown(name, craft, sound, muzzle, by_slider)
   local controls = name .. "Controls"
+  local buttons = not by_slider
   return object {
     name = name, tag = "Player", layer = "Player", shown = false,
     physics.Body {
@@ -72,17 +76,23 @@ local function flown(name, craft, sound, muzzle)
     audio.Source { clip = sound, loop = true, volume = 0.45 },
     HelicopterController {
       thIs = ref(name), CoM = ref "Balance", crashSound = sounds.crash,
-      iUp = ref(controls .. "/Up/Icon"), iDown = ref(controls .. "/Down/Icon"),
+      iUp = buttons and ref(controls .. "/Up/Icon"), iDown = buttons and ref(controls .. "/Down/Icon"),
       Up_Speed = 9, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = town.CRUISING_HEIGHT,
       TurnForce = 8, turnTiltForcePercent = 1.85, ForwardForce = 32, ForwardTiltForce = 3, TurnTiltForce = 32,
     },
     form.player(name, craft.object), form.transforming(craft.object, 3, sounds.transform_3),
     form.point("Balance", craft.hull.center),
     form.machine_guns(muzzle, shots.air_bullet), form.missiles { 0, 1.4, 3.8 }, form.sights { 0, 1, 26 },
+    by_slider and my_Fly_UD {
+      slider = ref(controls .. "/HeightControl/Height"), xXx = ref(name), Reset = true, speed = HEIGHT_EASE,
+      minY = town.CRUISING_HEIGHT, maxY = town.CRUISING_HEIGHT + HEIGHT_RANGE,
+    } or false,
   }
 end
 
-function vehicles.flying_car() return flown("CarFly", form.running(machines.flying_car()), sounds.jet, machines.GUN) end
+function vehicles.flying_car()
+  return flown("CarFly", form.running(machines.flying_car()), sounds.jet, machines.GUN, true)
+end
 
 function vehicles.helicopter()
   local craft = form.running(machines.helicopter())

@@ -1,4 +1,5 @@
 -- The on-screen controls of each form. Every set starts hidden.
+local cameras = require "city.forms.cameras"
 local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local lists = require "art.lists"
@@ -80,6 +81,10 @@ local function power_buttons()
     kit.group {
       name = "OnFoot", kit.row(row),
       round { name = "Grab", slot = 4, icon = "magnet", text = "GRAB", button = "GrapEnem", key = "K" },
+      round {
+        name = "Rage", slot = 7, icon = "flash", text = "RAGE", color = "power", key = "R",
+        on_press = call(HERO, "RageDrive"),
+      },
     },
     -- These stay in flight: a caught rope or a swing brings him down out of it.
     kit.group {
@@ -109,7 +114,7 @@ local function hero()
     on_press = call(HERO, "Btn_Jump"),
   }
   return set("Hero", {
-    kit.look_pad {}, kit.stick {}, round(gun), jump, power_buttons(),
+    kit.look_pad { sensitivity = cameras.LOOK_SENSITIVITY }, kit.stick {}, round(gun), jump, power_buttons(),
     flight_button("FirstFlight", "Btn_Sg2Sf", true), flight_button("Flight", "Btn_Fly_Active", false),
     kit.group {
       name = "FlightButtons", shown = false, OffOnObjects { objects = { ref "OnFoot", jump } },
@@ -155,7 +160,7 @@ end
 
 local function dinosaur()
   return set("Dino", {
-    drag_area { cam = ref "DinoCamera" }, kit.stick {},
+    drag_area { orbitCam = ref "DinoCamera" }, kit.stick {},
     fire("LaserGun", { slot = 1 }),
     held("Jump", { name = "Stomp", slot = 2, icon = "arrow-up-bold", text = "STOMP", key = "Space" }),
     held("CanonFire", { name = "Breath", slot = 3, icon = "fire", text = "FLAME", color = "main", key = "K" }),
@@ -170,7 +175,7 @@ end
 
 local function monster()
   return set("Makkdi", {
-    kit.look_pad {}, kit.stick {},
+    drag_area { camCustom = ref "Makkdi" }, kit.stick {},
     round { name = "Reloading", slot = 1, picture = web, text = "WEB", interactable = false },
     round {
       name = "Fire", slot = 1, picture = web, text = "WEB", color = "danger", key = "J",
@@ -185,10 +190,21 @@ local function monster()
   })
 end
 
-local function aircraft(name, camera, cycle_button)
+--- The flying car's slider "Height", which takes it up from its cruising height and back down.
+local function height_slider()
+  return kit.group {
+    name = "HeightControl", at = "bottom_right", offset = { -352, 70 }, size = { 64, 300 },
+    kit.slider { name = "Height", vertical = true, size = { 30, 250 }, at = "bottom", offset = { 0, 0 } },
+    kit.icon { name = "Mark", icon = "chevron-double-up", size = 40, at = "top", outline = 2 },
+  }
+end
+
+--- The controls of a form that flies: its height by the up and down buttons, or by the height slider.
+local function aircraft(name, camera, cycle_button, by_slider)
   return set(name, {
     drag_area { isFlyingCarCam = true, followTarget = ref(camera) }, kit.stick {},
-    fire("MachineGun", { slot = 1 }), missile { slot = 3 }, climb_buttons(ref(name), 4, 2), cycle_button,
+    fire("MachineGun", { slot = 1 }), missile { slot = 3 },
+    by_slider and height_slider() or climb_buttons(ref(name), 4, 2), cycle_button,
   })
 end
 
@@ -199,7 +215,7 @@ function controls.all()
     kit.group {
       name = "Sets", shown = false,
       hero(), car(), tank(), dinosaur(), monster(),
-      aircraft("CarFly", "FlyingCarCamera", shift("ToHero", "hero", "Btn_Cf2Spider")),
+      aircraft("CarFly", "FlyingCarCamera", shift("ToHero", "hero", "Btn_Cf2Spider"), true),
       aircraft("Helicoper", "HelicopterCamera", false),
     },
   }

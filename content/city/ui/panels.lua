@@ -6,6 +6,7 @@ local loading = require "shell.loading"
 local panels = {}
 
 local GAME = ref "Controller"
+local ADVERT_SECONDS, MOVE_ON_SECONDS = 1.2, 1.5 -- from the pause to its interstitial, and to the results
 
 --- The pictures of the first six missions.
 panels.MISSIONS = { "hero", "car", "car", "tank", "dino", "monster" }
@@ -96,15 +97,29 @@ local function victory()
       },
       kit.main_button {
         name = "Continue", text = "CONTINUE", size = { 290, 84 },
-        on_click = { hide(ref "VictoryPanel"), show(ref "LevelComplete") },
+        on_click = { hide(ref "VictoryPanel"), show(ref "AdvertPause") },
       },
     },
     kit.grid(grid),
   }
 end
 
+-- A moment between the victory and the results, in which an interstitial shows; offline the results come at once.
+local function advert_pause()
+  return kit.cover {
+    name = "AdvertPause", shown = false, enter = "fade",
+    Load_RewardVq {
+      Timer = ADVERT_SECONDS, tIme = MOVE_ON_SECONDS, This_P = ref "AdvertPause", Next_P = ref "LevelComplete",
+    },
+    kit.spinner { size = 64, color = "main", offset = { 0, 30 } },
+    kit.title { text = "AN ADVERT FOLLOWS IN A MOMENT", font = 34, size = { 640, 50 }, offset = { 0, -40 } },
+  }
+end
+
 function panels.canvas()
-  return kit.canvas { name = "Panels", order = 100, mission(), pause(), balance(), failure(), victory() }
+  return kit.canvas {
+    name = "Panels", order = 100, mission(), pause(), balance(), failure(), victory(), advert_pause(),
+  }
 end
 
 return panels

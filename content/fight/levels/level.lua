@@ -21,6 +21,16 @@ local function place(area, index)
   return { x, 0.02, LANES[(index - 1) % #LANES + 1] }
 end
 
+-- A boss makes its entrance where it starts, out of the hero's reach until it steps out or has stood there a while.
+local ENTRANCE_SIZE = { 4, 4, 6 }
+
+local function boss_entrance(at)
+  return object { name = "BossEntrance", position = { at[1], 0, 0 },
+    physics.BoxCollider { size = ENTRANCE_SIZE, center = { 0, ENTRANCE_SIZE[2] / 2, 0 }, isTrigger = true },
+    EnemyLayerChanger {},
+  }
+end
+
 local function wave(number, area, letters)
   local gate = object { name = "Gate", position = { -area * AREA, 0, 0 },
     physics.BoxCollider { size = { 1, 14, 12 }, center = { -0.5, 6, 0 }, friction = 0 },
@@ -30,12 +40,14 @@ local function wave(number, area, letters)
     WaveName = "Wave " .. area, AreaCollider = gate, EnemyList = {}, crateOne = pause ~= nil,
     OnEnemiesCount = pause and pause - 1,
   }
+  local entrances = {}
   for letter in letters:gmatch "%a" do
     local index = #record.EnemyList + 1
     local variant = letter == "B" and number // 5 + area or index
     record.EnemyList[index] = enemies.build(letter, number, variant, place(area, index))
+    if letter == "B" then entrances[#entrances + 1] = boss_entrance(place(area, index)) end
   end
-  return record, { gate, record.EnemyList }
+  return record, { gate, record.EnemyList, entrances }
 end
 
 local TRAINING_LEVEL = 1 -- where a bag stands by the start to try the blows on

@@ -42,28 +42,51 @@ local SETTINGS = {
   },
 }
 
-local function band(length, from_z, to_z, height, color)
+local function band(from_x, length, from_z, to_z, height, color)
   return shapes.tile {
-    size = { length, from_z - to_z }, at = { FIRST_X - length / 2, height, (from_z + to_z) / 2 }, color = color,
+    size = { length, from_z - to_z }, at = { from_x - length / 2, height, (from_z + to_z) / 2 }, color = color,
   }
 end
 
-local function ground(setting, length)
+-- The street in front of the kerb is laid in tiles, each of which moves on to the front once the fight has gone a whole
+-- tile past it.
+local TILE, TILES = 40, 3
+
+-- One tile of the street, from x = 0 to -TILE: its surface, its kerb and its markings.
+local function street(setting)
   local function repeated(size, spacing, z, color)
     return shapes.tile {
-      size = size, at = { FIRST_X, 0.01, z }, copies = length // spacing, step = { -spacing, 0, 0 }, color = color,
+      size = size, at = { 0, 0.01, z }, copies = TILE // spacing, step = { -spacing, 0, 0 }, color = color,
     }
   end
   local joint = palette.darker(setting.floor, 0.14)
   return shapes.group {
-    band(length, 9, KERB_Z, 0, setting.floor),
-    shapes.box { size = { length, 0.3, 0.3 }, at = { FIRST_X - length / 2, 0, KERB_Z }, color = palette.silver },
-    shapes.group { band(length + 400, KERB_Z, setting.sea or -300, 0.1, setting.verge), at = { 200, 0, 0 } },
-    setting.sea and shapes.group {
-      band(length + 1200, setting.sea, -700, 0.1, palette.water), at = { 600, 0, 0 },
-    } or false,
+    band(0, TILE, 9, KERB_Z, 0, setting.floor),
+    shapes.box { size = { TILE, 0.3, 0.3 }, at = { -TILE / 2, 0, KERB_Z }, color = palette.silver },
     setting.lines and repeated({ 2, 0.14 }, 4, 0.4, palette.yellow) or false,
-    setting.slabs and { repeated({ 0.06, 12 }, 2, 3, joint), band(length, 0.53, 0.47, 0.012, joint) } or false,
+    setting.slabs and { repeated({ 0.06, 12 }, 2, 3, joint), band(0, TILE, 0.53, 0.47, 0.012, joint) } or false,
+  }
+end
+
+local function floor_tile(setting, index)
+  local mover = TilingFloorTrigger { MoveOffset = TILES * TILE, MoveDirection = -1 }
+  local tile = object { name = "FloorTile" .. index, position = { FIRST_X - index * TILE, 0, 0 },
+    model.part { name = "Street", mesh = street(setting), shadow = false },
+    object { name = "MoveOn", position = { -2 * TILE, 0, 0 },
+      physics.BoxCollider { size = { 0.5, 4, 12 }, center = { 0, 2, 0 }, isTrigger = true }, mover,
+    },
+  }
+  mover.ObjectToMove = tile
+  return tile
+end
+
+-- Behind the kerb, and the sea where there is one.
+local function surroundings(setting, length)
+  return shapes.group {
+    shapes.group { band(FIRST_X, length + 400, KERB_Z, setting.sea or -300, 0.1, setting.verge), at = { 200, 0, 0 } },
+    setting.sea and shapes.group {
+      band(FIRST_X, length + 1200, setting.sea, -700, 0.1, palette.water), at = { 600, 0, 0 },
+    } or false,
   }
 end
 
@@ -77,8 +100,9 @@ end
 return function(name, reach)
   local setting, length = SETTINGS[name], FIRST_X + reach + OVERRUN
   local scenery = object { name = "Scenery",
-    model.part { name = "Ground", mesh = ground(setting, length), shadow = false },
+    model.part { name = "Ground", mesh = surroundings(setting, length), shadow = false },
   }
+  for index = 0, TILES - 1 do scenery[#scenery + 1] = floor_tile(setting, index) end
   if setting.buildings then
     fill_row(scenery, setting.buildings, length, function(kind, position, index)
       return buildings.new { kind = kind, variant = index % 6, position = position }

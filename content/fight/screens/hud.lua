@@ -102,6 +102,17 @@ local function pressed_actions()
   }
 end
 
+-- While keys are in use, a word on moving slides up out of the way after a few seconds; under touch it is not shown.
+local function keys_help()
+  local help = kit.toast { name = "KeysHelp",
+    text = "Move with W A S D or the arrows, and tap a way twice to run.", offset = { 0, -130 }, size = { 760, 64 },
+  }
+  table.insert(help, UIHelpText {
+    MenuDisplayTime = 5, LerpTime = 0.6, SlideOffset = { 0, 260 }, DestroyOnFinish = true, inputmanager = ref "Input",
+  })
+  return help
+end
+
 --- The controls and read-outs of play; the controller shows them.
 function hud.controls()
   local function chip(name, icon, x, y, width)
@@ -117,7 +128,7 @@ function hud.controls()
       font = 22, color = "coin", at = "top_right", offset = { -116, -34 }, size = { 250, 50 },
     },
     kit.pause_button { on_click = { common.act "pause", show(ref "Paused") } },
-    gift_box(), way_on(), foe_health(), pressed_actions(), stick(),
+    gift_box(), way_on(), foe_health(), pressed_actions(), stick(), keys_help(),
     action({ slot = 1, picture = pictures.fist, text = "PUNCH", color = "danger", key = "J" }, "Punch"),
     action({ slot = 2, picture = pictures.boot, text = "KICK", color = "main", key = "K" }, "Kick"),
     action({ slot = 3, icon = "autorenew", text = "SPIN", color = "main", key = "L" }, "KickCumbo"),

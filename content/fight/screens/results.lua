@@ -54,15 +54,37 @@ local function bonus(panel, icon, color, caption, once)
   }
 end
 
+local LOOT_SECONDS = 0.02 -- between two coins of the loot
+
+-- The coins dropped in the street, which the player collects into the balance one at a time.
+local function loot(y)
+  local collect = kit.button {
+    name = "CollectLoot", text = "COLLECT", color = "reward", size = { 210, 56 }, font = 26,
+    at = "top", offset = { 130, y }, on_click = call(ref "Loot", "Get_Coin"),
+  }
+  local collected = kit.chip {
+    name = "LootTotal", icon = "check", color = "coin", at = "top", offset = { 130, y }, shown = false,
+  }
+  return object { name = "Loot",
+    Reward_Get {
+      Fight = true, timer = LOOT_SECONDS, RP_Coin = ref "LootWon/Value", RP_Total = ref "LootTotal/Value",
+      Get_B = collect, Next_B = collected, Audio = ref "Loot/Counting", p_T = collect, p_N = collected,
+    },
+    object { name = "Counting", shown = false, audio.Source { clip = sounds.counting, loop = true } },
+    kit.chip { name = "LootWon", icon = "gift", color = "coin", at = "top", offset = { -130, y } },
+    collect, collected,
+  }
+end
+
 function results.success()
   local function heading(words, x)
     return kit.text { text = words, color = "quiet", at = "top", offset = { x, 0 }, size = { 200, 32 } }
   end
   return kit.group { name = "LevelSuccess", shown = false,
     audio.Source { clip = sounds.win }, BannerShow {},
-    kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 510 }, offset = { 0, -36 },
+    kit.dialog { name = "Victory", title = "VICTORY", color = "reward", size = { 640, 576 }, offset = { 0, -22 },
       heading("WON", -130), heading("TOTAL", 130),
-      earned("WonCoins", "coin", "coin", -38), earned("WonDiamonds", "diamond", "select", -104),
+      earned("WonCoins", "coin", "coin", -38), earned("WonDiamonds", "diamond", "select", -104), loot(-170),
       kit.row { name = "Bonuses", at = "bottom", offset = { 0, 56 }, gap = 58,
         bonus("Cards", "cards", "main", "CARDS", true), bonus("Multiplier", "speedometer", "power", "MULTIPLY", true),
         bonus("Doubling", "movie", "reward", "DOUBLE"), bonus("PowerOffer", "flash", "power", "POWERS"),

@@ -42,19 +42,21 @@ end
 
 local function hero_button(hero, number)
   local chooser = SelectPlayer { CurrentPlayer = hero.type }
+  local portrait = UICharSelectionPortrait { PlayerPrefab = ref(hero.type) }
   local lock = hero.adverts and kit.touch_area {
     name = "Lock" .. hero.type, on_click = call(ref "SelectPlayerScreen", "PlayerVideoPanel", number - 1),
     kit.image { color = "#060A1860", radius = 18, blocks = false },
     kit.icon { icon = "lock", color = "coin", outline = 2, at = "bottom_right", offset = { -8, 8 }, size = 36 },
   }
   local button = kit.button {
-    name = "Choose" .. hero.type, color = "text", size = { 250, 124 }, on_click = call(chooser, "OnPlayerBtnClick"),
-    chooser,
+    name = "Choose" .. hero.type, color = "text", size = { 250, 124 },
+    on_click = { call(chooser, "OnPlayerBtnClick"), call(portrait, "OnClick") },
+    chooser, portrait,
     kit.image { picture = common.portrait(hero), at = "left", offset = { 8, 0 }, size = { 92, 115 } },
     kit.title { text = hero.title, font = 28, inset = { 100, 8, 8, 8 } },
     lock,
   }
-  return button, lock
+  return button, lock, portrait
 end
 
 -- The controller takes the lock off each level that was passed. Each lock lies over the next cell, which so opens.
@@ -71,6 +73,8 @@ local function level_grid()
       name = "Level" .. index + 1, size = 82, offset = { x, y }, color = (index + 1) % 5 == 0 and "danger" or "plain",
       on_click = call(grid, "Level", index),
       kit.highlight { color = "coin", shown = false },
+      -- The arrows move through the grid and Enter picks.
+      UIButtonEvents { selectOnStart = index == 0, SFXOnButtonSelect = "ButtonSelect" },
       kit.touch_area {
         name = "NextLock", shown = index + 1 < #plans, size = 82, offset = { next_x - x, next_y - y },
         kit.lock { icon_size = 36 },
@@ -83,9 +87,9 @@ local function level_grid()
 end
 
 function selection.screen(stage, figures)
-  local buttons, locks, pages = {}, {}, {}
+  local buttons, locks, pages, portraits = {}, {}, {}, {}
   for number, hero in ipairs(heroes) do
-    buttons[number], locks[number] = hero_button(hero, number)
+    buttons[number], locks[number], portraits[number] = hero_button(hero, number)
     locks[number], pages[number] = locks[number] or false, ref("Unlock" .. hero.type)
   end
   local function balance(name, icon, color, x)
@@ -102,7 +106,8 @@ function selection.screen(stage, figures)
     },
     kit.top_bar { title = "FIGHT", on_back = act "home", balance = false },
     balance("SelectionCoins", "coin", "coin", -24), balance("SelectionDiamonds", "diamond", "select", -226),
-    kit.column { name = "Heroes", at = "left", offset = { 24, 0 }, buttons },
+    -- The arrows step through the heroes as well.
+    kit.column { name = "Heroes", at = "left", offset = { 24, 0 }, UICharSelection { portraits = portraits }, buttons },
     kit.title { name = "HeroName", font = 54, at = "bottom", offset = { 0, 30 }, size = { 400, 70 } },
     kit.column { name = "Choices", at = "right", offset = { -24, 20 },
       kit.button { name = "OpenPowers",

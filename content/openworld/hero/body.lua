@@ -78,7 +78,7 @@ function body.hero()
   return object {
     name = "Hero", tag = "Player", layer = "Player", shown = false,
     TPC_Obj(traversal.controller_fields("Hero", fields)),
-    walking, traversal.rope_moves("Hero"), driving.hero(walking),
+    walking, traversal.rope_moves("Hero"), traversal.web_moves("Hero"), driving.hero(walking),
     figure(), powers.parts(), story.hero_parts(), slipstream(),
     effects.blood { shown = false, position = { 0, 1.3, 0 } },
     effects.firework {

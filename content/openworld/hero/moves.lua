@@ -8,6 +8,8 @@ local states = require "traversal.states"
 local moves = {}
 
 local HOME = "Grounded"
+-- The kick that ends the web's grab of a person.
+local GRAB_STRIKE = { { 0.1, "Btn_HB_Foot" }, { 0.4, "_HbAD" } }
 local stand, guard, crouch = stances.stand, stances.guard, stances.crouch
 
 local knee_up = pose(guard, {
@@ -106,7 +108,7 @@ end
 
 --- His whole graph, given the piece for driving.
 function moves.graph(driving)
-  return states.graph("Hero", walking(), states.open_world_climbing(), states.rope_throw(), states.rope_moves(),
+  return states.graph("Hero", walking(), states.open_world_climbing(), states.rope_throw(), states.rope_moves(GRAB_STRIKE),
     fighting(), driving)
 end
 

@@ -8,7 +8,7 @@ local traversal = require "traversal.open_world"
 local controls = {}
 
 local LANDING_SHOT_SECONDS = 2.2
--- The four rope buttons stand in a row along the right edge, over the ring of powers and under the top bar's buttons.
+-- The six rope buttons stand in a row along the right edge, over the ring of powers and under the top bar's buttons.
 local ROPE_SIZE, ROPE_GAP, ROPE_HEIGHT = 72, 12, 440
 local function rope_place(index, key)
   local x = -60 - (index - 1) * (ROPE_SIZE + ROPE_GAP)
@@ -16,6 +16,7 @@ local function rope_place(index, key)
 end
 local ROPE_PLACES = {
   Rope = rope_place(1, "5"), Pull = rope_place(2, "6"), Zip = rope_place(3, "7"), SkySwing = rope_place(4, "8"),
+  WallZip = rope_place(5, "9"), Grab = rope_place(6, "0"),
 }
 
 local function altimeter()

@@ -20,7 +20,8 @@ return scene {
     },
   },
   object { name = "LevelAdverts", AdsHandler {} },
-  stage.set { sky = "night", podium = false },
+  pages.banner_places(),
+  stage.set { sky = "night", podium = false, swaying = true },
   kit.canvas {
     name = "Screens",
     pages.city("M0", modes.shoot),
@@ -33,5 +34,7 @@ return scene {
   loading.to_game("L1", "Fight", modes.fight, loading.TIPS),
   loading.to_game("L2", "GamePlay", modes.transform, loading.TIPS),
   loading.to_game("L345", "Rescue", RESCUE),
+  loading.timed("SkipLoading", "Rescue", RESCUE), -- after a paid skip, which has had its advert
+  pages.films_break(),
   loading.to_game("L6", "PuzzleGameplay", modes.puzzle, loading.TIPS),
 }

@@ -25,6 +25,8 @@ local EXIT_BREAK_SECONDS = 1.5
 local WORLD_LOADING_SECONDS = 3
 local BEACON_HEIGHT = 2.6 -- above the parked ambulance's wheels
 local RECTANGLE_WIDTH = 300 -- of the advert that the settings and exit panels show at the bottom left, clear of the tools
+local SLOTS_LOAD_SECONDS = 1 -- after the menu opens, before the app-open slots load
+local APP_OPEN_SLOTS = { "live/app-open-high", "live/app-open-med", "live/app-open-low" }
 
 local function menu(operation) return call(ref "Menu", operation) end
 
@@ -210,6 +212,8 @@ return scene {
     PP_URL_ALL {},
     InAppUpdate {},
   },
+  -- Serves the advert that greets a return to the game from the menu.
+  object { name = "AppOpenSlots", AppOpenManager { _AO_Load = SLOTS_LOAD_SECONDS, ADMOB_AppOpen_ID = APP_OPEN_SLOTS } },
   daily.reminders(),
   stage.set {},
   stage.weather(),
@@ -217,6 +221,7 @@ return scene {
   guest_hero(),
   parked_vehicle(),
   stage.vehicle(vehicles.tank {}, { -5.4, 0, 12 }, -35),
+  profile.stage_flag { 3.2, 0, 2.5 },
   kit.canvas {
     name = "Screens",
     home, daily.panel { after_claim = show(ref "DoubleAll") }, offers.doubling(), settings_dialog(), profile.editor(),

@@ -1,6 +1,9 @@
 -- The mode scroller: seven cards, each unlocked by one advert.
 local common = require "shell.common"
 local kit = require "ui.kit"
+local model = require "art.model"
+local palette = require "art.palette"
+local shapes = require "art.shapes"
 local loading = require "shell.loading"
 local modes = require "shell.modes"
 local logo = require "shell.logo"
@@ -58,6 +61,34 @@ local function note(mode)
   }
 end
 
+local DRONE_AT = { 0, 4, 0 } -- above the middle of the square, which the camera circles
+local ROTOR_SPEED = 1440 -- degrees a second
+
+-- A camera drone hovering over the square, which keeps its lens on the circling view.
+local function drone()
+  local body = shapes.group {
+    shapes.box { size = { 0.5, 0.16, 0.5 }, bevel = 0.05, color = palette.charcoal },
+    shapes.beam { from = { -0.55, 0, -0.55 }, to = { 0.55, 0, 0.55 }, thickness = 0.06, color = palette.slate },
+    shapes.beam { from = { 0.55, 0, -0.55 }, to = { -0.55, 0, 0.55 }, thickness = 0.06, color = palette.slate },
+    shapes.sphere { radius = 0.13, at = { 0, -0.1, 0.2 }, color = palette.black },
+    shapes.cylinder {
+      radius = 0.07, height = 0.06, axis = "z", at = { 0, -0.1, 0.33 }, color = palette.cyan, glow = 1,
+    },
+  }
+  local blades = shapes.box { size = { 0.46, 0.015, 0.06 }, color = palette.silver }
+  local rotors = {}
+  for place, corner in ipairs { { -1, -1 }, { 1, -1 }, { -1, 1 }, { 1, 1 } } do
+    rotors[place] = model.part {
+      name = "Rotor" .. place, mesh = blades, position = { corner[1] * 0.55, 0.07, corner[2] * 0.55 },
+      Rotation { axis = place % 2 == 0 and "Y" or "Y_Inverse", speedRot = ROTOR_SPEED },
+    }
+  end
+  return object {
+    name = "Drone", position = DRONE_AT, scale = 1.4, LookPlayer { player = ref "Camera" },
+    model.part { name = "Body", mesh = body }, rotors,
+  }
+end
+
 local cards, notes = {}, {}
 for place, mode in ipairs(modes) do cards[place], notes[place] = card(mode), note(mode) end
 
@@ -76,6 +107,26 @@ local function next_choice()
   local fight, others = line("FightChoice", "Next: pick your fighter"), line("OtherChoice", "Next: gear up for the game")
   return { Load_Text { Ele = true, AD = others, Fight = fight }, fight, others }
 end
+
+-- One advert opens every mode but the puzzle, offered while one of them is still locked.
+local function unlock_all()
+  local button = kit.reward_button {
+    name = "UnlockAll", text = "6 MODES", size = { 220, 62 }, font = 28, at = "top_right", offset = { -240, -26 },
+    on_click = call(ref "ModesOffer", "Btn_Unlock_All"),
+  }
+  local terms = kit.hud_text {
+    name = "UnlockAllTerms", text = "All but the puzzle", font = 20,
+    at = "top_right", offset = { -240, -92 }, size = { 220, 28 },
+  }
+  local unlocker = object {
+    name = "Unlocker", shown = false, ForLevelsUnlock {}, unlock_mode { m2 = button, m3 = terms },
+  }
+  local offer = kit.group { name = "AllModes", button, terms }
+  return object {
+    name = "ModesOffer", ModesOffer { Offer = offer, Unlocker = unlocker, Scroller = ref "Scroller" }, unlocker,
+  }, offer
+end
+local modes_offer, all_modes = unlock_all()
 
 local bar = loading.to_menu("Loading", "Player", {
   next_choice(), loading.advert_break(InterstitialAds { Call_InT = true, TV_AD = true }),
@@ -97,14 +148,16 @@ return scene {
     ModeSelectionnew(fields),
     First_Time_Hand { Hand = { ref "Card0/Hand" } },
   },
+  modes_offer,
   stage.set { sky = "night", podium = false, circling = 0.8 },
+  drone(),
   kit.canvas {
     name = "Screens",
     page,
     kit.top_bar { title = "CHOOSE A MODE", on_back = scroller "S_Back" },
     common.doubling_button(scroller "Btn_2x_Coin"),
     promotion.rating { at = "bottom", offset = { 0, 26 }, picture = logo.emblem },
-    common.reserved "SELECT", go_on, unlock_page,
+    all_modes, common.reserved "SELECT", go_on, unlock_page,
   },
   bar,
 }

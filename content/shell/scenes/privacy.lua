@@ -19,9 +19,13 @@ local function preview(id, place)
   return kit.image { name = id, picture = pictures[id], size = 330, enter = "pop", delay = place * 0.15 }
 end
 
+local APP_OPEN_SECONDS = 2 -- from the start of the loading to the app-open advert
+
+-- The loading view asks for the app-open advert of the launch as it opens.
 -- The bar fills for 3.6 s and then opens the main menu, a moment before the screen's own timer would.
 local loading_view = kit.group {
   name = "Loading", shown = false,
+  Just_AppOpen { AppOpen = true, Timer = APP_OPEN_SECONDS },
   LoadNew { Next_Scene = "MainMenu", slider = ref "StartBar" },
   kit.progress { name = "StartBar", size = { 560, 28 }, at = "bottom", offset = { 0, 118 } },
   kit.text {
@@ -42,7 +46,7 @@ return scene {
   object {
     name = "Launch",
     StartUp_B {
-      Next_Scene = "MainMenu", AppOpen_Allow = true, timeS = 2, timeR = 4, Policy = policy, Loading = loading_view,
+      Next_Scene = "MainMenu", timeR = 4, Policy = policy, Loading = loading_view,
     },
     PP_URL_ALL {},
   },

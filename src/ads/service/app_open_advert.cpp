@@ -96,8 +96,11 @@ void AdmobAdsManager::ShowAppOpenAd() {
     if (appOpenAd) appOpenAd->show();
 }
 
+// A scene that holds the three-slot manager leaves the return to it. Were both to answer, one return could bring two
+// adverts, or the first would clear the mark of an advert just closed and the second would show one over it.
 void AdmobAdsManager::onAppPause(bool paused) {
     if (paused || !ADMOB_ID.ADMOB_APP_OPEN_AD_Allow || scenes::currentIndex() == kBootScene) return;
+    if (AppOpenManager::Instance) return;
     if (ForeGroundedAD) {
         ForeGroundedAD = false;
     } else if (appopenLoaded) {

@@ -141,6 +141,11 @@ Routine CustomCamera::focusOn(List<Ref<Object>> subjects) {
 
 COMPONENT(MechCamera, DragOrbit) { FIELDS(MechUpperBody); }
 
+void MechCamera::onEnable() {
+    orbitX = math::heading((playerCar ? playerCar : MechUpperBody)->forward());
+    orbitRotation = math::euler(0, orbitX, 0);
+}
+
 void MechCamera::onLateFrame() {
     orbit();
     orbitRotation = math::euler(0, math::eulerAngles(orbitRotation).y, 0);

@@ -82,6 +82,8 @@ public:
     Ref<Object> MechUpperBody;
 
 private:
+    /// Faces the way that its form does, so that the upper body does not swing round when the form appears.
+    void onEnable() override;
     void onLateFrame() override;
 
     DESCRIBED(MechCamera);

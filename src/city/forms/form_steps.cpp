@@ -1,5 +1,6 @@
 // The steps from one form to the next, and the chains of them.
 #include "city/forms/form_switch.h"
+#include "city/forms/skins.h"
 #include "platform/physics/queries.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 constexpr float kTankToCarPause = 0.2f;
 constexpr float kVehicleRoom = 2.8f;  ///< From the middle of the largest vehicle to its corners.
 constexpr int kWallProbes = 8;
+constexpr float kArrivalScale = 0.6f;  ///< The size, of its own, at which a form starts to whirl together.
 
 /// By level; later levels start as the hero.
 constexpr std::array kFirstForms{Form::Hero, Form::Hero,    Form::Car,       Form::Tank,
@@ -36,6 +38,15 @@ void FormSwitch::swap(const Ref<Object>& from, Form to) {
     hide(from);
     my_Player(static_cast<int>(to));
     show(form);
+    reshape(*form);
+}
+
+void FormSwitch::reshape(const Object& form) const {
+    const Ref<TransformGeneric> shape = form.getInChildren<TransformGeneric>();
+    if (!shape) return;
+    shape->ChangeSkin(wornSkin_);
+    shape->object().setLocalScale(Vec3(kArrivalScale));
+    shape->UpdateScale(1);
 }
 
 void FormSwitch::SetActiveTransformRobot() {

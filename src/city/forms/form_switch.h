@@ -164,9 +164,14 @@ public:
     void Trans_Car_2_Fly() {}
     void Trans_FlyCar_2_Car() {}
 
+protected:
+    int wornSkin_ = 0;  ///< The skin that the level dressed the forms in.
+
 private:
     /// Puts a form where another stands, and hides that one.
     void swap(const Ref<Object>& from, Form to);
+    /// Dresses a form that has just been shown in the level's skin, and lets it grow to its size.
+    void reshape(const Object& form) const;
     void becomeHero(Form from);
     void leaveHero(Form to);
     void cycle(Form from, Form to);

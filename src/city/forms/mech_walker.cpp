@@ -3,10 +3,13 @@
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/physics/queries.h"
 
 namespace {
 constexpr float kDamping = 0.1f;
 constexpr float kAirborneCheckDistance = 0.1f;
+constexpr std::string_view kJumpButton = "Jump";
+constexpr float kFeetClearance = 0.1f;  ///< Above the feet, where the ground check starts.
 }  // namespace
 
 COMPONENT(MechMovementController, Component) {
@@ -17,7 +20,12 @@ COMPONENT(MechMovementController, Component) {
 
 void MechMovementController::onStart() { sibling<physics::Body>()->frozenRotation = physics::Axes::All; }
 
+void MechMovementController::onFrame() {
+    if (input::buttonPressed(kJumpButton)) m_Jump = true;
+}
+
 void MechMovementController::onPhysicsStep() {
+    checkGround();
     m_CamForward = m_Cam ? math::normalized(math::flat(m_Cam->forward())) : math::kForward;
     const Vec3 right = m_Cam ? m_Cam->right() : math::kRight;
     m_Move = m_CamForward * input::axis("Vertical") + right * input::axis("Horizontal");
@@ -33,6 +41,13 @@ void MechMovementController::Move(Vec3 move, bool crouch, bool jump) {
     object().rotate({0, m_TurnAmount * turnSpeed * timing::delta(), 0});
     if (jump && !crouch && sibling<anim::Animator>()->state().isNamed("Grounded")) takeOff();
     animate(local != math::kZero);
+}
+
+void MechMovementController::checkGround() {
+    if (sibling<physics::Body>()->velocity.y > 0) return;
+    const physics::Filter ground{physics::kDefaultLayers, physics::Triggers::Skip, &object()};
+    const Vec3 feet = object().position() + math::kUp * kFeetClearance;
+    m_IsGrounded = bool(physics::raycast(feet, -math::kUp, kFeetClearance + m_GroundCheckDistance, ground));
 }
 
 void MechMovementController::takeOff() {

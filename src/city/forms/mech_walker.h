@@ -23,7 +23,10 @@ public:
 
 private:
     void onStart() override;
+    void onFrame() override;
     void onPhysicsStep() override;
+    /// On its feet again once it comes down within `m_GroundCheckDistance` of the ground.
+    void checkGround();
     void takeOff();
     void animate(bool moving);
 

@@ -136,9 +136,8 @@ void GamePlayUIManagernew::ActivateRobotPlayer() {
 void GamePlayUIManagernew::dressForms() {
     Data& record = Data::get();
     const int trial = std::exchange(record.TempSelectedRobot, Data::kNoTrialSkin);
-    for (const Ref<Player>& form : AllPlayerObjects) {
-        form->ChangeSkin(trial == Data::kNoTrialSkin ? record.SelectedPlayerSkin : trial);
-    }
+    wornSkin_ = trial == Data::kNoTrialSkin ? record.SelectedPlayerSkin : trial;
+    for (const Ref<Player>& form : AllPlayerObjects) form->ChangeSkin(wornSkin_);
 }
 
 void GamePlayUIManagernew::routeSound() {

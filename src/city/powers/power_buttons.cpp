@@ -59,7 +59,8 @@ COMPONENT(my_Fly_UD, Component) { FIELDS(Reset, _Active, slider, speed, minY, ma
 void my_Fly_UD::onStart() {
     slider->setRange(minY, maxY);
     slider->onChanged.listen(*this, [this] { targetY = math::clamp(slider->currentValue(), minY, maxY); });
-    targetY = xXx->position().y;
+    // A form that starts below the range rises to it, rather than being held at the height where it appeared.
+    targetY = math::clamp(xXx->position().y, minY, maxY);
 }
 
 void my_Fly_UD::dropSlider() {
@@ -69,7 +70,10 @@ void my_Fly_UD::dropSlider() {
 void my_Fly_UD::onPhysicsStep() {
     _Active = slider->currentValue() > minY;
     Vec3 position = xXx->position();
-    position.y = math::clamp(math::lerp(position.y, targetY, speed * timing::delta()), minY, maxY);
+    const bool inRange = position.y >= minY && position.y <= maxY;
+    position.y = math::lerp(position.y, targetY, speed * timing::delta());
+    // Held to the range once inside it; from outside it eases in, where a clamp would make it jump.
+    if (inRange) position.y = math::clamp(position.y, minY, maxY);
     xXx->setPosition(position);
 }
 

@@ -21,7 +21,8 @@ void myPowerHandler_Mkd::Power_AcTive() {
 }
 
 void myPowerHandler_Mkd::aTTack() {
-    spawn(WebObj, Web_Point_P_R->position(), Pkg_Mkd->rotation());
+    // The way its mouth faces, which an upper body may have turned from where its legs walk.
+    spawn(WebObj, Web_Point_P_R->position(), Web_Point_P_R->rotation());
     setAttacking(false);
 }
 

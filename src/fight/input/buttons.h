@@ -20,6 +20,7 @@ inline constexpr auto kUp = "Up";
 inline constexpr auto kDown = "Down";
 inline constexpr auto kLeft = "Left";
 inline constexpr auto kRight = "Right";
+inline constexpr auto kSubmit = "Submit";  ///< Presses the selected menu button.
 
 /// The way that an action points on the screen; zero for one that is no direction.
 inline Vec2 directionOf(std::string_view action) {

@@ -32,6 +32,9 @@ void InputManager::OnTouchScreenInputEvent(const std::string& action, BUTTONSTAT
 void InputManager::OnTouchScreenJoystickEvent(Vec2 direction) { sendDirection(direction, false); }
 
 void InputManager::onFrame() {
+    if (inputType != INPUTTYPE::JOYPAD) {
+        inputType = input::keyboardInUse() ? INPUTTYPE::KEYBOARD : INPUTTYPE::TOUCHSCREEN;
+    }
     if (inputType == INPUTTYPE::TOUCHSCREEN) return;
     const bool joypad = inputType == INPUTTYPE::JOYPAD;
     Vec2 direction = joypad ? padStick() : Vec2();
@@ -41,6 +44,8 @@ void InputManager::onFrame() {
         if (sendChange(control) && way.x != 0) doubleTap = true;
         if (isHeld(control)) direction += way;
     }
+    if (direction == controlsDirection_ && !doubleTap) return;
+    controlsDirection_ = direction;
     sendDirection(direction, doubleTap);
 }
 

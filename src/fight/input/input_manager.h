@@ -26,7 +26,9 @@ public:
     static inline ClassWide<fight::Event<Vec2, bool>> onDirectionInputEvent;
     static inline ClassWide<bool> defendKeyDown;
 
-    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;  ///< Its start sets touch; keys then press the on-screen controls.
+    /// Its start sets touch. From then on it is the keyboard while one is in use, and touch again after a touch; keys
+    /// press the on-screen controls in either case, and under the keyboard `keyBoardControls` are read as well.
+    INPUTTYPE inputType = INPUTTYPE::KEYBOARD;
     DodgeDirection DodgeDir = DodgeDirection::Forward;
     Vec2 CheckingDir;  ///< The last vector of the stick, as it came.
 
@@ -50,6 +52,10 @@ private:
     /// Sends the control's press or release, and tells whether it was tapped twice.
     bool sendChange(const InputControl& control);
     void sendDirection(Vec2 direction, bool doubleTap);
+
+    /// What the controls' keys or pad last pointed at. It is sent only when it changes, so that keys held still do
+    /// not outweigh the on-screen stick, which the same keys and a finger also move.
+    Vec2 controlsDirection_;
 
     DESCRIBED(InputManager);
 };

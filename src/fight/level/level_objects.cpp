@@ -85,6 +85,7 @@ void EnemyLayerChanger::onTriggerEnter(physics::Collider& other) {
     if (!other.hasTag("Enemy")) return;
     other.object().setLayer(layers::kInterface);
     logging::info("Enemy Triggered");
+    startRoutine(bringBack(other.object()));
 }
 
 void EnemyLayerChanger::onTriggerExit(physics::Collider& other) {
@@ -97,6 +98,11 @@ void EnemyLayerChanger::EnemyLayerSet() {
     for (const Ref<Object>& enemy : Obj) {
         if (enemy) enemy->setLayer(layers::index("Enemy"));
     }
+}
+
+Routine EnemyLayerChanger::bringBack(Ref<Object> enemy) const {
+    co_await until::seconds(kLongestShelter);
+    if (enemy) enemy->setLayer(layers::index("Enemy"));
 }
 
 COMPONENT(TilingFloorTrigger, Component) { FIELDS(ObjectToMove, MoveOffset, MoveDirection); }

@@ -58,9 +58,12 @@ private:
     DESCRIBED(KillBox);
 };
 
-/// Enemies inside it cannot be hit, until a second after one has left.
+/// Enemies that come in through it cannot be hit, until a second after they have left it. One that stays in it, as a
+/// gunner may to shoot from there, comes back into reach a few seconds after it came in.
 class EnemyLayerChanger : public Component, public physics::ContactListener {
 public:
+    static constexpr float kLongestShelter = 3;  ///< Seconds.
+
     List<Ref<Object>> Obj;  ///< Those that have left.
 
     void EnemyLayerSet();
@@ -68,6 +71,7 @@ public:
 private:
     void onTriggerEnter(physics::Collider& other) override;
     void onTriggerExit(physics::Collider& other) override;
+    Routine bringBack(Ref<Object> enemy) const;
 
     DESCRIBED(EnemyLayerChanger);
 };

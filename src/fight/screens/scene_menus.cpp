@@ -6,11 +6,15 @@
 #include "fight/screens/screen_manager.h"
 #include "fight/sound/audio_player.h"
 #include "platform/render/texture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/routing/hit_map.h"
 
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kLoadDelay = 1;
+constexpr Color kSelectedTint{1.7f, 1.7f, 1.7f, 1};  ///< Lit up.
 
 bool hasNextLevel() { return GlobalGameSettings::LevelData->has(*GlobalGameSettings::currentLevelId + 1); }
 
@@ -88,12 +92,22 @@ void UIButtonEvents::OnSelect() {
     GlobalAudioPlayer::PlaySFX(SFXOnButtonSelect);
 }
 
-void UIButtonEvents::OnSubmit() { GlobalAudioPlayer::PlaySFX(SFXOnButtonPress); }
+void UIButtonEvents::OnSubmit() {
+    GlobalAudioPlayer::PlaySFX(SFXOnButtonPress);
+    if (const Ref<ui::Button> button = sibling<ui::Button>()) button->click();
+}
 
 void UIButtonEvents::onPointerDown(const ui::PointerEvent& /*event*/) { GlobalAudioPlayer::PlaySFX(SFXOnButtonPress); }
 
+void UIButtonEvents::restyle(ui::Style& style) const {
+    if (selected.get() == this && inputManager && inputManager->inputType != INPUTTYPE::TOUCHSCREEN) {
+        style.tint = style.tint * kSelectedTint;
+    }
+}
+
 void UIButtonEvents::onAction(const std::string& action) {
     if (selected.get() != this || selectedInFrame_ == timing::frameCount()) return;
+    if (action == actions::kSubmit) return OnSubmit();
     if (const Ref<UIButtonEvents> next = neighbour(Vec3(actions::directionOf(action), 0))) next->OnSelect();
 }
 
@@ -102,6 +116,7 @@ Ref<UIButtonEvents> UIButtonEvents::neighbour(Vec3 direction) const {
     Ref<UIButtonEvents> best;
     float bestScore = 0;
     for (const Ref<UIButtonEvents>& other : scenes::findAll<UIButtonEvents>()) {
+        if (!other->running()) continue;
         const Vec3 offset = other->object().position() - object().position();
         const float ahead = math::dot(offset, direction);
         if (ahead <= bestScore * math::lengthSquared(offset)) continue;
@@ -158,5 +173,16 @@ void UICharSelection::onAction(const std::string& action) {
     const auto step = static_cast<int>(actions::directionOf(action).x);
     const auto chosen = std::ranges::find_if(portraits, [](const auto& portrait) { return portrait->Selected; });
     const long next = chosen == portraits.end() ? 0 : chosen - portraits.begin() + step;
-    if (step != 0 && portraits.has(next)) portraits[next]->OnClick();
+    if (step != 0 && portraits.has(next)) press(*portraits[next]);
+}
+
+void UICharSelection::press(UICharSelectionPortrait& portrait) {
+    const Ref<ui::Rect> rect = portrait.sibling<ui::Rect>();
+    Object* target = rect ? ui::HitMap().targetAt(rect->screenArea().center()) : nullptr;
+    if (!target || !target->isUnder(portrait.object())) return;
+    if (const Ref<ui::Button> button = target->get<ui::Button>()) {
+        button->click();
+    } else if (target == &portrait.object()) {
+        portrait.OnClick();
+    }
 }

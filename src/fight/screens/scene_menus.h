@@ -3,9 +3,10 @@
 #include "fight/input/input_manager.h"
 #include "fight/level/game_settings.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/styler.h"
 #include "platform/ui/text.h"
 
-// Menus for a game whose levels are scenes of their own.
+// The fight's menu parts: scene loaders, buttons that keys move a selection among, and the level and character lists.
 
 /// Fades out and loads a scene, once.
 class UISceneLoader : public ActionListener {
@@ -39,8 +40,9 @@ private:
     DESCRIBED(GameOverScrn);
 };
 
-/// A menu button among which the direction actions move a selection.
-class UIButtonEvents : public UISceneLoader, public ui::PointerListener {
+/// A menu button among which the direction actions move a selection, and which the action "Submit" presses while it
+/// is selected. While keys are in use the selected one is lit.
+class UIButtonEvents : public UISceneLoader, public ui::PointerListener, public ui::Styler {
 public:
     static inline Ref<UIButtonEvents> selected;
 
@@ -51,8 +53,10 @@ public:
     Ref<InputManager> inputManager;
 
     void OnSelect();
+    /// Plays its sound and clicks its object's button.
     virtual void OnSubmit();
     void onPointerDown(const ui::PointerEvent& event) override;
+    void restyle(ui::Style& style) const override;
 
 private:
     void onEnable() override;
@@ -89,7 +93,7 @@ private:
     DESCRIBED(UILevelSelection);
 };
 
-/// A character's portrait.
+/// A character's portrait. A click on it chooses its character.
 class UICharSelectionPortrait : public Component {
 public:
     bool Selected = false;
@@ -101,7 +105,8 @@ public:
     DESCRIBED(UICharSelectionPortrait);
 };
 
-/// The choice among portraits, which the actions "Left" and "Right" move through.
+/// The choice among portraits, which the actions "Left" and "Right" move through. A step presses the next portrait as
+/// a finger would at its middle: a lock over it takes the press, and a panel over it stops the step.
 class UICharSelection : public ActionListener {
 public:
     List<Ref<UICharSelectionPortrait>> portraits;
@@ -110,6 +115,7 @@ public:
 
 private:
     void onAction(const std::string& action) override;
+    static void press(UICharSelectionPortrait& portrait);
 
     DESCRIBED(UICharSelection);
 };

@@ -3,6 +3,7 @@
 #include "fight/level/balances.h"
 #include "fight/level/controller.h"
 #include "fight/screens/buttons.h"
+#include "fight/screens/scene_menus.h"
 #include "fight/sound/sound_manager.h"
 
 namespace {
@@ -31,7 +32,12 @@ void PlayerSelection_FightM::UpdateLockSystem() {
 }
 
 void PlayerSelection_FightM::SelectedPlayer(int hero) {
-    for (const Ref<ui::Button>& button : PBtns) fight::setPicture(button, Normal);
+    for (int slot = 0; slot < PBtns.count(); ++slot) {
+        fight::setPicture(PBtns[slot], Normal);
+        // The keys step on from the hero that is highlighted.
+        const auto portrait = PBtns[slot]->sibling<UICharSelectionPortrait>();
+        if (portrait) portrait->Selected = hero >= 0 && hero < fight::kHeroCount && slot == fight::slotOf(hero);
+    }
     hideAll(Players_InSelction);
     if (hero < 0 || hero >= fight::kHeroCount) return;
     fight::setPicture(PBtns[fight::slotOf(hero)], HighLighted);

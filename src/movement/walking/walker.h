@@ -31,6 +31,7 @@ public:
 
     /// One step of movement along `move`, a world direction whose length (up to 1) is the share of full speed.
     void Move(Vec3 move, bool crouch, bool jump);
+    bool grounded() const { return isGrounded(); }
 
 protected:
     /// Takes the body, animator and capsule of its object, notes the standing size and stops the body tipping over.

@@ -11,6 +11,7 @@
 #include "traversal/ropes/rope_pull.h"
 #include "traversal/ropes/rope_swing.h"
 #include "traversal/ropes/rope_throw.h"
+#include "traversal/ropes/web_moves.h"
 
 COMPONENT(HeroMotion, Component) {
     FIELDS(_TPC_camera, Instance_mpt, Instance_vfc_krv, Instance_tpi_krv, RayPoint, GroundShake, m_Move, m_Ground);
@@ -89,11 +90,13 @@ void HeroMotion::watchFall() {
     }
 }
 
-/// A rope that pulls him to a wall carries him through the air, but he does not fall.
+/// A rope or a web that pulls him to a wall or a person carries him through the air, but he does not fall.
 bool HeroMotion::isPulledByRope() const {
     const Ref<TPC_RopeHandler> handler = sibling<TPC_RopeHandler>();
     const Ref<TPC_Rope> swing = sibling<TPC_Rope>();
-    return Instance_mpt->throwRopeChk || (handler && handler->Rope_Start) || (swing && swing->move2B);
+    const Ref<MyRobeHandler> web = sibling<MyRobeHandler>();
+    return Instance_mpt->throwRopeChk || (handler && handler->Rope_Start) || (swing && swing->move2B) ||
+           (web && (web->move || web->movegrab));
 }
 
 void HeroMotion::Btn_Rope_J2G() {

@@ -9,6 +9,7 @@
 #include "rescue/actors/flying_ambulance.h"
 #include "rescue/actors/guide_arrow.h"
 #include "rescue/level/game_manager.h"
+#include "rescue/markers/placements.h"
 #include "rescue/results/ui_handler.h"
 
 COMPONENT(AmbulanceController, Component) {
@@ -47,6 +48,7 @@ void AmbulanceController::DoSomething() {
     object().setPoseOf(*game.record().vehiclePickPoint);
     sibling<physics::Body>()->setKinematic(true);
     hideAll({game.VehicleCamera, game.VehicleCanvas});
+    if (const Ref<LookAtPatient> facing = PlayerPoint->get<LookAtPatient>()) facing->turn();
     game.Player->setPoseOf(*PlayerPoint);
     game.PlayerCamera->setRotation(game.Player->rotation());
     OrbitCamera::on(game.PlayerCamera)->angleH = game.Player->eulerAngles().y;

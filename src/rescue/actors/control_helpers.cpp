@@ -52,7 +52,10 @@ void Amb_Sound::onDisable() {
 
 COMPONENT(ResetCarPos, Component) {}
 
-void ResetCarPos::onDisable() { object().setPose(object().position() + math::kUp * kResetLift, Quat()); }
+// It keeps its heading: a level rotation would turn every ambulance that takes off to the north.
+void ResetCarPos::onDisable() {
+    object().setPose(object().position() + math::kUp * kResetLift, math::lookRotation(math::flat(object().forward())));
+}
 
 COMPONENT(Race_UpDown, Component) {
     FIELDS(Race, Break, Nos, vol);

@@ -33,7 +33,7 @@ class Amb_Sound : public Component {
     DESCRIBED(Amb_Sound);
 };
 
-/// Lifts and rights its object when that is hidden.
+/// Lifts and rights its object when that is hidden, as the ambulance is when it takes off: it lands on its wheels.
 class ResetCarPos : public Component {
     void onDisable() override;
 

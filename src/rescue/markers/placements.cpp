@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFastFieldOfView = 65;
 constexpr float kSpeedCheckPeriod = 0.5f;
+constexpr auto kTarget = "LookTarget";
 
 }  // namespace
 
@@ -21,8 +22,12 @@ void On_Patient::onStart() { show(patient[GameManager::instance->LevelCount]); }
 
 COMPONENT(LookAtPatient, Component) {}
 
-void LookAtPatient::onFrame() {
-    object().lookAt(GameManager::instance->record().Patient->findChild("LookTarget")->position());
+void LookAtPatient::turn() {
+    if (!sought_ && GameManager::instance) {
+        sought_ = true;
+        if (const Ref<Object> patient = GameManager::instance->record().Patient) target_ = patient->findChild(kTarget);
+    }
+    if (target_) object().lookAt(target_->position());
 }
 
 COMPONENT(Flash_Effect, Component) {

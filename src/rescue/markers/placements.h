@@ -25,9 +25,17 @@ private:
     DESCRIBED(On_Patient);
 };
 
-/// Keeps its object turned to the casualty's child "LookTarget".
+/// Keeps its object turned to the casualty's child "LookTarget". A casualty without one leaves it as it is.
 class LookAtPatient : public Component {
-    void onFrame() override;
+public:
+    /// Turns it now, for a move made since the last frame.
+    void turn();
+
+private:
+    void onFrame() override { turn(); }
+
+    Ref<Object> target_;
+    bool sought_ = false;  ///< The casualty of the row has been searched for its target.
 
     DESCRIBED(LookAtPatient);
 };

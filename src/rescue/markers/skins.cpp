@@ -76,9 +76,14 @@ void AssT_Sm::Chng(int skin) {
 void AssT_Sm::wear(int skin) {
     const List<Shared<render::Material>> materials{s1, s2, s3, s4};
     if (!materials.has(skin)) return;
-    const auto meshes =
-        Spidy ? Body->getAllInChildren<render::MeshRenderer>(Hidden::Include) : Body->getAll<render::MeshRenderer>();
-    for (const Ref<render::MeshRenderer>& mesh : meshes) mesh->setMaterial(materials[skin]);
+    if (!found_) {
+        found_ = true;
+        worn_ = Spidy ? Body->getAllInChildren<render::MeshRenderer>(Hidden::Include)
+                      : Body->getAll<render::MeshRenderer>();
+    }
+    for (const Ref<render::MeshRenderer>& mesh : worn_) {
+        if (mesh) mesh->setMaterial(materials[skin]);
+    }
 }
 
 void AssT_Sm::Env_On() {

@@ -4,6 +4,7 @@
 
 namespace render {
 class Material;
+class MeshRenderer;
 class Texture;
 }  // namespace render
 
@@ -59,6 +60,10 @@ private:
     void onCreate() override;
     void onEnable() override;
     void wear(int skin);
+
+    /// The body's renderers as they were at its first change, before anything was hung on its joints.
+    List<Ref<render::MeshRenderer>> worn_;
+    bool found_ = false;
 
     DESCRIBED(AssT_Sm);
 };

@@ -12,8 +12,6 @@ namespace {
 using progress::GameMode;
 using progress::RescueGame;
 
-constexpr float kSkipDelay = 0.169f;
-
 constexpr std::pair<GameMode, RescueGame> kGameOfMode[] = {
     {GameMode::CityRescue, RescueGame::City},
     {GameMode::AnimalRescue, RescueGame::Animal},
@@ -78,18 +76,4 @@ void LS_Check::Snxt_Puzz() { handOver(M6, L6); }
 void LS_Check::Chk_Coins() {
     grantDoubling();
     coin = coins::balance();
-}
-
-COMPONENT(Level_Skip, Component) {
-    FIELDS(Skip);
-    OPERATIONS(on_skip, Off_skip);
-}
-
-COMPONENT(Level_Skip_Now, Component) { FIELDS(Skip, Loading); }
-
-void Level_Skip_Now::onEnable() { callAfter(kSkipDelay, &Level_Skip_Now::apply); }
-
-void Level_Skip_Now::apply() {
-    setShown(object(), !Skip);
-    setShown(Loading, Skip);
 }

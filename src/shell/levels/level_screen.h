@@ -41,27 +41,3 @@ private:
 
     DESCRIBED(LS_Check);
 };
-
-/// Shows and hides a skip button.
-class Level_Skip : public Component {
-public:
-    Ref<Object> Skip;
-
-    void on_skip() { show(Skip); }
-    void Off_skip() { hide(Skip); }
-
-    DESCRIBED(Level_Skip);
-};
-
-/// With `Skip`, swaps its own object for a loading view just after it is enabled.
-class Level_Skip_Now : public Component {
-public:
-    bool Skip = false;
-    Ref<Object> Loading;
-
-private:
-    void onEnable() override;
-    void apply();
-
-    DESCRIBED(Level_Skip_Now);
-};

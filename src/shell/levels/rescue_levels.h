@@ -29,7 +29,7 @@ private:
 class LevelsScrollPosition : public Component {
 public:
     Ref<Object> content;   ///< Of city rescue.
-    Ref<Object> content2;  ///< Of the other games, which both follow animal rescue's level.
+    Ref<Object> content2;  ///< Of the other games, each following its own chosen level.
 
 private:
     void onStart() override;

@@ -155,11 +155,12 @@ COMPONENT(Reward_Get, Component) {
 }
 
 void Reward_Get::onEnable() {
-    if (Fight) Rmd();
+    if (Fight && !drawn_) Rmd();
     chk();
 }
 
 void Reward_Get::Rmd() {
+    drawn_ = true;
     r = randomBonus();
     settings::setInt(keys::kLevelCoins, r);
 }
@@ -169,6 +170,7 @@ void Reward_Get::chk() {
     coins::show(RP_Coin, c);
     t = coins::showBalance(RP_Total);
     rwd = c != 0;
+    offered_ = offered_ || rwd;
     setShown(Next_B, !rwd);
     setShown(Get_B, rwd);
     temp = c;
@@ -180,6 +182,7 @@ void Reward_Get::Get_Coin() {
     if (temp > 0) {
         show(Audio);
         coins::add(1);
+        settings::setInt(keys::kLevelCoins, settings::getInt(keys::kLevelCoins) - 1);
         coins::show(RP_Coin, --temp);
         coins::showBalance(RP_Total);
         rearm(timer, &Reward_Get::Get_Coin);
@@ -189,6 +192,15 @@ void Reward_Get::Get_Coin() {
     if (Audio) Audio->get<audio::Source>()->setEnabled(false);
     hide(Audio);
     callAfter(kAfterCount, &Reward_Get::wait);
+}
+
+void Reward_Get::payOwed() {
+    if (!offered_) return;
+    offered_ = false;
+    rwd = false;
+    temp = 0;
+    coins::add(std::max(0, settings::getInt(keys::kLevelCoins)));
+    settings::setInt(keys::kLevelCoins, 0);
 }
 
 void Reward_Get::wait() {

@@ -12,6 +12,12 @@ constexpr auto kFlagShown = "acTive_Flage";
 constexpr std::array kCountries{"India",  "Indonesia", "Egypt",  "Pakistan",    "Turkey",
                                 "Brazil", "Russia",    "Mexico", "UnitedState", "Philippines"};
 
+/// The stored country, or the first one when the save holds a number that names none.
+int storedCountry() {
+    const int country = settings::getInt(kCountry);
+    return country >= 0 && country < std::ssize(kCountries) ? country : 0;
+}
+
 }  // namespace
 
 COMPONENT(Nation, Component) {
@@ -20,20 +26,20 @@ COMPONENT(Nation, Component) {
 }
 
 void Nation::check() {
-    const int country = settings::getInt(kCountry);
+    const int country = storedCountry();
     if (Set_Flage) {
         const bool chosen = settings::getInt(kCountryChosen) == 1;
         for (int i = 0; i < UI.count(); ++i) setShown(UI[i]->child(0), chosen && i == country);
     } else {
         showFlag(country);
     }
-    if (country >= 0 && country < std::ssize(kCountries)) Name = kCountries.at(country);
+    Name = kCountries.at(country);
     settings::setString(kCountryName, Name);
 }
 
 void Nation::showFlag(int country) {
     Current = country;
-    Obj->get<render::MeshRenderer>()->setMaterial(Mat[Current]);
+    if (Current < Mat.count()) Obj->get<render::MeshRenderer>()->setMaterial(Mat[Current]);
     setShown(Fire, fR != 0);
     if (const int shown = settings::getInt(kFlagShown); shown == 0 || shown == 1) {
         Active_Flage = shown == 1;

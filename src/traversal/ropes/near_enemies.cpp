@@ -3,7 +3,7 @@
 #include "platform/services/settings.h"
 
 COMPONENT(close_Emy, Component) {
-    FIELDS(Player, ce_mi_Dst, ce_mx_Dst, ce_Current, enemy);
+    FIELDS(enemyTag, Player, ce_mi_Dst, ce_mx_Dst, ce_Current, enemy);
     OPERATIONS(eLock_On, eLock_Off);
 }
 
@@ -14,7 +14,7 @@ void close_Emy::eLock_On() {
 }
 
 void close_Emy::onTriggerEnter(physics::Collider& other) {
-    if (!other.hasTag("Enemy") || enemy.contains(other.object())) return;
+    if (!other.hasTag(enemyTag) || enemy.contains(other.object())) return;
     ce_Current = other.object();
     ce_mi_Dst = math::distance(ce_Current->position(), object().position());
     enemy.push_back(ce_Current);

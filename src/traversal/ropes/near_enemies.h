@@ -5,6 +5,7 @@
 /// A trigger that lists the enemies inside it. The last to enter is the current one, until it leaves.
 class close_Emy : public Component, public physics::ContactListener {
 public:
+    std::string enemyTag = "Enemy";  ///< What the enemies are tagged.
     Ref<Object> Player;
     float ce_mi_Dst = 0;  ///< How far the current enemy was when it entered.
     float ce_mx_Dst = 0;

@@ -6,6 +6,7 @@
 #include "traversal/ropes/rope_pull.h"
 #include "traversal/ropes/rope_swing.h"
 #include "traversal/ropes/rope_throw.h"
+#include "traversal/ropes/web_moves.h"
 
 namespace {
 
@@ -23,11 +24,13 @@ bool swinging(const TPC_Rope& swing) { return swing.move2B || swing.skySwingMove
 
 bool pulling(const TPC_RopeHandler& handler) { return handler.Rope_Start; }
 
+bool webbing(const MyRobeHandler& web) { return web.move || web.skySwingMove || web.movegrab; }
+
 }  // namespace
 
 bool anotherRopeMoves(const Component& asking) {
     return anyOther<my_RopeThrow>(asking, &throwing) || anyOther<TPC_Rope>(asking, &swinging) ||
-           anyOther<TPC_RopeHandler>(asking, &pulling);
+           anyOther<TPC_RopeHandler>(asking, &pulling) || anyOther<MyRobeHandler>(asking, &webbing);
 }
 
 bool isHeldElsewhere(const Component& asking, const Climber* own) {

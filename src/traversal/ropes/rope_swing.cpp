@@ -59,12 +59,11 @@ void TPC_Rope::onFrame() {
     applyPushes();
     my_LrR_SE();
     probeBuildings();
-    const bool free = !anotherRopeMoves(*this);
-    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) {
+    if ((input::buttonPressed("Rope") || input::keyPressed(ropeKey)) && !anotherRopeMoves(*this)) {
         releaseHero(*this);
         throwRope();
     }
-    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) {
+    if ((input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey)) && !anotherRopeMoves(*this)) {
         releaseHero(*this);
         startSkySwing();
     }
@@ -106,8 +105,8 @@ void TPC_Rope::throwRope() {
     noteThrow();
     if (isBuilding(hit)) {
         zipTarget_ = hit.point;
-        setLinePoint(0, hit.point);
         move2B = true;
+        my_LrR_SE();
     }
     if (move2B) {
         Lr_On();
@@ -141,7 +140,7 @@ void TPC_Rope::Js_On() { FreeClimb->EnterClimb(); }
 void TPC_Rope::falseJump() { FreeClimb->JumpingBuild = false; }
 
 void TPC_Rope::Startjum1() {
-    if (!throwHit_) return;
+    if (!throwHit_ || !leadsClips()) return;
     movegrab = true;
     firstPos = object().position();
 }
@@ -171,6 +170,7 @@ void TPC_Rope::MoveForSkySwing() {
 }
 
 void TPC_Rope::disch() {
+    if (!leadsClips()) return;
     logging::info("Animation Reset");
     onGround_Distance(true);
     onGround_Hight(true);
@@ -178,6 +178,7 @@ void TPC_Rope::disch() {
 }
 
 void TPC_Rope::DetectHurdleR() {
+    if (!leadsClips()) return;
     const physics::Hit hurdle = probeAhead(BuilWall);
     if (!isBuilding(hurdle)) {
         logBuilding(hurdle);
@@ -188,7 +189,7 @@ void TPC_Rope::DetectHurdleR() {
 }
 
 void TPC_Rope::DetectHurdleS() {
-    if (probeAhead(swingLayer)) StopLayerS();
+    if (leadsClips() && probeAhead(swingLayer)) StopLayerS();
 }
 
 void TPC_Rope::Of1() { animator().setBool("SkyswingSec", false); }
@@ -224,7 +225,9 @@ void TPC_Rope::Chk_Climb(bool climbing) {
     val_Smooth(climbing ? b_Smooth : g_Smooth);
 }
 
-void TPC_Rope::chk_Hit() { setGrounded(animator().getBool("IsGrounded")); }
+void TPC_Rope::chk_Hit() {
+    if (leadsClips()) setGrounded(animator().getBool("IsGrounded"));
+}
 
 void TPC_Rope::setHitsAllowed(bool allowed) {
     allow_Hit = allowed;
@@ -234,6 +237,10 @@ void TPC_Rope::setHitsAllowed(bool allowed) {
 void TPC_Rope::setGrounded(bool onGround) {
     at_Ground = onGround;
     onGround_Limit(onGround);
+}
+
+void TPC_Rope::onGroundEvent(bool onGround) {
+    if (leadsClips()) setGrounded(onGround);
 }
 
 void TPC_Rope::onGround_Limit(bool onGround) {

@@ -91,6 +91,7 @@ private:
     render::Line& line() const override { return *Lr_Rope; }
     void val_Smooth(float smoothing) override;
     void onSwingReleased() override { val_Smooth(g_Smooth); }
+    int farEnd() const override { return 1; }
 
     /// Places both ends of the line.
     void my_LrR_SE();
@@ -106,6 +107,7 @@ private:
     void falseJumpS() { falseJump(); }
 
     void setGrounded(bool onGround);
+    void onGroundEvent(bool onGround);
     void onGround_Limit(bool onGround);
     void onGround_Distance(bool onGround);
     void onGround_Smooth(bool onGround);
@@ -115,8 +117,8 @@ private:
     void Hit_No() { setHitsAllowed(false); }
 
     // Events of the clips.
-    void onGround_Yes() { setGrounded(true); }
-    void onGround_No() { setGrounded(false); }
+    void onGround_Yes() { onGroundEvent(true); }
+    void onGround_No() { onGroundEvent(false); }
     void chk_Hit();
     void disch();
     void Startjum1();

@@ -4,6 +4,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/line.h"
+#include "traversal/lines/timed_rope.h"
 
 COMPONENT(SwingMoves, Component) {
     FIELDS(Pkg_Sdy, BuilWall, IgnoreLayerR, forSkyRayOrigin, rayLength, rayEmitPoint, OriginPos, End, Force_up);
@@ -37,11 +38,29 @@ constexpr float kLateFallSmoothing = 3;
 
 }  // namespace
 
-void SwingMoves::Lr_On() { show(line().object()); }
+void SwingMoves::Lr_On() {
+    show(line().object());
+    const Ref<qvRope> grower = line().sibling<qvRope>();
+    if (!grower) return;
+    growing_ = true;
+    grower->SetThrowTransform(OriginPos);
+    grower->ThrowRope(taut_.at(farEnd()), [self = Ref<SwingMoves>(this)] {
+        if (!self) return;
+        self->growing_ = false;
+        self->line().points = {self->taut_[0], self->taut_[1]};
+    });
+}
 
-void SwingMoves::Lr_Off() { hide(line().object()); }
+void SwingMoves::Lr_Off() {
+    hide(line().object());
+    if (!std::exchange(growing_, false)) return;
+    line().sibling<qvRope>()->RemoveRope();
+    line().points = {taut_[0], taut_[1]};
+}
 
 void SwingMoves::setLinePoint(int index, Vec3 point) {
+    taut_.at(index) = point;
+    if (growing_) return;
     line().points.resize(2);
     line().points[index] = point;
 }
@@ -63,7 +82,18 @@ void SwingMoves::noteThrow() {
     disrt = math::lookRotation(math::cross(object().right(), hit.normal), hit.normal);
 }
 
-void SwingMoves::setSwingLayer(bool playing) { animator().setLayerWeight(robe_swing, playing ? 1 : 0); }
+/// Playing the layer makes its events this set's.
+void SwingMoves::setSwingLayer(bool playing) {
+    animator().setLayerWeight(robe_swing, playing ? 1 : 0);
+    if (!playing) return;
+    for (const Ref<SwingMoves>& moves : object().getAll<SwingMoves>()) moves->leads_ = moves.get() == this;
+}
+
+bool SwingMoves::leadsClips() const { return leads_ || object().getAll<SwingMoves>().size() == 1; }
+
+void SwingMoves::setPush(bool& push, bool on) {
+    if (leadsClips()) push = on;
+}
 
 void SwingMoves::setZipPose(bool zipping) {
     setSwingLayer(zipping);
@@ -131,26 +161,51 @@ void SwingMoves::glideTo(Vec3 target, float progress) {
 }
 
 void SwingMoves::JumpForce() {
+    if (!leadsClips()) return;
     body().setKinematic(false);
     body().addForce(object().up() * kFirstLeap);
 }
 
-void SwingMoves::JumpForce1() { body().addForce(object().up() * kEarlyLeap); }
+void SwingMoves::JumpForce1() {
+    if (leadsClips()) body().addForce(object().up() * kEarlyLeap);
+}
 
-void SwingMoves::JumpForce3() { body().addForce(object().up() * kLateLeap); }
+void SwingMoves::JumpForce3() {
+    if (leadsClips()) body().addForce(object().up() * kLateLeap);
+}
 
 void SwingMoves::JumpForce8() {
+    if (!leadsClips()) return;
     val_Smooth(kSwingSmoothing);
     JumpForce3();
 }
 
-void SwingMoves::SwingFall() { val_Smooth(kFallSmoothing); }
+void SwingMoves::SwingFall() {
+    if (leadsClips()) val_Smooth(kFallSmoothing);
+}
 
-void SwingMoves::SwingFallF() { val_Smooth(kLateFallSmoothing); }
+void SwingMoves::SwingFallF() {
+    if (leadsClips()) val_Smooth(kLateFallSmoothing);
+}
 
 void SwingMoves::SwingFall1() {
+    if (!leadsClips()) return;
     body().addForce(object().forward() * kRelease);
     onSwingReleased();
 }
 
-void SwingMoves::pun() { animator().setTrigger("hit"); }
+void SwingMoves::jumpstart() {
+    if (leadsClips()) jFalsEnd = true;
+}
+
+void SwingMoves::EndEv() {
+    if (leadsClips()) End = true;
+}
+
+void SwingMoves::Startjum() {
+    if (leadsClips()) Lr_On();
+}
+
+void SwingMoves::pun() {
+    if (leadsClips()) animator().setTrigger("hit");
+}

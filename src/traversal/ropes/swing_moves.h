@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/physics/queries.h"
 
 namespace anim {
@@ -8,9 +10,13 @@ class Animator;
 namespace render {
 class Line;
 }
+class qvRope;
 
 /// What the swinging heroes share: the pushes and jumps that their clips call for, the timers of the zip, the grab and
 /// the sky swing, and the line. Their graph has the layer "SwingSpider". The forces suit a body of about 50 kg.
+/// A hero may carry two sets, which share the layer: the clips' events are then for the one that played it last.
+/// Where the line's object carries a `qvRope`, the line grows out to its far end as it is shown, and is drawn taut
+/// once it is there.
 class SwingMoves : public Component {
 public:
     Ref<Object> Pkg_Sdy;  ///< The hero.
@@ -48,12 +54,12 @@ public:
 
     void Lr_On();
     void Lr_Off();
-    void AK_forceForwardT() { Force_forward = true; }
-    void AK_forceForwardF() { Force_forward = false; }
-    void AK_forceUpT() { Force_up = true; }
-    void AK_forceUpF() { Force_up = false; }
-    void AK_forceForwardRightT() { Force_forward_Fight = true; }
-    void AK_forceForwardRightF() { Force_forward_Fight = false; }
+    void AK_forceForwardT() { setPush(Force_forward, true); }
+    void AK_forceForwardF() { setPush(Force_forward, false); }
+    void AK_forceUpT() { setPush(Force_up, true); }
+    void AK_forceUpF() { setPush(Force_up, false); }
+    void AK_forceForwardRightT() { setPush(Force_forward_Fight, true); }
+    void AK_forceForwardRightF() { setPush(Force_forward_Fight, false); }
 
 protected:
     static constexpr float kAimRange = 1000;
@@ -68,9 +74,13 @@ protected:
     virtual void val_Smooth(float smoothing) = 0;
     /// The last push of a swing was given.
     virtual void onSwingReleased() = 0;
+    /// The index of the point of the line that lies away from the hand.
+    virtual int farEnd() const { return 0; }
 
     /// Adds the pushes that are switched on, for this frame.
     void applyPushes();
+    /// Whether the clips' events are for this set: it is the hero's only one, or it played the layer last.
+    bool leadsClips() const;
     void faceCameraHeading();
     /// Notes where a throw started and what `hit` found.
     void noteThrow();
@@ -95,9 +105,10 @@ protected:
     // Events of the clips.
     virtual void SwingFall();
     virtual void SwingFallF();
-    virtual void jumpstart() { jFalsEnd = true; }
+    virtual void jumpstart();
 
 private:
+    void setPush(bool& push, bool on);
     void glideTo(Vec3 target, float progress);
     void JumpForce();
     void JumpForce1();
@@ -109,9 +120,12 @@ private:
     void JumpForce7() { JumpForce3(); }
     void JumpForce8();
     void SwingFall1();
-    void EndEv() { End = true; }
-    void Startjum() { Lr_On(); }
+    void EndEv();
+    void Startjum();
     void pun();
 
+    bool leads_ = false;        ///< It played the layer last.
+    std::array<Vec3, 2> taut_;  ///< The line's two points, which it takes once it has grown out.
+    bool growing_ = false;
     DESCRIBED(SwingMoves);
 };

@@ -1,5 +1,6 @@
 #include "traversal/ropes/web_moves.h"
 
+#include "movement/walking/walker.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/kits/character/character.h"
@@ -7,12 +8,14 @@
 #include "platform/kits/character/character_input.h"
 #include "platform/kits/fighters/damage_receiver.h"
 #include "platform/physics/body.h"
+#include "platform/render/camera.h"
 #include "platform/render/line.h"
-#include "traversal/climbing/character_climber.h"
+#include "traversal/climbing/swing_climber.h"
 #include "traversal/ropes/near_enemies.h"
+#include "traversal/ropes/rope_guard.h"
 
 COMPONENT(MyRobeHandler, SwingMoves) {
-    FIELDS(Cam_Sdy, Lr, cEmy, PowerParticles, flyHit, thunderBoltHit, DammAge, EffectRadius, move, t);
+    FIELDS(Cam_Sdy, skySwingButton, Lr, cEmy, PowerParticles, flyHit, thunderBoltHit, DammAge, EffectRadius, move, t);
     FIELDS(Enemyy, JumpBlast, dis);
     OPERATIONS(GrapEnemy, DetectHurdle, MoveTowardBuilding, MoveForSkySwing, Power_AcTive);
     OPERATIONS(downcam, disch, Startjum1, DisablePowerJump);
@@ -38,13 +41,15 @@ constexpr float kCloseDistance = 3.5f;
 
 constexpr float kSwingJumpHeight = 1;
 constexpr int kGrabPointChild = 2;
+constexpr float kGrabStandOff = 0.7f;  ///< Metres between him and the enemy at the end of a grab.
 constexpr float kSlowJumpFlagTime = 1;
 
 }  // namespace
 
 void MyRobeHandler::onEnable() {
-    FreeClimb = Pkg_Sdy->get<vFreeClimb>();
+    FreeClimb = Pkg_Sdy->get<SwingClimber>();
     TP_inPut = Pkg_Sdy->get<kits::CharacterInput>();
+    walker_ = Pkg_Sdy->get<Walker>();
     rbD = Pkg_Sdy->get<physics::Body>();
     aniM = Pkg_Sdy->get<anim::Animator>();
     robe_swing = swingSpiderLayer = aniM->layerIndex("SwingSpider");
@@ -56,18 +61,18 @@ void MyRobeHandler::onStart() {
 }
 
 void MyRobeHandler::onFrame() {
-    if (input::buttonPressed("GrapEnem")) GrapEnemy();
+    if (input::buttonPressed("GrapEnem") && !anotherRopeMoves(*this)) GrapEnemy();
     applyPushes();
     setLinePoint(1, OriginPos->position());
-    if (input::buttonPressed("Swing")) throwWeb();
-    if (input::buttonPressed("SkySwing")) startSkySwing();
+    if (input::buttonPressed("Swing") && !anotherRopeMoves(*this)) throwWeb();
+    if (!skySwingButton.empty() && input::buttonPressed(skySwingButton) && !anotherRopeMoves(*this)) startSkySwing();
 
     if (FreeClimb->JumpingBuild) {
         logging::info("JumpingBuild = false");
         callAfter(kJumpFlagTime, &MyRobeHandler::falseJump);
     }
     if (move) MoveTowardBuilding();
-    if (TP_inPut->grounded() && std::exchange(jFalsEnd, false)) {
+    if (standsOnGround() && std::exchange(jFalsEnd, false)) {
         logging::info("IS_grounded");
         Lr_Off();
     }
@@ -76,31 +81,36 @@ void MyRobeHandler::onFrame() {
     if (movegrab) GrabEnemy();
 }
 
+bool MyRobeHandler::standsOnGround() const { return TP_inPut ? TP_inPut->grounded() : walker_->grounded(); }
+
 void MyRobeHandler::falseJump() { FreeClimb->JumpingBuild = false; }
 
 void MyRobeHandler::throwWeb() {
     logging::info("Wall Zip");
     FreeClimb->ExitClimb();
+    releaseHero(*this);
     faceCameraHeading();
     val_Smooth(kZipSmoothing);
     setZipPose(true);
-    Lr_On();
 
-    const Object& lens = *Cam_Sdy->object().child(0);
+    const Object& lens = Cam_Sdy ? *Cam_Sdy->object().child(0) : render::Camera::main()->object();
     ray = {lens.position(), lens.forward()};
-    const physics::Hit wall = physics::raycast(ray.origin, ray.direction, kAimRange, BuilWall);
-    if (!wall) return;
-    hit = wall;
-    setLinePoint(0, hit.point);
-    noteThrow();
-    move = true;
+    if (const physics::Hit wall = physics::raycast(ray.origin, ray.direction, kAimRange, BuilWall)) {
+        hit = wall;
+        setLinePoint(0, hit.point);
+        noteThrow();
+        move = true;
+    }
+    Lr_On();
 }
 
+/// A climber may take hold of the wall before the zip has run out; then the zip ends there and leaves him to it.
 void MyRobeHandler::MoveTowardBuilding() {
-    if (!advanceZip(t, hit.point) || !move) return;
+    const bool held = move && isHeldElsewhere(*this, nullptr);
+    if (!held && (!advanceZip(t, hit.point) || !move)) return;
     endZip(t);
     if (FreeClimb->dragInfo.canGo) logging::info("freeclimbcango=true");
-    rbD->setKinematic(false);
+    if (!held) rbD->setKinematic(false);
     move = false;
     val_Smooth(kRestSmoothing);
     logging::info("Tvalue  zero{}", text::shortest(t));
@@ -111,9 +121,11 @@ void MyRobeHandler::startSkySwing() {
     aniM->setBool("SkyswingSec", false);
     End = false;
     FreeClimb->ExitClimb();
-    kits::Character& character = *sibling<kits::Character>();
-    character.jumpHeight = kSwingJumpHeight;
-    character.jump(false);
+    releaseHero(*this);
+    if (const Ref<kits::Character> character = sibling<kits::Character>()) {
+        character->jumpHeight = kSwingJumpHeight;
+        character->jump(false);
+    }
     logging::info("Sky Swing");
     faceCameraHeading();
     rbD->useGravity = false;
@@ -148,21 +160,26 @@ void MyRobeHandler::Of1() {
     getbuild = false;
 }
 
+/// An enemy without a grab point is held by his feet.
 void MyRobeHandler::GrapEnemy() {
     const Ref<Object> target = cEmy->ce_Current;
     if (!target) return;
+    releaseHero(*this);
     object().lookAt(target->position());
-    setLinePoint(0, target->child(kGrabPointChild)->position());
+    const Ref<Object> grip = target->childCount() > kGrabPointChild ? target->child(kGrabPointChild) : target;
+    setLinePoint(0, grip->position());
     setSwingLayer(true);
     aniM->setTrigger("ropethow");
 }
 
+/// He stops just short of the enemy, or their two bodies would be thrown apart.
 void MyRobeHandler::Startjum1() {
     const Ref<Object> target = cEmy->ce_Current;
-    if (!target) return;
+    if (!target || !leadsClips()) return;
     movegrab = true;
     firstPos = object().position();
-    secondPos = target->position();
+    const Vec3 way = math::flat(target->position() - firstPos);
+    secondPos = target->position() - math::normalized(way) * std::min(kGrabStandOff, math::length(way));
     disrt = target->rotation();
 }
 
@@ -180,6 +197,7 @@ void MyRobeHandler::Power_AcTive() {
 }
 
 void MyRobeHandler::DisablePowerJump() {
+    if (!leadsClips()) return;
     if (PowerParticles) {
         spawnHere(PowerParticles);
         spawnHere(flyHit);
@@ -199,36 +217,50 @@ void MyRobeHandler::DisablePowerJump() {
 
 void MyRobeHandler::spawnHere(const Ref<Object>& effect) { spawn(effect, object().position(), effect->rotation()); }
 
-void MyRobeHandler::val_Smooth(float smoothing) { Cam_Sdy->states[0].smoothDamp = smoothing; }
+kits::CameraState* MyRobeHandler::framing() const { return Cam_Sdy ? &Cam_Sdy->states[0] : nullptr; }
+
+void MyRobeHandler::val_Smooth(float smoothing) {
+    if (kits::CameraState* state = framing()) state->smoothDamp = smoothing;
+}
 
 void MyRobeHandler::setFraming(float height, float distance) {
-    Cam_Sdy->states[0].height = height;
-    Cam_Sdy->states[0].defaultDistance = distance;
+    if (kits::CameraState* state = framing()) {
+        state->height = height;
+        state->defaultDistance = distance;
+    }
 }
 
 void MyRobeHandler::onSwingReleased() { val_Smooth(kReleaseSmoothing); }
 
 void MyRobeHandler::SwingFall() {
+    if (!leadsClips()) return;
     SwingMoves::SwingFall();
     Lr_Off();
 }
 
 void MyRobeHandler::SwingFallF() {
+    if (!leadsClips()) return;
     SwingMoves::SwingFallF();
     Lr_Off();
 }
 
 void MyRobeHandler::jumpstart() {
     SwingMoves::jumpstart();
-    Cam_Sdy->states[0].height = kSwingHeight;
+    kits::CameraState* state = framing();
+    if (state && leadsClips()) state->height = kSwingHeight;
 }
 
-void MyRobeHandler::downcam() { Cam_Sdy->states[0].height = kRestHeight; }
+void MyRobeHandler::downcam() {
+    kits::CameraState* state = framing();
+    if (state && leadsClips()) state->height = kRestHeight;
+}
 
-void MyRobeHandler::disch() { setFraming(kCloseHeight, kCloseDistance); }
+void MyRobeHandler::disch() {
+    if (leadsClips()) setFraming(kCloseHeight, kCloseDistance);
+}
 
 void SwingSpider::onEnable() {
-    FreeClimb = Pkg_Sdy->get<vFreeClimb>();
+    FreeClimb = Pkg_Sdy->get<SwingClimber>();
     rbD = Pkg_Sdy->get<physics::Body>();
     aniM = Pkg_Sdy->get<anim::Animator>();
     swingSpiderLayer = aniM->layerIndex("SwingSpider");

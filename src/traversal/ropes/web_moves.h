@@ -5,19 +5,24 @@
 namespace kits {
 class CharacterCamera;
 class CharacterInput;
+struct CameraState;
 }  // namespace kits
 class close_Emy;
-class vFreeClimb;
+class SwingClimber;
+class Walker;
 
-/// The web moves of a hero who climbs by `vFreeClimb`: the wall zip (button "Swing"), the sky swing ("SkySwing"), the
-/// enemy grab ("GrapEnem") and the power punch. Only `MoveForSkySwing`, called every frame, ends the sky swing.
+/// The web moves of a hero who climbs by a `SwingClimber`: the wall zip (button "Swing"), the sky swing ("SkySwing"),
+/// the enemy grab ("GrapEnem") and the power punch. Only `MoveForSkySwing`, called every frame, ends the sky swing.
+/// The hero walks by `kits::Character`, or by a `Walker` who has a camera of his own; no move starts while another
+/// rope move carries him, and each takes him from whatever climb he is in.
 class MyRobeHandler : public SwingMoves {
 public:
     Ref<anim::Animator> aniM;
     Ref<physics::Body> rbD;
-    Ref<vFreeClimb> FreeClimb;
-    Ref<kits::CharacterInput> TP_inPut;
-    Ref<kits::CharacterCamera> Cam_Sdy;  ///< The moves tune its first state.
+    Ref<SwingClimber> FreeClimb;
+    Ref<kits::CharacterInput> TP_inPut;  ///< None beside a `Walker`.
+    Ref<kits::CharacterCamera> Cam_Sdy;  ///< The moves tune its first state; without one the main camera aims the zip.
+    std::string skySwingButton = "SkySwing";  ///< Empty where another rope set owns the sky swing.
     Ref<render::Line> Lr;
     Ref<close_Emy> cEmy;
     Ref<Object> PowerParticles;  ///< Spawned with `flyHit` as the power punch lands.
@@ -56,6 +61,9 @@ private:
     void throwWeb();
     void startSkySwing();
     void GrabEnemy();
+    bool standsOnGround() const;
+    /// The camera's first state, which the moves tune; none without `Cam_Sdy`.
+    kits::CameraState* framing() const;
     void setFraming(float height, float distance);
     void spawnHere(const Ref<Object>& effect);
     void falseJump();
@@ -70,6 +78,7 @@ private:
     void Startjum1();
     void DisablePowerJump();
 
+    Ref<Walker> walker_;
     DESCRIBED(MyRobeHandler);
 };
 
@@ -80,7 +89,7 @@ public:
     Ref<Object> Pkg_Sdy;  ///< The hero.
     Ref<anim::Animator> aniM;
     Ref<physics::Body> rbD;
-    Ref<vFreeClimb> FreeClimb;
+    Ref<SwingClimber> FreeClimb;
     int swingSpiderLayer = 0;
     float rayLength = 3;
     Ref<Object> rayEmitPoint;

@@ -96,6 +96,18 @@ TEST_F(FullScreenAdverts, EachReturnToTheForegroundShowsOneAppOpenAdvert) {
     EXPECT_FALSE(advertIsUp());
 }
 
+TEST_F(FullScreenAdverts, BesideTheSlotsEachReturnStillBringsOneAdvertAndTheReturnFromItNone) {
+    startService();
+    buildWith<AppOpenManager>(R"(object { AppOpenManager { ADMOB_AppOpen_ID = { "high", "med", "low" } } })");
+    stepSeconds(2);
+    for (int round = 1; round <= 2; ++round) {
+        leaveAndReturn();
+        EXPECT_TRUE(watchAdvert());
+        EXPECT_FALSE(watchAdvert());
+        EXPECT_EQ(timesAsked(Request::AdvertShow), round);
+    }
+}
+
 TEST_F(FullScreenAdverts, AnAppOpenAdvertIsReplacedOnlyAfterFourHours) {
     startService();
     device::traits().hour += 3.9f;

@@ -13,7 +13,7 @@ local CRAWL = 4 -- Metres a second.
 local HALF_VIEW = 44 -- Degrees to either side of the middle of the picture that a 16:9 screen shows.
 local MINIMAP_REACH = 75 -- Metres from the hero to the edge of the minimap.
 local SIGHT_LAYERS = { "Building" }
-local DEGREES_PER_PIXEL = 0.3 -- How far the hero's camera turns for each pixel of a look-drag.
+local DEGREES_PER_PIXEL = 0.3 -- How far the hero's camera, or the monster's upper body, turns for each pixel of a drag.
 local LONGEST_LOOK = 120 -- Degrees of the longest look-drag that a thumb makes at once.
 local LOOK_SECONDS = 0.1
 local CLOSE_IN = 25 -- Metres beyond which the hero walks up to his enemy.
@@ -129,7 +129,7 @@ local function look_towards(point)
   local off = turn_between(camera.forward:heading(), (point - camera.position):heading())
   if math.abs(off) > 3 then
     local turn = math.max(-LONGEST_LOOK, math.min(LONGEST_LOOK, off))
-    drag(control "LookPad", turn / DEGREES_PER_PIXEL, 0, LOOK_SECONDS)
+    drag(control(game.is_Mkd and "DragArea" or "LookPad"), turn / DEGREES_PER_PIXEL, 0, LOOK_SECONDS)
   end
   return off
 end
@@ -190,7 +190,7 @@ local function attack(enemy, seen)
   else
     turn_to(point)
   end
-  local aim = game.is_Sdy and lens() or game.Main_Player
+  local aim = (game.is_Sdy or game.is_Mkd) and lens() or game.Main_Player
   local lined_up = seen and (game.is_Tank or math.abs(bearing(aim, point)) < (game.is_Sdy and 8 or 20))
   if game.is_Mkd then
     if lined_up and distance < 35 and can_tap(control "Fire") then tap(control "Fire") end

@@ -120,4 +120,24 @@ TEST_F(LevelRewardTest, CoinByCoinPanelPaysTheLevelsCoinsThenMovesOn) {
     EXPECT_EQ(coins::balance(), 3);
 }
 
+TEST_F(LevelRewardTest, CoinByCoinPanelShownAgainPaysWhatIsLeftAndNoMore) {
+    const auto panel = buildWith<Reward_Get>(
+        "object { Reward_Get { Fight = true, timer = 0.1, Get_B = ref 'Collect', Next_B = ref 'Done' },"
+        " object { name = 'Collect' }, object { name = 'Done' } }");
+    const int owed = panel->r;
+    panel->Get_Coin();
+    stepSeconds(0.25f);
+    restart(panel->object());  // a dialog over the results hides them for a while
+    EXPECT_TRUE(named("Collect")->shown());
+    panel->Get_Coin();
+    stepSeconds(0.1f * static_cast<float>(owed) + 3);
+    EXPECT_EQ(coins::balance(), owed);
+    restart(panel->object());
+    EXPECT_EQ(panel->r, owed);
+    EXPECT_TRUE(named("Done")->shown() && !named("Collect")->shown());
+    panel->Get_Coin();
+    stepSeconds(1);
+    EXPECT_EQ(coins::balance(), owed);
+}
+
 }  // namespace

@@ -11,12 +11,17 @@ local IMPACT = 12.3
 local BEAR_PATH = { { -58, 0, 0 }, { 2.2, 0, 0 } }
 
 return function(emergency)
-  -- It runs along its path until the pickup hits it at the path's end.
-  local bear = cast.animal(emergency.species, { name = "Bear", at = BEAR_PATH[1], face = 90, clips = { "run", "Death" },
+  -- It runs along its path on a carrier, which the road's trigger knows as the one that the pickup hits.
+  local bear = cast.animal(emergency.species, { name = "Bear", clips = { "run", "Death" },
+    BearAccident { sm = ref "BearRun" } })
+  local run = object { name = "BearRun", tag = "DrivingCar", position = BEAR_PATH[1], rotation = { 0, 90, 0 },
+    physics.Body { kinematic = true }, physics.BoxCollider { size = { 1.2, 1.4, 2 }, center = { 0, 0.7, 0 } },
     kits.WaypointMover { points = BEAR_PATH, speed = (BEAR_PATH[2][1] - BEAR_PATH[1][1]) / IMPACT,
       events = { { point = #BEAR_PATH, actions = call(ref "Bear", "Hit") } } },
-    BearAccident {},
-  })
+    bear,
+  }
+  local impact = object { name = "Impact", position = { BEAR_PATH[2][1] + 0.5, 0.7, 0 },
+    physics.BoxCollider { size = { 0.4, 1.4, 2 }, isTrigger = true }, HitAnimal {} }
   local pickup = cast.vehicle("pickup", { name = "Pickup", color = palette.blue, driver = "man_4", at = { -2.6, 160 },
     moves = {
       { IMPACT - 0.7, { -2.6, 9 } }, { IMPACT, { 1.2, 2.9 } },
@@ -46,7 +51,7 @@ return function(emergency)
       Dost = cast.caller("man_4", { shown = false, at = { 0.9, -1.4 }, face = 125, tempo = 0.7 }),
       Dcam = shots.camera { shots.closing_take({ 2.2, -1.6 }, 7, "The bear lies in the road.") },
     },
-    pickup,
+    run, impact, pickup,
     cast.cues {
       { IMPACT - 1, sounds.skid_once },
       { IMPACT, sounds.crash, sounds.roar, effects.hit { position = { 2, 1, 0.4 }, scale = 2.5 } },

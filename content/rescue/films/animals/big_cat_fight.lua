@@ -11,6 +11,7 @@ local zoo = require "rescue.films.kit.zoo"
 local GATE_X, GATE_LIFT = -6, 2.7
 local BARS = { height = 2.6, bars = true, color = palette.slate }
 local FIGHT_SECONDS = 7.8 -- from the pair's appearing to the end of its camera
+local FIGHT_PATH = { { -4, 0, 0 }, { -3.5, 0, 0.12 }, { -2.9, 0, 0 } }
 
 local function gate(x, tween)
   tween.from, tween.to, tween.enabled = { x, 0, 0 }, { x, GATE_LIFT, 0 }, false
@@ -69,9 +70,9 @@ return function(emergency)
     reply = "Keep that gate shut. I will come for the lion.",
     director = TigerLionFight {
       Tiger = tiger, Lion = lion, MidCage = middle, LastCage = last,
-      TigerT = cast.animal("tiger",
-        { shown = false, at = { -3.6, 0 }, clips = { "Walk", "Attack", "Attack Paw" },
-          moves = { { 1, { -2.9, 0 } } } }),
+      -- It closes in on the lion between its blows.
+      TigerT = cast.animal("tiger", { shown = false, at = FIGHT_PATH[1], clips = { "Walk", "Attack", "Attack Paw" },
+        kits.SplineMover { points = FIGHT_PATH, speed = 0.6 }, TigerFight {} }),
       LionT = cast.animal(emergency.species, { shown = false, at = { 0.2, 0 }, clips = { "Walk", "Attack", "Death" },
         moves = { { 1, { -0.1, 0 } }, { 4.9 }, { 5.5, { 0.3, 0 }, face = -250 } }, fight_camera, cast.cues(cues),
       }),

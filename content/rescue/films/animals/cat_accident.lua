@@ -1,7 +1,10 @@
 --- At the reserve's lodge a cat chases a ball onto the track, in front of a car.
+local animal = require "art.animals.animal"
 local buildings = require "art.city.buildings"
 local cast = require "rescue.films.kit.cast"
+local clip = require "art.animation.clip"
 local effects = require "art.effects"
+local graph = require "art.animation.graph"
 local model = require "art.model"
 local palette = require "art.palette"
 local sets = require "rescue.films.kit.sets"
@@ -13,7 +16,9 @@ local things = require "rescue.films.kit.things"
 local IMPACT = 30.5
 local LANE = -0.9 -- of the car, on the track that runs north through the origin
 local YARD = -7 -- the lodge's yard, where the cat plays
-local REST = { -0.1, 17.6 }
+local DASH = 28 -- when the cat runs after the ball, and the camera cuts to the track
+local DASH_PATH = { { YARD, 0, 20.5 }, { -4.4, 0, 19.9 }, { -0.8, 0, 19.6 } }
+local DASH_SPEED = 2.4 -- it reaches the car's lane as the car does
 
 local function on_pavement(z) return { YARD, 0, z } end
 
@@ -34,17 +39,43 @@ local function ball()
   } }
 end
 
+--- The car's emergency stop: its brake lights come on and its nose dips, when "Count" becomes 2.
+local BRAKING = graph.new { parameters = { Count = 0 },
+  { "Driving", clip.new { name = "Driving", { 0, { ["BrakeLights:active"] = false } } } },
+  { "Braking", clip.new { name = "Braking",
+    { 0, { ["BrakeLights:active"] = true } }, { 0.3, { Body = { 4, 0, 0 }, ["BrakeLights:active"] = true } },
+    { 1, { ["BrakeLights:active"] = true } } } },
+  transitions = { { "Driving", "Braking", "Count == 2", fade = 0.1 } },
+}
+
+--- The same cat, making for the track by its own way; it drops when the car strikes it at the end of its path.
+local function dashing(species)
+  local clips = {}
+  for index, name in ipairs { "Run", "Idle" } do clips[index] = { name, animal.clip(species, name) } end
+  clips.parameters, clips.transitions = { idle = false }, { { "Run", "Idle", "idle", fade = 0.1 } }
+  return animal.new { species = species, name = "Runner", shown = false, scale = 1.4, graph = graph.new(clips),
+    position = DASH_PATH[1], rotation = { 0, 100, 0 },
+    nav.Agent { speed = DASH_SPEED, acceleration = 30, stoppingDistance = 0.1, radius = 0.2 },
+    kits.WaypointMover { points = DASH_PATH,
+      events = { { point = #DASH_PATH, actions = call(ref "Runner", "CatAccident.Hit") } } },
+    CatAccident {},
+  }
+end
+
 return function(emergency)
   local cat = cast.animal(emergency.species, { name = "Cat", scale = 1.4, at = on_pavement(31), moves = {
     { 9.5, on_pavement(25), "Walk" }, { 10.6, "Attack Paw" }, { 12.5, on_pavement(22.8), "Trot" }, { 17, "Sit" },
     { 18.2, "Attack" }, { 20, on_pavement(20.5), "Trot" }, { 25.5, "Sit" }, { 26.8, "Attack Paw", face = 130 },
-    { 28.5, { -4.7, 0, 19.9 }, "Trot" }, { 28.7, { -4.4, 19.8 } }, { IMPACT, { -0.7, 19.5 }, "Trot" },
-    { IMPACT + 0.6, REST, "Death", face = 100, hop = 0.7 },
   } })
-  local car = cast.vehicle("hatchback",
+  local runner = dashing(emergency.species)
+  local car, model = cast.vehicle("hatchback",
     { name = "Car", color = palette.coral, driver = "woman_2", at = { LANE, 215 }, moves = {
-    { IMPACT - 1, { LANE, 26 } }, { IMPACT + 0.3, { LANE, 21.4 }, ease = "OutQuad" },
+    { IMPACT - 1, { LANE, 26 } }, { IMPACT + 0.3, { LANE, 22.3 }, ease = "OutQuad" },
   } })
+  car.tag = "DrivingCar"
+  table.insert(car, physics.Body { kinematic = true })
+  table.insert(car, physics.BoxCollider(model.hull))
+  table.insert(car, anim.Animator { graph = BRAKING })
   local function cat_take(ride, caption) return { 4, on = cat, up = 0.3, ride = ride, say = caption } end
   return {
     set = lodge(), call = AttendCall_Cat,
@@ -69,7 +100,11 @@ return function(emergency)
         shots.closing({ -0.5, 17.8 }, 4.6, "The cat is hurt."), cast.cues { { 0, hide(ref "Car/Driver") } },
       },
     },
-    cat, car, ball(),
+    cat, runner, car, ball(), sets.walkable({ -4, 20 }, { 12, 8 }),
+    -- Where the driver sees the cat and stands on the brakes.
+    object { name = "BrakingPoint", position = { LANE, 0.8, 24.5 },
+      physics.BoxCollider { size = { 3, 1.6, 0.5 }, isTrigger = true }, Hitcar {} },
+    cast.cues { { DASH, hide(cat), show(runner) } },
     cast.cues {
       { 1, sounds.cat }, { IMPACT - 1, sounds.skid_once },
       { IMPACT, sounds.cat, effects.hit { position = { -0.7, 0.4, 19.3 } } },

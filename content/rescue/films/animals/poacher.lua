@@ -1,6 +1,7 @@
 --- A poacher drives into the reserve and shoots a zebra. The bullet flies in slow motion.
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
+local kit = require "ui.kit"
 local palette = require "art.palette"
 local police = require "rescue.films.kit.police"
 local sets = require "rescue.films.kit.sets"
@@ -13,6 +14,7 @@ local SHOT, FLIGHT = 49.8, 5.4
 local HIDE = { 5, -34 }
 local ZEBRA = { 7, 0 }
 local POLICE_SECONDS, POLICE_STOP = 5, 6
+local SCOPE_EDGE, SCOPE_SIGHT = 1600, 300 -- the outer size of the scope's dark ring, and the radius of its hole
 
 local function reserve()
   return sets.country("savanna", { way = "track", clearing = { -12, 20, -46, 14 },
@@ -32,6 +34,16 @@ local function herd()
   return list
 end
 
+--- The view through a rifle's scope: dark all round a disc, with the crosshairs over it.
+local function scope()
+  local bar = function(size) return kit.image { color = "#0B1020", size = size } end
+  return kit.canvas { name = "Scope", order = 19, shown = false,
+    kit.image { color = "#0B1020", size = { SCOPE_EDGE, SCOPE_EDGE }, radius = SCOPE_EDGE / 2,
+      image = { ring = SCOPE_EDGE / 2 - SCOPE_SIGHT } },
+    bar { 2, 2 * SCOPE_SIGHT }, bar { 2 * SCOPE_SIGHT, 2 },
+  }
+end
+
 return function(emergency)
   local jeep = cast.vehicle("pickup", { name = "Jeep", color = palette.bark, driver = "thug_3", at = { 0, -178 },
     moves = { { STOP_SECONDS - 3, { 0, -46 } }, { STOP_SECONDS, { 0, -38 }, ease = "OutQuad" } },
@@ -41,15 +53,16 @@ return function(emergency)
     { shown = false, at = { 1.5, -38 }, holds = things.rifle(), moves = { { 2, { 3.2, -36 }, "walk" } } })
   local flash = effects.muzzle { position = { 0, 0.09, 0.9 }, scale = 1.5, shown = false,
     audio.Source { clip = sounds.rifle } }
-  local sniper_camera = shots.within { name = "SniperCamera",
-    { 4, on = "Sniper", from = { 9, 1.5, -32 }, say = "He creeps up with a rifle." },
-    { 4, look = { 6.5, 1, -10 }, from = { 5.8, 2, -37.5 }, to = { 5.7, 1.9, -36.5 }, say = "He picks his target." },
-    { 3, look = { 7, 1, 0 }, from = { 5.2, 1.5, -32 }, fov = 7 },
-    { 3.3, on = "Sniper", look = { 0, 1.4, 0.5 }, from = { 7.4, 1.5, -31.8 }, to = { 7, 1.5, -32.6 },
-      say = "He takes aim..." },
+  -- Closes in on the sniper, looks past him at the herd, then rushes down the line of fire to the zebra, through
+  -- the rifle's scope.
+  local sniper_camera = shots.lens { name = "SniperCamera", shown = true, position = { -3, 2, -60 },
+    AnimalShootCamera { targets = { ref "Sniper/Chest", ref "Zebra/Head", ref "Zebra/Head" } },
+    scope(), cast.cues { { 0, "He creeps up with a rifle." }, { 5.7, "He picks his target." },
+      { 8.8, "He takes aim..." } },
   }
   local sniper = cast.person("thug_3", { name = "Sniper", at = { 3.2, -36 }, holds = things.rifle { flash },
     moves = { { 3, HIDE, "crouch_walk" }, { 3.5, "aim", face = 3 } },
+    object { name = "Chest", position = { 0, 1.1, 0 } },
   })
   local bullet = cast.prop { shown = false, at = { 5.2, 1.45, -32.6 }, things.bullet(),
     moves = { { FLIGHT, { 7, 1.15, -0.3 } } } }
@@ -67,7 +80,8 @@ return function(emergency)
     caller = "POLICE", report = "A poacher has shot a zebra in the reserve. It is alive, but losing blood.",
     reply = "You catch the poacher. I will save the zebra.",
     director = AnimalShootScene {
-      Zebra = cast.animal(emergency.species, { at = ZEBRA, face = 95, clips = { "Eat", "Death" } }),
+      Zebra = cast.animal(emergency.species, { name = "Zebra", at = ZEBRA, face = 95, clips = { "Eat", "Death" },
+        object { name = "Head", position = { 0, 1.1, 0 } } }),
       CarCam = shots.camera {
         { 2.5, on = jeep, ride = { { 5, 1.5, 6 } }, say = "A stranger drives into the reserve." },
         { 6, on = jeep, ride = { { -5, 1.6, 2 }, { -3.5, 1.8, 5 } }, say = "He has not come to take pictures." },

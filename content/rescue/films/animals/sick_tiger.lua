@@ -20,13 +20,14 @@ end
 return function()
   local stars = things.dizzy_stars { position = { 0, 1, 1.1 } }
   cast.spin(stars, { 0, 360, 0 }, 1)
-  local tiger = cast.animal("tiger", { at = { -17, 0 },
+  local chest = object { name = "Chest", position = { 0, 0.8, 0 } }
+  local tiger = cast.animal("tiger", { at = { -17, 0 }, chest,
     clips = { "Walk", "Run", "Attack Paw", "Attack", "Eating", "Start  Rest" },
     moves = { { 12, { -5.5, 0 } }, { 13, { 0, 0 } }, { FOUND }, { FOUND + 1, "Injured" } },
     cast.cues { { 12, sounds.roar }, { 21, sounds.growl }, { 21.5, stars } },
   })
   local finder = cast.caller(ranger, { at = { -2.4, 1 }, face = 135, tempo = 0.7 })
-  local meat = things.meat { position = MEAT, rotation = { 0, 30, 0 } }
+  local meat = things.meat { name = "Meat", position = MEAT, rotation = { 0, 30, 0 } }
   local reek = effects.dust_trail { position = { MEAT[1], 0.4, 0 }, scale = 0.5, color = palette.lime }
   return {
     set = thicket(), call = AttendCall_TigeriLL,
@@ -34,15 +35,12 @@ return function()
     reply = "It needs the animal hospital. I am on my way.",
     director = CutSceneTigeriLL {
       Tiger = tiger, Dost = finder,
-      Cam = shots.camera { shown = true,
-        { 6, on = tiger, up = 0.7, ride = { { -1, 2, -6.5 }, { 3.5, 1, -3.5 } },
-          say = "A hungry tiger prowls the thicket." },
-        { 3, on = meat, up = 0.3, from = { 2.5, 1, -2.6 }, to = { 2.2, 0.8, -2 },
-          say = "This meat has lain here for days." },
-        { 4, on = tiger, look = { 2, 0.6, 0 }, from = { 4, 1.4, -4 }, to = { 3, 1.4, -5 },
-          say = "The tiger has caught the scent." },
-        { 8, look = { 0.5, 0.6, 0 }, from = { 1, 1.5, -5.5 }, to = { 3, 1.2, -4 }, say = "It gulps the meat down." },
-        { 3, look = { 0.3, 0.5, 0 }, from = { 2.5, 2, -4 }, to = { 1.5, 1.6, -4 }, say = "At once it feels ill." },
+      -- Stalks the tiger, looks over at the meat, follows the tiger to it and stays while it eats.
+      Cam = shots.lens { shown = true, position = { 8, 2, -11.5 },
+        CameraEffect { targets = { chest, meat, chest, meat, chest } },
+        cast.cues { { 0, "A hungry tiger prowls the thicket." }, { 4.3, "This meat has lain here for days." },
+          { 8.1, "The tiger has caught the scent." }, { 12.3, "It gulps the meat down." },
+          { 20.3, "At once it feels ill." } },
       },
       Dcam = shots.camera { shots.closing_take({ -0.8, 0.3 }, 6.5, "A ranger finds the sick tiger.") },
     },

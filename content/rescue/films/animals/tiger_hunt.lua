@@ -1,6 +1,8 @@
---- A tiger stalks a gazelle, runs it down, and leaves when the phone rings.
+--- A tiger stalks a gazelle and runs it down; during the call it flees from the rangers' jeep.
+local animal = require "art.animals.animal"
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
+local palette = require "art.palette"
 local ranger = require "rescue.films.kit.ranger"
 local sets = require "rescue.films.kit.sets"
 local shots = require "rescue.films.kit.shots"
@@ -8,6 +10,34 @@ local sounds = require "art.sounds"
 
 local CHASE_SECONDS = 11
 local GRAZING, LAIR = { -88, 0 }, { -99, 1 }
+local KILL = { -0.6, 1.9 }
+local LAIR_IN_TREES = { 6, 0, 40 } -- where the tiger runs off to; it is out of sight before it gets there
+local RUN_PACE = 0.7 -- of its run
+
+--- The tiger at its kill, which runs off into the trees when the rangers' jeep drives up close.
+local function runaway()
+  return cast.animal("tiger", { name = "Runaway", at = KILL, face = 160, clips = { "Eating", "Run" },
+    physics.Body { kinematic = true },
+    physics.BoxCollider { size = { 9, 3, 9 }, center = { 0, 1.5, 0 }, isTrigger = true },
+    physics.SphereCollider { radius = 0.6, center = { 0, 0.8, 0 }, isTrigger = true },
+    nav.Agent { enabled = false, speed = animal.speed("tiger", "Run") * RUN_PACE, radius = 0.6 },
+    TigerEscape { destinationPoints = { ref "Lair" } },
+  })
+end
+
+--- The rangers' jeep, which drives up during the call, and the walkable ground and the trees where the tiger flees.
+local function patrol()
+  local jeep, model = cast.vehicle("pickup", { name = "Vehicle", color = palette.pine, driver = ranger,
+    at = { -26, 4.5 }, face = 90, moves = { { 2.5, { -6, 4.5 }, ease = "OutQuad" } } })
+  table.insert(jeep, physics.Body { kinematic = true })
+  table.insert(jeep, physics.BoxCollider(model.hull))
+  return cast.group { shown = true, jeep,
+    object { name = "Lair", position = LAIR_IN_TREES },
+    object { tag = "Destiny", position = { LAIR_IN_TREES[1], 1, LAIR_IN_TREES[3] - 8 },
+      physics.BoxCollider { size = { 16, 3, 2 }, isTrigger = true } },
+    sets.walkable({ 3, 18 }, { 26, 52 }),
+  }
+end
 
 return function(emergency)
   local prey = emergency.species
@@ -65,8 +95,7 @@ return function(emergency)
       Dead = cast.animal(prey, { shown = false, face = 90, clips = { "Injured" } }),
       F_Cam = shots.camera { { 3, look = { -0.3, 0.5, 0.6 }, from = { 1, 3, -4 }, to = { -1, 2.4, -4.5 },
         say = "The gazelle is down." } },
-      Run_Tig = cast.animal("tiger",
-        { shown = false, at = { -0.6, 1.9 }, face = 160, moves = { { 30, { 10, 220 }, "Run" } } }),
+      Run_Tig = cast.group { runaway(), patrol() },
       Dost = cast.group {
         cast.caller(ranger, { at = { -4.2, -0.6 }, face = 120, tempo = 0.7 }),
         shots.closing({ -1.8, 0 }, 7.5, "A ranger has seen it all."),

@@ -16,6 +16,8 @@ local CROCODILE = { 10, 0 }
 local BREAK = 16 -- the x of the elephant's fence
 local TIMBER = { height = 1.7, color = palette.bark }
 local POLICE_SECONDS, POLICE_STOP = 5.2, 7
+local WILD_PATH = { { 18.3, 0, 0 }, { 12.6, 0, 0 }, { 10.6, 0, -1.8 }, { 15, 0, -7 }, { 24, 0, -70 } }
+local WILD_SPEED = 4.5
 
 local function grounds()
   return zoo.grounds { way = "dirt", clearing = { -24, 36, -30, 22 },
@@ -60,11 +62,14 @@ return function(emergency)
   local calm = cast.animal("elephant", { name = "Calm", at = { 25, 3 }, clips = { "Eat", "Attack" }, moves = {
     { 26, "Eat", face = 230 }, { 33, { 21, 0 }, "Walk" }, { REARING, face = -90 }, { 39, { 18.3, 0 }, "Run" },
   }, Ele_Wait { Ele = ref "Calm", time_ = REARING } })
-  local wild = cast.animal("elephant",
-    { shown = false, at = { 18.3, 0 }, clips = { "Run", "Attack", "Run Attack" }, moves = {
-    { 1.6, { 14.5, 0 } }, { 3.4, { 13.2, 0 }, "Walk" }, { 5, "Attack" }, { 5.2, "Idle" }, { 6.4, "Attack" },
-    { 7.6, { 13, -6 }, "Run Attack" }, { 20, { 9, -70 } },
-  } })
+  -- It charges through the broken fence and halts over the crocodile; its strike, and the run that follows over the
+  -- crocodile and away, are the film's.
+  local wild = cast.animal("elephant", { name = "Wild", shown = false, at = WILD_PATH[1],
+    clips = { "Run", "Idle", "Attack", "Run Attack" },
+    kits.SplineMover { points = WILD_PATH, speed = WILD_SPEED,
+      events = { { point = 2, actions = { call(ref "Wild", "pause"), call(ref "Wild", "play", "Idle") } } } },
+    ElephantAttack {},
+  })
   return {
     set = grounds(), call = AttendCall_CrocoEle,
     caller = "POLICE", report = "An elephant broke out of its pen and trampled the crocodile!",

@@ -43,5 +43,6 @@ return function(emergency)
         shots.closing_take({ -2.8, 7.5 }, 7, "A woman has been knocked down."),
       } },
     },
+    CutScene_Accident {},
   }
 end

@@ -127,14 +127,6 @@ local function rescuer_figure(kind)
     rotation = { 0, 150, 0 } })
 end
 
---- Flat ground over the crossroads on which the bystanders can find their way.
-local function walkable()
-  return object { name = "Walkable", static = true,
-    physics.BoxCollider { size = { 80, 0.2, 80 }, center = { 0, -0.1, 0 } },
-    nav.Surface { size = { 80, 4, 80 } },
-  }
-end
-
 --- A bystander who runs off to `to` when the police arrive; the shot guard, tagged dead, bleeds instead.
 local function bystander(look, spec)
   local own = { name = spec.name, at = spec.at, face = spec.face, clips = spec.clips or { "worry" },
@@ -172,7 +164,7 @@ local function arrival_film()
   }
   return {
     name = "PoliceArrival", phone = false, set = street(), director = director,
-    robot, spider, stopped_truck("Parked"), walkable(),
+    robot, spider, stopped_truck("Parked"), sets.walkable({ 0, 0 }, { 80, 80 }),
     bystander("man_4", { name = "Guard", tag = "Dead", at = GUARD, face = 70, clips = { "lie" },
       blood = things.stain { name = "blood", shown = false, position = { 0, 0, 0.3 }, shadow = false } }),
     bystander("man_3", { at = { -6, 9 }, face = 120, to = ref "Refuge" }), object { name = "Refuge", position = REFUGE },

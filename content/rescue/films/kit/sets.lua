@@ -102,6 +102,14 @@ function sets.country(kind, options)
   }
 end
 
+--- Flat ground of `size` { x, z } round `center` { x, z } on which actors with a navigation agent find their way.
+function sets.walkable(center, size)
+  return object { name = "Walkable", static = true, position = { center[1], 0, center[2] },
+    physics.BoxCollider { size = { size[1], 0.2, size[2] }, center = { 0, -0.1, 0 } },
+    nav.Surface { size = { size[1], 4, size[2] } },
+  }
+end
+
 --- Buildings that stand beyond a park.
 function sets.skyline(z)
   local list = {}

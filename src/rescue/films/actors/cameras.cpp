@@ -24,6 +24,7 @@ void TrackingCamera::onFrame() {
     if (const Ref<Object> aim = subject()) object().lookAt(aim->position());
 }
 
+// The cameras that close in stop short of their subject, as a drive through it would turn them round.
 bool TrackingCamera::isFar() const {
     const Ref<Object> aim = subject();
     return aim && glm::distance(object().position(), aim->position()) > kNearEnough;
@@ -58,7 +59,7 @@ void AnimalShootCamera::onStart() {
     });
 }
 
-Vec3 AnimalShootCamera::velocity() const { return ahead(forward ? speed : 0); }
+Vec3 AnimalShootCamera::velocity() const { return ahead(forward && isFar() ? speed : 0); }
 
 void CameraBomb::onStart() {
     count = 0;
@@ -86,7 +87,7 @@ void CameraEffect::onStart() {
     });
 }
 
-Vec3 CameraEffect::velocity() const { return ahead(forward ? 3.5f : 0); }
+Vec3 CameraEffect::velocity() const { return ahead(forward && isFar() ? 3.5f : 0); }
 
 void CrocoCam::onStart() {
     play({

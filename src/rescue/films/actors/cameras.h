@@ -45,7 +45,8 @@ private:
     DESCRIBED(TargetCamera);
 };
 
-/// Closes in on its first subject, looks at the second and rushes at the third, with its first child shown.
+/// Closes in on its first subject, looks at the second and rushes at the third, with its first child shown. It halts
+/// near a subject rather than drive through it.
 class AnimalShootCamera : public TargetListCamera {
 public:
     float speed = 0;
@@ -65,7 +66,7 @@ class CameraBomb : public TargetListCamera {
     DESCRIBED(CameraBomb);
 };
 
-/// Visits five subjects.
+/// Visits five subjects, closing in on some. It halts near a subject rather than drive through it.
 class CameraEffect : public TargetListCamera {
     void onStart() override;
     Vec3 velocity() const override;

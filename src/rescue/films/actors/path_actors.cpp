@@ -17,6 +17,8 @@ COMPONENT(SheepThings, PathActor) { OPERATIONS(Drinking, PlayRun); }
 COMPONENT(StopCar, PathActor) { OPERATIONS(StopIt); }
 COMPONENT(TigerFight, PathActor) { OPERATIONS(PlayAnimFirst, PlayAnimSecond, AttackNow, TrueDont); }
 
+PathActor::~PathActor() = default;
+
 void PathActor::onCreate() {
     if (!sm) sm = sibling<kits::PathMover>();
     if (!anim) anim = clipsOf(object());

@@ -7,11 +7,14 @@ namespace kits {
 class PathMover;
 }
 
-/// Something that follows a path and reacts to the events on it. `sm` and `anim` default to its own.
+/// Something that follows a path and reacts to the events on it. `sm` and `anim` default to its own. Only the actors
+/// built on it are placed.
 class PathActor : public Timeline {
 public:
     Ref<kits::PathMover> sm;
     Ref<anim::ClipPlayer> anim;
+
+    ~PathActor() override = 0;
 
 protected:
     void pauseFor(const std::string& clip) const;

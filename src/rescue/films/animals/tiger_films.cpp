@@ -2,6 +2,7 @@
 
 #include "platform/animation/clip_player.h"
 #include "platform/kits/tween/tween_component.h"
+#include "rescue/films/actors/path_actors.h"
 
 using namespace films;
 
@@ -104,15 +105,20 @@ void TigerLionFight::bothAttack() const {
 }
 
 void TigerLionFight::beginFight() {
-    const auto clash = [this] { bothAttack(); };
+    // The fighting tiger strikes by its own part, from its appearing and when the film sets it on.
+    const auto lionStrikes = [this] { lAni->play("Attack"); };
     tAni = clipsOf(TigerT);
     lAni = clipsOf(LionT);
     cut({Mccam, Lion, Tiger}, {LionT, TigerT});
     play({
-        {1, "nxt8", clash},
-        {1.2f, "nxt9", clash},
-        {1.2f, "nxt10", clash},
-        {1.2f, "nxt11", playing(tAni, "Attack Paw")},
+        {1, "nxt8", lionStrikes},
+        {1.2f, "nxt9", lionStrikes},
+        {1.2f, "nxt10",
+         [this, lionStrikes] {
+             lionStrikes();
+             TigerT->get<TigerFight>()->AttackNow();
+         }},
+        {1.2f, "nxt11"},
         {0.25f, "nxt12", playing(lAni, "Death")},
         {1, "nxt13",
          [this] {

@@ -52,7 +52,7 @@ public:
     // The pair in their own cages, the pair that fights, and the tiger leaving.
     Ref<Object> Tiger;
     Ref<Object> Lion;
-    Ref<Object> TigerT;
+    Ref<Object> TigerT;  ///< Strikes by its `TigerFight`.
     Ref<Object> LionT;
     Ref<Object> LastTiger;
     Ref<anim::ClipPlayer> tAni;

@@ -121,7 +121,7 @@ void CrocoAccidentScene::onStart() {
              cut({Ele1, cam[4], Cage1}, {cam[5], Ele2, Cage2});
          }},
         {1.4f, "nxt5", [this] { zebraFlees(); }},
-        {2, "nxt7", playing(ee, "Attack")},
+        {2, "nxt7", [this] { Ele2->get<ElephantAttack>()->Attack(); }},
         {3, "nxt6", [this] { Croco->get<CrocoAccident>()->Hit(); }},
         {0, "nxt8",
          [this] {

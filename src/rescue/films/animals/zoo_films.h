@@ -51,8 +51,8 @@ public:
     Ref<Object> Zoo3;
     Ref<Object> Zebra;  ///< Has a disabled position tween, by which it flees.
     Ref<Object> Croco;
-    Ref<Object> Ele1;  ///< The elephant before and after it breaks out.
-    Ref<Object> Ele2;
+    Ref<Object> Ele1;   ///< The elephant before and after it breaks out.
+    Ref<Object> Ele2;   ///< Strikes by its `ElephantAttack`.
     Ref<Object> Cage1;  ///< Its pen, whole and broken.
     Ref<Object> Cage2;
     Ref<Object> P_Car;
