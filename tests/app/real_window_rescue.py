@@ -399,7 +399,7 @@ GOAL_NEAR = 45  # Pixels: nearer than this the driver heads straight for the pla
 
 def drive(colour, goal_icon, name, seconds=150):
     """Drives along the route of the colour on the minimap until the ambulance has arrived and the controls go."""
-    speed, last_map, stuck_looks, shots = Speed(), None, 0, 0
+    speed, last_map, stuck_looks, shots, goal_distances = Speed(), None, 0, 0, []
     log = open(os.path.join(SHOTS, "drive.log"), "a")
     end = time.time() + seconds
     while time.time() < end:
@@ -413,6 +413,10 @@ def drive(colour, goal_icon, name, seconds=150):
         facing = heading(screen)
         aim, bends = route_ahead(screen, colour, facing)
         goal = on_map_where(screen, goal_icon)
+        # Heading for a place that comes no nearer look after look: something stands in the way.
+        goal_distances = (goal_distances + [goal[1]])[-4:] if goal and goal[1] < GOAL_NEAR else []
+        if len(goal_distances) == 4 and goal_distances[0] - goal_distances[-1] < 2:
+            stuck_looks, goal_distances = 2, []
         if goal and goal[1] < GOAL_NEAR:
             aim, bends = goal[0], True
         elif aim is None:
@@ -420,14 +424,18 @@ def drive(colour, goal_icon, name, seconds=150):
         if aim is None and goal:
             aim = goal[0]
         sample = map_sample(screen)
-        stuck_looks = stuck_looks + 1 if last_map and still(last_map, sample) and speed.value > 2 else 0
+        if last_map and still(last_map, sample) and speed.value > 2:
+            stuck_looks += 1
+        elif stuck_looks < 2:
+            stuck_looks = 0
         last_map = sample
         time.sleep(REACTION)
         v = speed.now()
         if stuck_looks >= 2:
             away = "a" if aim is not None and turn(aim - facing) > 0 else "d"
             tap({"s": 1.2, away: 1.2})
-            speed.value, speed.since, stuck_looks = 0.0, time.time(), 0
+            tap({"w": 0.6, "d" if away == "a" else "a": 0.6})
+            speed.value, speed.since, stuck_looks = 3.0, time.time(), 0
             continue
         error = turn(aim - facing) if aim is not None else 0
         keys = {}
