@@ -99,3 +99,25 @@ do -- Some seconds into play a rocket crate falls from the sky onto the plaza, a
   step(2)
   assert((crate.position - moved):length() < 0.01, "the ended fall holds the crate no more")
 end
+
+do -- The falling crate puts up the plaza's pigeons, which fly off high over the roofs and are gone; one that flies into
+  -- the hero is gone at once.
+  local game = level.play(8)
+  local perched = find "PerchedPigeons"
+  assert(perched.shown)
+  menus.wait_until(function() return find("SupplyDrop").shown end, 11, "the supply drop")
+  local flock, seats = {}, {}
+  for index, flight in ipairs(components "DestroyAnimal") do
+    flock[index], seats[index] = flight.object, flight.object.position
+  end
+  assert(not perched.shown and #flock == #seats and #seats > 0)
+  game.Spidy.position = flock[1].position - vec(0, 0.6, 0)
+  wait(1.5)
+  assert(not flock[1].exists, "the pigeon that meets the hero")
+  for index = 2, #flock do
+    local bird = flock[index]
+    assert(bird.position.y > seats[index].y + 3 and (bird.position - seats[index]):length() > 8, "flies up and off")
+  end
+  wait(5)
+  assert(#components "DestroyAnimal" == 0, "all gone")
+end
