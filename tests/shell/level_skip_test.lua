@@ -38,8 +38,10 @@ do -- A second grant of the same offer opens nothing more, and with the last lev
   offer:Chk_Coins()
   offer:Chk_Coins()
   assert(lock() == 8, "skipped " .. lock() - 7 .. " levels")
-  set_setting("LevelLock", 9)
-  load_scene "Level"
-  wait(1.5)
-  assert(not find("SkipLevel").active, "an offer with nothing to skip")
+  for stored, offered in pairs { [-4] = true, [9] = false } do -- a damaged lock leaves the first level to skip
+    set_setting("LevelLock", stored)
+    load_scene "Level"
+    wait(1.5)
+    assert(find("SkipLevel").active == offered, "the offer with the lock at " .. stored)
+  end
 end

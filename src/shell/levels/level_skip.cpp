@@ -10,12 +10,13 @@ constexpr float kSkipDelay = 0.169f;
 constexpr int kLastLevel = progress::kRescueLevels - 1;
 constexpr auto kSkippedMessage = "Level Skipped Successfully.";
 
-/// The newest open level of the stored rescue game, or nothing when the game has no level left to open.
+/// The newest open level of the stored rescue game, or nothing when the game has no level left to open. As on the
+/// grid, the first level is open whatever is stored.
 std::optional<int> skippableLevel() {
     const auto game = progress::rescueKeys();
     if (!game) return std::nullopt;
-    const int level = settings::getInt(game->unlocked);
-    if (level < 0 || level >= kLastLevel) return std::nullopt;
+    const int level = std::max(settings::getInt(game->unlocked), 0);
+    if (level >= kLastLevel) return std::nullopt;
     return level;
 }
 
