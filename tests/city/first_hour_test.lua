@@ -16,6 +16,10 @@ do -- A look-drag turns the view in proportion to its length, however often; fir
   end
   assert(math.abs(turns[1] - turns[3]) < 0.5 and math.abs(turns[2] - turns[4]) < 0.5, table.concat(turns, " "))
   assert(math.abs(turns[1] / 60 - turns[2] / 25) < 0.01 and math.abs(turns[5] - 2 * turns[1]) < 0.5)
+  local before = camera.angleH
+  drag("HeroControls/LookPad", 300, 0, 0.05) -- A flick, as fast as a thumb goes.
+  wait(0.3)
+  assert(math.abs(turned(before, camera.angleH) - 5 * turns[1]) < 1, "a flick turns the view as far as a slow drag")
   assert(math.abs(turned(game.Spidy.forward:heading(), camera.angleH)) > 30, "the view has turned away from the hero")
   press "HeroControls/Fire"
   wait(0.6)
