@@ -9,6 +9,7 @@ local pigeon = {}
 local FEATHERS, WINGTIPS, NECK = "#8D95A8", "#5B6377", "#5E8C7E"
 local BEAT_SECONDS = 0.26
 local BEAT_DEGREES = 38
+local FOLDED_YAW, FOLDED_ROLL = 80, 12 -- Degrees that a folded wing turns back and down.
 
 local body = shapes.group {
   shapes.sphere { radius = 0.1, scale = { 0.9, 0.8, 1.5 }, at = { 0, 0.12, 0 }, color = FEATHERS },
@@ -17,10 +18,12 @@ local body = shapes.group {
   shapes.box { size = { 0.09, 0.018, 0.12 }, at = { 0, 0.12, -0.19 }, color = WINGTIPS },
 }
 
---- A wing, `side` 1 on the right, -1 on the left, hinged at the shoulder so that a roll beats it.
-local function wing(side)
+--- A wing, `side` 1 on the right, -1 on the left, hinged at the shoulder so that a roll beats it. A folded one lies
+--- back along the body.
+local function wing(side, folded)
   return model.part {
     name = side > 0 and "RightWing" or "LeftWing", position = { side * 0.06, 0.16, 0 },
+    rotation = folded and { 0, side * FOLDED_YAW, side * -FOLDED_ROLL } or nil,
     mesh = shapes.box {
       size = { 0.24, 0.016, 0.12 }, at = { side * 0.12, 0, 0 }, taper = { 0.6, 1 }, color = WINGTIPS,
     },
@@ -34,19 +37,19 @@ local flap = clip.new {
   { 0, beat(BEAT_DEGREES) }, { BEAT_SECONDS / 2, beat(-BEAT_DEGREES) }, { BEAT_SECONDS, beat(BEAT_DEGREES) },
 }
 
---- One sitting, its wings folded. Takes what an object takes.
-function pigeon.perched(spec)
+local function bird(spec, flying)
   spec.name = spec.name or "Pigeon"
   table.insert(spec, model.part { name = "Body", mesh = body, shadow = false })
-  table.insert(spec, wing(1))
-  table.insert(spec, wing(-1))
+  table.insert(spec, wing(1, not flying))
+  table.insert(spec, wing(-1, not flying))
+  if flying then table.insert(spec, anim.ClipPlayer { clips = { flap } }) end
   return object(spec)
 end
 
+--- One sitting, its wings folded. Takes what an object takes.
+function pigeon.perched(spec) return bird(spec, false) end
+
 --- One flying, its wings beating. Takes what an object takes.
-function pigeon.flying(spec)
-  table.insert(spec, anim.ClipPlayer { clips = { flap } })
-  return pigeon.perched(spec)
-end
+function pigeon.flying(spec) return bird(spec, true) end
 
 return pigeon
