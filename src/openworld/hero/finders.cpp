@@ -108,6 +108,7 @@ bool TPC_Ai_Get_Set_Cam::IsVisible(Ref<render::Camera> camera, Ref<Object> targe
 }
 
 void TPC_Ai_Get_Set_Cam::onFrame() {
+    const Ref<Object> lastTarget = nearestEnemy;
     _AI_List.clear();
     for (const char* tag : {"Human", "TrafficCar"}) {
         for (const Ref<Object>& candidate : scenes::findAllWithTag(tag)) {
@@ -117,9 +118,11 @@ void TPC_Ai_Get_Set_Cam::onFrame() {
     beginSearch();
     my_Distance = 0;
     const float justInside = std::nextafter(max_Distance, 0.0f);
-    for (const Ref<Object>& candidate : _AI_List) {
-        if (consider(candidate, justInside)) mark(candidate, true);
-    }
+    for (const Ref<Object>& candidate : _AI_List) consider(candidate, justInside);
+    // Only the target wears its marker, as with the trigger finder: one that led the search for a moment, or was the
+    // target before, is not the hero's target.
+    if (lastTarget && lastTarget != nearestEnemy) mark(lastTarget, false);
+    for (const Ref<Object>& candidate : _AI_List) mark(candidate, candidate == nearestEnemy);
     moveReticle();
     if (!nearestEnemy) return;
     _tpc_obj->Emy_Near = nearestEnemy;
