@@ -1,7 +1,7 @@
 -- The hero's target finder in the town is the camera's: of two people ahead, the nearer is his target, wears the only
 -- marker and draws the red reticle, and his fire turns him to face it; looking away leaves no marker, and the reticle
--- glides back white round the crosshair. The finder by reach stands down, and its distance badge with it. With a folder
--- as its argument it saves pictures of both.
+-- glides back white round the crosshair, also on a new screen size. The finder by reach stands down, and its distance
+-- badge with it. With a folder as its argument it saves pictures of both.
 local player = require "lib.open_world_player"
 
 local take = player.pictures(arg[1], "target_finder")
@@ -43,7 +43,8 @@ local towards = (near.position - hero.position):flat():normalized()
 assert(hero.forward:flat():normalized():dot(towards) > 0.99, "his fire does not turn him to his target")
 
 wait(2)
-drag({ 640, 420 }, 560, 0, 0.15)
+resize(1600, 720) -- The reticle's resting place goes with the screen's layout.
+drag({ 800, 420 }, 560, 0, 0.15)
 wait(1)
 assert(not is_red(), "the reticle stays red with nobody in view")
 assert(math.abs(middle_x(reticle) - middle_x(crosshair)) < 2, "the reticle does not come back to the crosshair")

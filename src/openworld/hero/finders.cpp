@@ -101,7 +101,7 @@ void TPC_Ai_Get_Set_Cam::onEnable() {
     if (!_tpc_obj) _tpc_obj = TPC_Obj::_tpc_obj;
 }
 
-void TPC_Ai_Get_Set_Cam::onStart() { originalPosition = aimTargetUI->object().position(); }
+void TPC_Ai_Get_Set_Cam::onStart() { originalPosition = aimTargetUI->object().localPosition(); }
 
 bool TPC_Ai_Get_Set_Cam::IsVisible(Ref<render::Camera> camera, Ref<Object> target) {
     return camera->frustum().contains(target->position());
@@ -134,9 +134,13 @@ void TPC_Ai_Get_Set_Cam::moveReticle() {
     if (nearestEnemy && !aim_off)
         onScreen = cam->worldToScreen(nearestEnemy->get<KRV_AI_Enemy>()->_RayCast->position());
     const bool locked = onScreen.z > 0;
-    const Vec3 goal = locked ? Vec3(onScreen.x, onScreen.y, originalPosition.z) : originalPosition;
     Object& reticle = aimTargetUI->object();
-    reticle.setPosition(math::lerp(reticle.position(), goal, returnSpeed * timing::delta()));
+    Vec3 goal = originalPosition;
+    if (locked) {
+        goal = reticle.parent()->pointToLocal(Vec3(onScreen.x, onScreen.y, 0));
+        goal.z = originalPosition.z;
+    }
+    reticle.setLocalPosition(math::lerp(reticle.localPosition(), goal, returnSpeed * timing::delta()));
     aimTargetUI->color = locked ? colors::kRed : colors::kWhite;
     aimTargetUI->setEnabled(true);
 }
