@@ -1,7 +1,8 @@
 -- The hero's target finder in the town is the camera's: of two people ahead, the nearer is his target, wears the only
 -- marker and draws the red reticle, and his fire turns him to face it; looking away leaves no marker, and the reticle
--- glides back white round the crosshair, also on a new screen size. The finder by reach stands down, and its distance
--- badge with it. With a folder as its argument it saves pictures of both.
+-- glides back white round the crosshair, also on a new screen size, as it does when the pause panel switches it off.
+-- The finder by reach stands down, and its distance badge with it. With a folder as its argument it saves pictures.
+local menus = require "lib.menus"
 local player = require "lib.open_world_player"
 
 local take = player.pictures(arg[1], "target_finder")
@@ -42,7 +43,20 @@ wait(0.3)
 local towards = (near.position - hero.position):flat():normalized()
 assert(hero.forward:flat():normalized():dot(towards) > 0.99, "his fire does not turn him to his target")
 
-wait(2)
+-- The pause panel's switch parks the reticle, though he keeps his target.
+local function switch_reticle(face)
+  menus.tap "Pause"
+  menus.tap(face)
+  menus.tap "Resume"
+  wait(1)
+end
+switch_reticle "ReticleOn"
+assert(not is_red() and math.abs(middle_x(reticle) - middle_x(crosshair)) < 2, "the switched-off reticle still aims")
+assert(near:find("Aim").active, "the switched-off reticle takes his target away")
+switch_reticle "ReticleOff"
+assert(is_red(), "the reticle does not come back on")
+
+wait(1)
 resize(1600, 720) -- The reticle's resting place goes with the screen's layout.
 drag({ 800, 420 }, 560, 0, 0.15)
 wait(1)
