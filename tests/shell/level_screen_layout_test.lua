@@ -1,5 +1,5 @@
--- The banners keep clear of every control of the menus and of each level page, on a wide and a square screen, and the
--- rescue page frames the tab of the game it shows, and only that one.
+-- The banners keep clear of every control of the menus and of each player and level page, on wide and squarer screens,
+-- and the rescue's level page frames the tab of the game it shows, and only that one.
 local menus = require "lib.menus"
 
 local SIZES = { { 1280, 720 }, { 960, 720 }, { 1680, 720 } }
@@ -53,6 +53,10 @@ for _, size in ipairs(SIZES) do
   keeps_clear("the mode screen at " .. at)
   for _, card in ipairs { 0, 1, 2, 6, 4, 5, 3 } do -- the rescue's last, for its tabs
     set_setting("Current_Mode", card)
+    load_scene "Player"
+    menus.wait_until(function() return #banners() > 0 end, 5, "the player panel's banner")
+    wait(1)
+    keeps_clear(("the player panel of card %d at %s"):format(card, at))
     load_scene "Level"
     menus.wait_until(function() return #banners() == 2 end, 5, "the level screen's banners")
     wait(1) -- for the page to slide in
