@@ -128,6 +128,7 @@ def seen(screen, box, test, at_least=0.3):
 ADVERT_CLOSE, ADVERT_CLOCK = (1200, 40, 1240, 80), (900, 40, 960, 80)
 PANEL_CLOSE, UNLOCK = (978, 125, 1010, 155), (500, 525, 780, 585)
 CORNER_BUTTON, START = (970, 620, 1240, 685), (510, 465, 780, 525)
+RETRY = (560, 445, 830, 505)
 SKIP, STICK_KNOB, GAS, GET_IN, ANSWER = (1080, 30, 1240, 80), (130, 545, 180, 595), (1135, 520, 1230, 660), (915, 410, 1045, 510), (960, 530, 1210, 600)
 
 
@@ -192,14 +193,45 @@ def pass_film():
     until(lambda s: seen(s, STICK_KNOB, whitish), 20, "the rescuer")
 
 
+RINGS = (RING, (255, 138, 31))  # The glowing rings where the rescuer is sent: a door or a work point, and gear.
+
+
 def ring_centre(screen):
-    points = screen.find((240, 150, 1100, 720), RING, 14, 4)
-    if len(points) < 6:
-        return None
-    return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
+    """The middle of the glowing ring in sight, or None."""
+    for colour in RINGS:
+        points = screen.find((240, 150, 1100, 720), colour, 14, 4)
+        if len(points) >= 6:
+            return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
+    return None
 
 
 FEET = (640, 610)
+GUIDE = (520, 180, 760, 400)  # Round the rescuer's head, where the guide arrow floats.
+
+
+def guide_arrow(c):
+    return c[0] > 180 and 140 < c[1] < 225 and c[2] < 100 and 25 < c[0] - c[1] < 70
+
+
+def walk_toward(ring):
+    """Pushes the stick a moment toward a place on the screen."""
+    dx, dy = ring[0] - FEET[0], FEET[1] - ring[1]
+    hold("d", dx > 40)
+    hold("a", dx < -40)
+    hold("w", dy > 20)
+    hold("s", dy < -60)
+    time.sleep(0.25)
+    release()
+
+
+def look_round(screen):
+    """Turns the view toward where the guide arrow points, or on round if it cannot be seen."""
+    points = screen.find(GUIDE, (0, 0, 0), 255, 3)
+    points = [(x, y) for x, y in points if guide_arrow(screen.at(x, y))]
+    side = 1 if not points else (sum(x for x, _ in points) / len(points) - 640)
+    xdotool("mousemove", 640, 300, "mousedown", 1)
+    xdotool("mousemove_relative", "--", 120 if side >= 0 else -120, 0)
+    xdotool("mouseup", 1)
 
 
 def board():
@@ -218,14 +250,254 @@ def board():
             hold("w", True)
             time.sleep(0.3)
             continue
-        dx, dy = ring[0] - FEET[0], FEET[1] - ring[1]
-        hold("d", dx > 40)
-        hold("a", dx < -40)
-        hold("w", dy > 20)
-        hold("s", dy < -60)
-        time.sleep(0.25)
-        release()
+        walk_toward(ring)
     raise RuntimeError("never reached the door")
+
+
+def first_aid(seconds=150):
+    """Goes from ring to ring where the guide arrow leads and does what the big button offers there, until the
+    ambulance can be driven again."""
+    end, shots = time.time() + seconds, 0
+    while time.time() < end:
+        screen = look()
+        if driving(screen) or lost(screen):
+            return screen
+        if seen(screen, GET_IN, orange):
+            release()
+            keep(screen, "aid")
+            press("e")
+            time.sleep(0.5)
+            continue
+        if not seen(screen, STICK_KNOB, whitish):
+            release()
+            continue
+        if time.time() > shots:
+            keep(screen, "on-foot")
+            shots = time.time() + 6
+        ring = ring_centre(screen)
+        if ring is None:
+            look_round(screen)
+        else:
+            walk_toward(ring)
+    raise RuntimeError("the first aid took too long")
+
+
+def lost(screen):
+    """Whether the level is lost: the RETRY button is up."""
+    return seen(screen, RETRY, orange, 0.5)
+
+
+# The minimap: it turns with the view, and the arrow at its middle shows where the ambulance heads in that view.
+MAP_CENTRE, MAP_RADIUS = (115.5, 187.5), 90
+ROUTE_OUT, ROUTE_BACK = (255, 138, 31), (165, 216, 63)  # The lines of the way to the casualty and to hospital.
+LOOK_AHEAD, FAR_AHEAD = (30, 22, 40, 14), 52  # Pixels from the middle of the map; the map shows 1.3 of them a metre.
+
+
+def bearing(dx, dy):
+    """Degrees clockwise from the top of the screen."""
+    return math.degrees(math.atan2(dx, -dy))
+
+
+def turn(angle):
+    return (angle + 180) % 360 - 180
+
+
+def on_map(angle, radius):
+    a = math.radians(angle)
+    return round(MAP_CENTRE[0] + radius * math.sin(a)), round(MAP_CENTRE[1] - radius * math.cos(a))
+
+
+def inside(point, a, b, c):
+    def side(p, q, r):
+        return (p[0] - r[0]) * (q[1] - r[1]) - (q[0] - r[0]) * (p[1] - r[1])
+    signs = side(point, a, b), side(point, b, c), side(point, c, a)
+    return all(s >= 0 for s in signs) or all(s <= 0 for s in signs)
+
+
+def arrow_shape():
+    """The points round the middle of the map, each with whether the map's arrow covers it when it points up."""
+    tip, left, right, notch = (0, -10), (-10.5, 10), (10.5, 10), (0, 6)
+    points = [(x + 0.5, y + 0.5) for y in range(-14, 14) for x in range(-14, 14)]
+    return [(p, inside(p, tip, left, right) and not inside(p, left, notch, right))
+            for p in points if p[0] ** 2 + p[1] ** 2 <= 13 ** 2]
+
+
+ARROW = arrow_shape()
+
+
+def heading(screen):
+    """Where the ambulance heads on the map, in degrees from its top: the turn of the arrow that best fits."""
+    def fit(angle):
+        s, c = math.sin(math.radians(angle)), math.cos(math.radians(angle))
+        return sum(1 for (x, y), covered in ARROW
+                   if covered == whitish(screen.at(int(MAP_CENTRE[0] + x * c - y * s + 0.5),
+                                                   int(MAP_CENTRE[1] + x * s + y * c + 0.5))))
+    coarse = max(range(-180, 180, 6), key=fit)
+    fits = {angle: fit(angle) for angle in range(coarse - 9, coarse + 10)}
+    best = [angle for angle, score in fits.items() if score >= max(fits.values()) - 1]
+    return turn(sum(best) / len(best))
+
+
+def crossings(screen, colour, radius):
+    """The middles, in degrees, of the stretches where a line of the colour crosses a circle round the map's middle."""
+    step = max(2, round(240 / radius))
+    hits = [a for a in range(-180, 180, step) if screen.like(*on_map(a, radius), colour, 40)]
+    runs = []
+    for a in hits:
+        if runs and a - runs[-1][-1] <= step:
+            runs[-1].append(a)
+        else:
+            runs.append([a])
+    if len(runs) > 1 and runs[0][0] == -180 and runs[-1][-1] + step >= 180:
+        runs[0] = [a - 360 for a in runs.pop()] + runs[0]
+    return [turn(sum(run) / len(run)) for run in runs]
+
+
+def route_ahead(screen, colour, facing):
+    """The bearing on the map of the route a little ahead, and whether it bends farther on; None off the route."""
+    for radius in LOOK_AHEAD:
+        ahead = [a for a in crossings(screen, colour, radius) if abs(turn(a - facing)) < 120]
+        if ahead:
+            near = min(ahead, key=lambda a: abs(turn(a - facing)))
+            far = crossings(screen, colour, FAR_AHEAD)
+            bends = not far or min(abs(turn(a - near)) for a in far) > 25
+            return near, bends
+    return None, False
+
+
+def on_map_where(screen, colour, tolerance=30):
+    """The bearing and the distance in pixels of the middle of the spots of a colour on the map, or None."""
+    points = [(x - MAP_CENTRE[0], y - MAP_CENTRE[1])
+              for y in range(100, 276, 2) for x in range(28, 204, 2)
+              if (x - MAP_CENTRE[0]) ** 2 + (y - MAP_CENTRE[1]) ** 2 < 86 ** 2 and screen.like(x, y, colour, tolerance)]
+    if len(points) < 12:
+        return None
+    dx, dy = sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points)
+    return bearing(dx, dy), math.hypot(dx, dy)
+
+
+def nearest_on_map(screen, colour):
+    """The bearing of the nearest bit of a line of the colour on the map, or None."""
+    for radius in range(16, 86, 6):
+        found = crossings(screen, colour, radius)
+        if found:
+            return found[0]
+    return None
+
+
+MAP_GRID = [(x, y) for y in range(102, 274, 4) for x in range(30, 202, 4)
+            if 15 ** 2 < (x - MAP_CENTRE[0]) ** 2 + (y - MAP_CENTRE[1]) ** 2 < 86 ** 2]
+
+
+def map_sample(screen):
+    return [screen.at(x, y) for x, y in MAP_GRID]
+
+
+def still(before, after):
+    """Whether two looks at the map show the same place, so that the ambulance has not moved."""
+    moved = sum(1 for b, a in zip(before, after) if sum(abs(p - q) for p, q in zip(b, a)) > 40)
+    return moved < 0.02 * len(before)
+
+
+class Speed:
+    """What the driver makes of the ambulance's speed from what the pedals have done: the van picks up 9 m/s each
+    second at first, coasts down by 3 and brakes by 16."""
+    TOP, PICK_UP, COASTING, BRAKING = 24, 9, 3, 16
+
+    def __init__(self):
+        self.value, self.since = 0.0, time.time()
+
+    def run(self, pedal, seconds):
+        seconds = max(0.0, seconds)
+        if pedal == "w":
+            self.value += self.PICK_UP * (1 - (self.value / self.TOP) ** 3) * seconds
+        else:
+            self.value = max(0.0, self.value - (self.BRAKING if pedal == "s" else self.COASTING) * seconds)
+
+    def pressed(self, pedal, start, seconds):
+        """Brings the reckoning up to now, the pedal having been down for `seconds` from `start`."""
+        self.run(None, start - self.since)
+        self.run(pedal, seconds)
+        self.since = time.time()
+        self.run(None, self.since - start - seconds)
+        return self.value
+
+    def now(self):
+        return self.pressed(None, time.time(), 0)
+
+
+STRAIGHT_SPEED, CORNER_SPEED = 12, 6  # m/s
+STEERING_RATE = 75  # Degrees a second that the ambulance turns with the wheel held over.
+LONGEST_TAP = 0.6
+
+
+def tap(keys):
+    """Presses each key for its seconds, all at once."""
+    speed_keys = sorted(keys.items(), key=lambda k: k[1])
+    for key, _ in speed_keys:
+        xdotool("keydown", key)
+    start = time.time()
+    for key, seconds in speed_keys:
+        time.sleep(max(0.0, start + seconds - time.time()))
+        xdotool("keyup", key)
+
+
+def driving(screen):
+    return seen(screen, GAS, green)
+
+
+CASUALTY_ICON, GOAL_ICON = (240, 69, 58), (255, 138, 31)
+GOAL_NEAR = 45  # Pixels: nearer than this the driver heads straight for the place on the map.
+
+
+def drive(colour, goal_icon, name, seconds=150):
+    """Drives along the route of the colour on the minimap until the ambulance has arrived and the controls go."""
+    speed, last_map, stuck_looks, shots = Speed(), None, 0, 0
+    log = open(os.path.join(SHOTS, "drive.log"), "a")
+    end = time.time() + seconds
+    while time.time() < end:
+        screen = Screen()
+        if not driving(screen):
+            speed.now()
+            return screen
+        if time.time() > shots:
+            keep(screen, name)
+            shots = time.time() + 8
+        facing = heading(screen)
+        aim, bends = route_ahead(screen, colour, facing)
+        goal = on_map_where(screen, goal_icon)
+        if goal and goal[1] < GOAL_NEAR:
+            aim, bends = goal[0], True
+        elif aim is None:
+            aim, bends = nearest_on_map(screen, colour), True
+        if aim is None and goal:
+            aim = goal[0]
+        sample = map_sample(screen)
+        stuck_looks = stuck_looks + 1 if last_map and still(last_map, sample) and speed.value > 2 else 0
+        last_map = sample
+        time.sleep(REACTION)
+        v = speed.now()
+        if stuck_looks >= 2:
+            away = "a" if aim is not None and turn(aim - facing) > 0 else "d"
+            tap({"s": 1.2, away: 1.2})
+            speed.value, speed.since, stuck_looks = 0.0, time.time(), 0
+            continue
+        error = turn(aim - facing) if aim is not None else 0
+        keys = {}
+        if abs(error) > 4:
+            keys["d" if error > 0 else "a"] = min(LONGEST_TAP, abs(error) / STEERING_RATE)
+        wanted = CORNER_SPEED if bends or abs(error) > 30 else STRAIGHT_SPEED
+        pedal = None
+        if v < wanted:
+            pedal, keys["w"] = "w", min(LONGEST_TAP, (wanted - v) / Speed.PICK_UP + 0.1)
+        elif v > wanted + 2:
+            pedal, keys["s"] = "s", min(LONGEST_TAP, (v - wanted) / Speed.BRAKING)
+        start = time.time()
+        tap(keys)
+        speed.pressed(pedal, start, keys.get(pedal, 0))
+        log.write("%s %.1f heading %d route %s bends %s speed %.1f keys %s\n" % (
+            name, start, facing, aim, bends, v, " ".join("%s%.2f" % k for k in keys.items())))
+    raise RuntimeError("never got there by the " + name)
 
 
 def first_start():
@@ -244,6 +516,7 @@ def play(mode_key):
     pass_film()
     board()
     keep(look(), "driving")
+    keep(drive(ROUTE_OUT, CASUALTY_ICON, "to-casualty"), "arrived")
 
 
 if __name__ == "__main__":

@@ -142,12 +142,13 @@ do -- The timed switches and the small helpers.
     wait(0.5)
   end
 
-  local lift = fixture [[kit.canvas { my_Fly_UD {
-    slider = ref "Slider", xXx = ref "Load", speed = 5, minY = 2, maxY = 9,
-  },
-    kit.slider {}, object { name = "Load" } }]]
+  local lift = fixture [[object {
+    my_Fly_UD { slider = ref "Slider", xXx = ref "Load", speed = 5, minY = 2, maxY = 9 },
+    kit.canvas { kit.slider {} }, object { name = "Load" } }]]
   step(2)
-  drag(lift:find "Slider", 400, 0)
+  local below = lift:find("Load").position.y
+  assert(below > 0 and below < 1.9, "a load below the range rises into it rather than jumping")
+  drag(lift:find "Canvas/Slider", 400, 0)
   wait(2)
   assert(near(lift:find("Load").position.y, 9) and lift:component("my_Fly_UD")._Active)
 end

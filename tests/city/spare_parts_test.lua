@@ -1,4 +1,4 @@
--- The city game's components that its scene does not use, each on a fixture of its own.
+-- Smaller parts of the city game, each on a fixture of its own.
 
 local function near(value, wanted, slack) return math.abs(value - wanted) <= (slack or 0.01) end
 

@@ -104,7 +104,7 @@ function beasts.monster()
     upright_body(1.25, 2.6), anim.Animator { graph = monster_graph },
     MechMovementController { m_Cam = ref "MonsterCamera", walkSpeed = WALK_SPEED, m_JumpPower = LEAP_SPEED },
     MechCamera {
-      playerCar = ref "Makkdi", MechUpperBody = ref "UpperBody", orbitXSpeed = TURN_DRAG, orbitYSpeed = TURN_DRAG,
+      playerCar = ref "Makkdi", MechUpperBody = ref "UpperBody", orbitXSpeed = TURN_DRAG,
     },
     myPowerHandler_Mkd {
       Pkg_Mkd = ref "Makkdi", Btn_Attcak = ref "MakkdiControls/Fire", Cam_Mkd = ref "MonsterCamera",

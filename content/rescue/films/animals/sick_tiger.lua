@@ -27,7 +27,7 @@ return function()
     cast.cues { { 12, sounds.roar }, { 21, sounds.growl }, { 21.5, stars } },
   })
   local finder = cast.caller(ranger, { at = { -2.4, 1 }, face = 135, tempo = 0.7 })
-  local meat = things.meat { position = MEAT, rotation = { 0, 30, 0 } }
+  local meat = things.meat { name = "Meat", position = MEAT, rotation = { 0, 30, 0 } }
   local reek = effects.dust_trail { position = { MEAT[1], 0.4, 0 }, scale = 0.5, color = palette.lime }
   return {
     set = thicket(), call = AttendCall_TigeriLL,

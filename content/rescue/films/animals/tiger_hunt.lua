@@ -1,4 +1,4 @@
---- A tiger stalks a gazelle, runs it down, and leaves when the phone rings.
+--- A tiger stalks a gazelle and runs it down; during the call it flees from the rangers' jeep.
 local animal = require "art.animals.animal"
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
@@ -25,12 +25,13 @@ local function runaway()
   })
 end
 
+--- The rangers' jeep, which drives up during the call, and the walkable ground and the trees where the tiger flees.
 local function patrol()
-  return cast.group { shown = true,
-    (cast.vehicle("pickup", { name = "Vehicle", color = palette.pine, driver = ranger, at = { -26, 4.5 }, face = 90,
-      moves = { { 2.5, { -6, 4.5 }, ease = "OutQuad" } },
-      physics.Body { kinematic = true }, physics.BoxCollider { size = { 2, 1.6, 4.6 }, center = { 0, 0.9, 0 } },
-    })),
+  local jeep, model = cast.vehicle("pickup", { name = "Vehicle", color = palette.pine, driver = ranger,
+    at = { -26, 4.5 }, face = 90, moves = { { 2.5, { -6, 4.5 }, ease = "OutQuad" } } })
+  table.insert(jeep, physics.Body { kinematic = true })
+  table.insert(jeep, physics.BoxCollider(model.hull))
+  return cast.group { shown = true, jeep,
     object { name = "Lair", position = LAIR_IN_TREES },
     object { tag = "Destiny", position = { LAIR_IN_TREES[1], 1, LAIR_IN_TREES[3] - 8 },
       physics.BoxCollider { size = { 16, 3, 2 }, isTrigger = true } },
