@@ -2,6 +2,7 @@
 local deferred = require "rescue.deferred"
 local effects = require "art.effects"
 local ground = require "rescue.ground"
+local into_play = require "rescue.into_play"
 local props = require "art.props"
 local sites = require "rescue.sites"
 local sounds = require "art.sounds"
@@ -76,6 +77,7 @@ return function(row, coins)
     WayToPick = deferred.part("rescue.routes", "to_casualty", row, { name = "WayToCasualty" }),
     WaytoDrop = deferred.part("rescue.routes", "to_hospital", row, { name = "WayToHospital" }),
   }
+  record.IntoPlay = into_play(record.CutScene)
   record.GamePlayObject = object {
     name = "InPlay", shown = false, OnOffObjects { objects = { coins } },
     set_part("of_row", site, "Set", true), record.Patient, placed,
@@ -83,6 +85,6 @@ return function(row, coins)
   return record, object {
     name = "Row" .. row,
     record.VehiclePoint, record.PatientPoint, record.vehiclePickPoint, record.HospitalPoint, work, equipment,
-    record.CutScene, record.WayToPick, record.WaytoDrop, record.GamePlayObject,
+    record.CutScene, record.IntoPlay, record.WayToPick, record.WaytoDrop, record.GamePlayObject,
   }
 end

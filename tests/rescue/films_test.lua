@@ -1,4 +1,4 @@
--- Every level's film is watched to its end and its call answered, without the skip button.
+-- Every level's film is watched to its end and its call answered, without the skip button, and hands over to play.
 
 local menus = require "lib.menus"
 
@@ -51,6 +51,18 @@ local function assert_film_is_over(manager, film)
   end
 end
 
+--- The instruction's start hands the level over to play: only the chosen rescuer steps in, with his camera and his
+--- controls.
+local function assert_handed_over(manager, name)
+  menus.tap "Instruction/Window/Buttons/Start"
+  wait(0.2)
+  for _, part in ipairs { manager.Player, manager.PlayerCamera, manager.PlayerCanvas, manager.TouchPad } do
+    assert(part.active, ("%s: %s is not in play"):format(name, part.name))
+  end
+  local other = manager.Player == manager.Robot and manager.Spider or manager.Robot
+  assert(not other.active, name .. ": the other rescuer stepped in too")
+end
+
 local function the_film_and_its_call_lead_into(game, level)
   local hero = level % 8 + 1
   local manager, film = start(game, { level = level, hero = hero })
@@ -65,6 +77,7 @@ local function the_film_and_its_call_lead_into(game, level)
   assert(not button.active and not manager.CallSound.active, name .. ": answering ends the ringing")
   watch_until(film:find "CallCanvas/Second", times[2], film, name .. ", the reply")
   assert_film_is_over(manager, film)
+  assert_handed_over(manager, name)
 end
 
 --- This film doubles the game speed at 14 s, which is after the earliest skip.

@@ -158,11 +158,12 @@ void GameManager::GamePlay() {
     show(VehicleMinimap);
     if (rescue::isRescueGame()) {
         showHospitalMarker();
-        showAll({Player, PlayerCamera, PlayerCanvas, TouchPad});
+        show(record().IntoPlay);
         if (settings::getInt(rescue::kStageKey) == 0) {
             if (LevelCount == 0 && progress::rescueGame() == RescueGame::City) instrumentBt->picture = instrumentImg;
             settings::setInt(rescue::kStageKey, LevelCount);
-            AmbulanceArrow::pointAt("Dummy");
+            // The hand-over brings the rescuer in a moment later; his own arrow is aimed now.
+            AmbulanceArrow::pointFrom(*Player, "Dummy");
         }
     } else if (rescue::isStuntGame()) {
         Player->setPoseOf(*Stt_Ply_Pos);
