@@ -140,7 +140,12 @@ void GameManager::Chk_Coins() {
 void GameManager::SkiPNow() {
     hide(Reward);
     showInstruction();
-    show(InstructionPannel);
+    // A film with a shot after its call has that shot open the instruction when the casualty is down.
+    if (record().Aftermath) {
+        show(record().Aftermath);
+    } else {
+        show(InstructionPannel);
+    }
     closeFilm();
     hide(CallSound);
     // The end of the call and the skip button can both have asked; a second grant would reopen the instruction.
