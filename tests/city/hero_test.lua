@@ -15,7 +15,7 @@ local function settle()
   wait_until(function() return character.grounded and can_tap "Power0" end, 8, "the powers to return")
   assert(body.useGravity and not body.kinematic)
   level.to_street(game)
-  game.Cam_Robot:component("kits.CharacterCamera").yaw = 0
+  game.Cam_Robot:component("ThirdPersonOrbitCamBasicnew").angleH = 0
 end
 
 -- Each power, with the seconds at which it looks its best, kills a robot and gives the buttons back.
@@ -82,8 +82,8 @@ wait(0.3)
 assert(not powers.ropeNow and body.useGravity and not find("RopeLine").shown, "a missed shot ends rope mode")
 
 -- The rope pulls him up to a wall although his aim meets nothing meanwhile; he climbs on, and lets go.
-local camera = game.Cam_Robot:component "kits.CharacterCamera"
-hero.position, camera.yaw, camera.pitch = vec(-8, 0.1, 27), 0, -10
+local camera = game.Cam_Robot:component "ThirdPersonOrbitCamBasicnew"
+hero.position, camera.angleH, camera.angleV = vec(-8, 0.1, 27), 0, 10
 wait(0.5)
 tap "Rope"
 wait(1.5)
@@ -91,7 +91,7 @@ picture "rope"
 assert(powers.move2B, "the rope catches the building")
 wait_until(function() return powers.at_Climb end, 4, "the climb")
 assert(hero.position.z > 30 and hero.position.y > 3, "the pull keeps its target")
-camera.yaw, camera.pitch = 0, 0
+camera.angleH, camera.angleV = 0, 0
 wait(1.5)
 local height = hero.position.y
 city.stick(0, 1)
@@ -125,7 +125,7 @@ settle()
 city.tap "Flight"
 wait(2.5)
 assert(powers.chk_Fly)
-hero.position, camera.yaw, camera.pitch = vec(-8, 18, 20), 0, 0
+hero.position, camera.angleH, camera.angleV = vec(-8, 18, 20), 0, 0
 wait(0.5)
 tap "Rope"
 wait_until(function() return powers.at_Climb end, 6, "the climb from flight")
