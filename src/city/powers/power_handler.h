@@ -14,6 +14,7 @@ struct CameraState;
 namespace render {
 class Camera;
 }
+class FlyBehaviournew;
 
 /// The hero's powers: flight, gun, power moves, rope, sky swing and grab. It sits beside his animator, whose clips'
 /// events time the moves.
@@ -164,6 +165,12 @@ private:
     void chk_TryFly();
     void chk_Try();
     void showWings(bool shown);
+    /// In flight his flight behaviour moves him, when he has one, and the character kit stands down; on landing the
+    /// kit takes him back.
+    void handOverFlight(bool flying);
+    bool behaviourFlies() const;
+    /// Turns him to where the camera looks, as he fires that way.
+    void faceAim();
     void Off_Jump();
 
     void bulletLoop();
@@ -205,5 +212,6 @@ private:
     void Js_Off() {}
 
     bool triedFlight_ = false;
+    Ref<FlyBehaviournew> flight_;
     DESCRIBED(myPowerHandler);
 };
