@@ -35,4 +35,8 @@ for _, name in pairs(layers.names) do
   if name ~= "Enemy" and name ~= "Vehicle" then table.insert(layers.apart, { "Strike", name }) end
 end
 
+-- "Ground" holds copies of floors and roofs that stand on other layers, for the probes of climbers that look only at it.
+-- Nothing touches the copies, or every body on a street would rest on it twice.
+for _, name in pairs(layers.names) do table.insert(layers.apart, { "Ground", name }) end
+
 return layers

@@ -36,7 +36,9 @@ return scene {
       defaultDistance = 10, height = 3.4, minYaw = 0, maxYaw = 0,
     }, 20),
     cameras.chase("CarCamera", "CarRun", 7.8, 3.5), cameras.chase("TankCamera", "Tank", 9.5, 4.6),
-    cameras.chase("DinoCamera", "Dino", 11.5, 5.2, 3),
+    cameras.walking("DinoCamera", "Dino", {
+      pivotOffset = { 0, 5.2, 0 }, camOffset = { 3, 0, -11.5 }, LookOffset = { -11, 0, 0 }, minVerticalAngle = -40,
+    }),
     cameras.trailing("FlyingCarCamera", "CarFly", 8), cameras.trailing("HelicopterCamera", "Helicoper", 13),
   },
   minimap.objects(),

@@ -46,10 +46,9 @@ local function carrier()
   }
   return object {
     name = "Carrier", layer = "IgnoreRay", shown = false, position = on_route(FLIGHT.from),
-    kits.Tween {
-      enabled = false, from = on_route(FLIGHT.from), to = on_route(FLIGHT.to),
-      duration = (FLIGHT.to - FLIGHT.from) / SPEED,
-    },
+    -- The briefing's button starts it and the jump stops it.
+    physics.Body { kinematic = true },
+    DropPlaneMover { enabled = false, speed = SPEED, startZ = FLIGHT.from, endZ = FLIGHT.to },
     object {
       name = "Hatch", position = { 0, 3, 0 },
       physics.Body { kinematic = true }, physics.SphereCollider { isTrigger = true },

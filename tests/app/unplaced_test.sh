@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every component class is placed by a scene or a template, added by code, or explained in unplaced_classes.txt.
+# Every component class is placed by a scene or a template, added by code, or explained in unplaced_classes.txt,
+# and that file explains no class that is placed.
 # usage: unplaced_test.sh BUILD_FOLDER
 set -euo pipefail
 here=$(dirname "$0")
@@ -17,15 +18,18 @@ declared_in() {
   done
 }
 
+status=0
 placed_now=$(comm -13 "$work/unplaced" "$work/explained")
 if [[ -n $placed_now ]]; then
-  echo "Placed or added now, so their lines can leave $explained:"
+  echo "These are placed or added now, so their lines must leave $explained:"
   declared_in <<<"$placed_now"
+  status=1
 fi
 unexplained=$(comm -23 "$work/unplaced" "$work/explained")
 if [[ -n $unexplained ]]; then
   echo "$(wc -l <<<"$unexplained") component classes are in no scene or template, no code adds them, and $explained"
   echo "does not explain them. Place each where its game uses it, or add a line with the reason it stays out:"
   declared_in <<<"$unexplained"
-  exit 1
+  status=1
 fi
+exit $status

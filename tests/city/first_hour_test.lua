@@ -6,21 +6,21 @@ local function turned(from, to) return (to - from + 180) % 360 - 180 end
 
 do -- A look-drag turns the view in proportion to its length, however often; firing turns the hero to the view.
   local game = level.play_alone(8)
-  local camera = game.Cam_Robot:component "kits.CharacterCamera"
+  local camera = game.Cam_Robot:component "ThirdPersonOrbitCamBasicnew"
   local turns = {}
   for index, pixels in ipairs { 60, 25, 60, 25, 120 } do
-    local before = camera.yaw
+    local before = camera.angleH
     drag("HeroControls/LookPad", pixels, 0)
     wait(0.3)
-    turns[index] = turned(before, camera.yaw)
+    turns[index] = turned(before, camera.angleH)
   end
   assert(math.abs(turns[1] - turns[3]) < 0.5 and math.abs(turns[2] - turns[4]) < 0.5, table.concat(turns, " "))
   assert(math.abs(turns[1] / 60 - turns[2] / 25) < 0.01 and math.abs(turns[5] - 2 * turns[1]) < 0.5)
-  assert(math.abs(turned(game.Spidy.forward:heading(), camera.yaw)) > 30, "the view has turned away from the hero")
+  assert(math.abs(turned(game.Spidy.forward:heading(), camera.angleH)) > 30, "the view has turned away from the hero")
   press "HeroControls/Fire"
   wait(0.6)
   release "HeroControls/Fire"
-  assert(math.abs(turned(game.Spidy.forward:heading(), camera.yaw)) < 2, "the hero faces where he fires")
+  assert(math.abs(turned(game.Spidy.forward:heading(), camera.angleH)) < 2, "the hero faces where he fires")
 end
 
 do -- Transform's first level teaches a shift, which T takes.
@@ -72,7 +72,7 @@ do -- The hero's camera keeps out of a tree's leaves as it keeps out of walls, h
   local away = (hero.position - tree.position):flat():normalized()
   hero.position = tree.position:flat() + away * 4.6 + vec(0, 0.2, 0)
   hero.rotation = vec(0, away:heading(), 0)
-  game.Cam_Robot:component("kits.CharacterCamera").yaw = away:heading()
+  game.Cam_Robot:component("ThirdPersonOrbitCamBasicnew").angleH = away:heading()
   wait(0.8)
   local deepest = false
   for _ = 1, 8 do

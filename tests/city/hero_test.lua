@@ -15,7 +15,7 @@ local function settle()
   wait_until(function() return character.grounded and can_tap "Power0" end, 8, "the powers to return")
   assert(body.useGravity and not body.kinematic)
   level.to_street(game)
-  game.Cam_Robot:component("kits.CharacterCamera").yaw = 0
+  game.Cam_Robot:component("ThirdPersonOrbitCamBasicnew").angleH = 0
 end
 
 -- Each power, with the seconds at which it looks its best, kills a robot and gives the buttons back.
@@ -82,8 +82,8 @@ wait(0.3)
 assert(not powers.ropeNow and body.useGravity and not find("RopeLine").shown, "a missed shot ends rope mode")
 
 -- The rope pulls him up to a wall although his aim meets nothing meanwhile; he climbs on, and lets go.
-local camera = game.Cam_Robot:component "kits.CharacterCamera"
-hero.position, camera.yaw, camera.pitch = vec(-8, 0.1, 27), 0, -10
+local camera = game.Cam_Robot:component "ThirdPersonOrbitCamBasicnew"
+hero.position, camera.angleH, camera.angleV = vec(-8, 0.1, 27), 0, 10
 wait(0.5)
 tap "Rope"
 wait(1.5)
@@ -91,7 +91,7 @@ picture "rope"
 assert(powers.move2B, "the rope catches the building")
 wait_until(function() return powers.at_Climb end, 4, "the climb")
 assert(hero.position.z > 30 and hero.position.y > 3, "the pull keeps its target")
-camera.yaw, camera.pitch = 0, 0
+camera.angleH, camera.angleV = 0, 0
 wait(1.5)
 local height = hero.position.y
 city.stick(0, 1)
@@ -121,7 +121,7 @@ city.hold("FlightButtons/Up", true)
 wait(2)
 city.let_go()
 assert(hero.position.y > 35, "climbs")
-camera.yaw = 90
+camera.angleH = 90
 city.stick(0, 1)
 wait(2)
 assert(heading_off(90) < 10 and body.velocity.x > 15, "flies where the camera looks")
@@ -132,12 +132,12 @@ assert(body.velocity:length() > 30, "boosts")
 city.let_go()
 wait(1.5)
 drag("HeroControls/LookPad", 200, 0)
-assert(heading_off(camera.yaw) > 30, "the view has turned away from him")
+assert(heading_off(camera.angleH) > 30, "the view has turned away from him")
 press "HeroControls/Fire"
 wait(0.5)
 picture "flight_fire"
 release "HeroControls/Fire"
-assert(heading_off(camera.yaw) < 2, "faces where he fires")
+assert(heading_off(camera.angleH) < 2, "faces where he fires")
 
 -- A swing, a rope or a wall that he flies into brings him down out of flight; the rope and the wall leave him
 -- climbing, and the character kit has him again once he lets go.
@@ -151,7 +151,7 @@ wait(0.5)
 assert(powers.skySwingMove and not powers.chk_Fly and not game.isFlyMode, "the swing ends the flight")
 settle()
 take_off()
-hero.position, camera.yaw, camera.pitch = vec(-8, 18, 20), 0, 0
+hero.position, camera.angleH, camera.angleV = vec(-8, 18, 20), 0, 0
 wait(0.5)
 tap "Rope"
 wait_until(function() return powers.at_Climb end, 6, "the climb from flight")
@@ -161,7 +161,7 @@ city.tap "Jump"
 settle()
 take_off()
 -- South of the tower that rises above the cruising height.
-hero.position, camera.yaw, camera.pitch = vec(-12, 30, 90), 0, 0
+hero.position, camera.angleH, camera.angleV = vec(-12, 30, 90), 0, 0
 city.stick(0, 1)
 wait_until(function() return powers.at_Climb end, 4, "the hold on the tower")
 city.let_go()

@@ -60,5 +60,26 @@ local function turns_away(obstacle)
   stick("Stick", 0, 0)
 end
 
+-- Pressed against something by a driver who dabs at the pedal and the wheel in turn, as with keys, it turns away all
+-- the same.
+local function dabbed_round(obstacle)
+  local van = open(0, obstacle)
+  stick("Stick", 0, 1)
+  wait(1.5)
+  local deadline = now() + 10
+  while turned(van, 0) < 45 do
+    assert(now() < deadline, "dabbing at the wheel does not turn the ambulance away from the " .. obstacle)
+    stick("Stick", 0, 1)
+    wait(0.2)
+    stick("Stick", 1, 0)
+    wait(0.2)
+    stick("Stick", 0, 0)
+    wait(0.5)
+  end
+end
+
 over_the_kerb()
-for _, obstacle in ipairs { "wall", "lamp" } do turns_away(obstacle) end
+for _, obstacle in ipairs { "wall", "lamp" } do
+  turns_away(obstacle)
+  dabbed_round(obstacle)
+end

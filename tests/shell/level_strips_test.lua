@@ -25,6 +25,25 @@ for _, case in ipairs(CASES) do
   assert(can_tap "Play", what .. ": the level cannot be chosen")
 end
 
+do -- Whichever level the row opens at shows whole, on a small screen and on a large one.
+  for _, size in ipairs { { 1280, 720 }, { 1920, 1080 } } do
+    resize(size[1], size[2])
+    for level = 0, 9 do
+      forget_levels()
+      set_setting("Current_Mode", 4)
+      set_setting("LevelLock2", 9)
+      set_setting("CurrentLevel2", level)
+      load_scene "Level"
+      wait(1) -- for the board to slide in
+      local strip = screen_area "animal_rescue/Board/Strip"
+      local cell = screen_area("animal_rescue/Board/Strip/Grid/Level" .. level + 1)
+      local what = ("level %d at %dx%d"):format(level + 1, size[1], size[2])
+      assert(cell.left >= strip.left and cell.right <= strip.right, what .. " is cut")
+    end
+  end
+  resize(1280, 720)
+end
+
 do -- A drag brings the rest of the row in.
   forget_levels()
   set_setting("Current_Mode", 4)

@@ -168,10 +168,12 @@ end
 -- From the street to the point of the wall at which the view looks; he takes hold as he comes, by the stick.
 local function web_zips()
   aim_from_the_street(target)
-  tap "WallZipButton"
+  key "Digit9" -- The key that the button shows.
+  step(1)
+  key("Digit9", false)
   assert(web.move and find("WebLine").shown, "the web zip does not start")
   assert(not swing.move2B and not swing.skySwingMove and not handler.Rope_Start, "another rope goes with the web")
-  step(6)
+  step(5)
   local strand = component("render.Line", find "WebLine")
   assert(#strand.points > 2, "the web does not grow out")
   picture "web_throw"

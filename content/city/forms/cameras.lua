@@ -5,6 +5,11 @@ local cameras = {}
 
 local WALLS = { "Default", "Building" }
 local SHOULDER = 0.7 -- Metres to the right, so that the hero does not hide what he aims at.
+--- What a pixel of the hero's look-drag gives the look axes: little enough that no drag a thumb makes passes one unit
+--- in a frame.
+cameras.LOOK_SENSITIVITY = 0.01
+local DRAG_DEGREES_PER_PIXEL = 0.3 -- How far a walking form's camera turns for each pixel of a drag.
+local LONGEST_FRAME_DRAG = 200 -- Pixels of one frame's drag that it takes, more than a thumb moves.
 
 --- The object with the camera itself. Takes what an object takes.
 function cameras.lens(spec)
@@ -25,6 +30,34 @@ function cameras.orbit(name, target, state, pitch, extras)
       name = name .. "Lens", position = { SHOULDER, 0, 0 }, rotation = { -6, 0, 0 },
       cameras.clearance(ref(target), 1.5), extras or false,
     },
+  }
+end
+
+--- Looks over the shoulder of the hero on foot, turned by the look axes that his look pad feeds. The lens stands to
+--- the right of the rig and looks up a little, as the orbit's lens does.
+function cameras.shoulder(name, target, fields, extras)
+  return object {
+    name = name, shown = false,
+    ThirdPersonOrbitCamBasicnew(lists.carry(fields, {}, { player = ref(target) })),
+    cameras.lens {
+      name = name .. "Lens", position = { SHOULDER, 0, 0 }, rotation = { -6, 0, 0 },
+      cameras.clearance(ref(target), 1.5), extras or false,
+    },
+  }
+end
+
+--- Follows a form that walks under the movement behaviours: the drags of its area turn it while the form stands, and it
+--- swings in behind the form as it walks. `fields` place it: its pivot above the form, its lens behind that, and the
+--- pitch at rest as `LookOffset`'s x.
+function cameras.walking(name, target, fields)
+  return object {
+    name = name, shown = false,
+    ThirdPersonOrbitCamCustom(lists.carry(fields, {}, {
+      player = ref(target), BasicBehaviournew = ref(target), isPlayerRotated = true, isDragging = true,
+      horizontalAimingSpeed = DRAG_DEGREES_PER_PIXEL, verticalAimingSpeed = DRAG_DEGREES_PER_PIXEL,
+      MaximumDragValue = LONGEST_FRAME_DRAG, MovmentResetSpeed = 8,
+    })),
+    cameras.lens { name = name .. "Lens", cameras.clearance(ref(target), fields.pivotOffset[2]) },
   }
 end
 

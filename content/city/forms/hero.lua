@@ -102,6 +102,7 @@ local POWER_BLASTS = { blasts.slam, blasts.whirlwind, blasts.thunder, false, bla
 local RAGE_ART = 2 -- The thunder, which his rage art flies up into with his wings spread.
 local FLIGHT_TILT = 12 -- Degrees forward that he leans as he flies in it.
 
+local LOOK_DEGREES_PER_PIXEL = 0.3
 local FRAMING = {
   g_min_X = -360, g_max_X = 360, g_Distance = 5.2, g_Smooth = 6, g_Height = 1.5,
   b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 1.7,
@@ -213,9 +214,15 @@ end
 --- The hero and the mark under him.
 function hero.object(enemies) return { ground_marker(), figure_of(enemies) } end
 
+--- The view over his shoulder. A pixel of a look-drag turns it by the same angle however fast the drag is, since one
+--- frame's drag stays within the unit that the camera takes from its look axes at a time.
 function hero.camera()
   local lines = effects.speed { name = "SpeedLines", shown = false, position = { 0, 0, 6 } }
-  return cameras.orbit("HeroCamera", "Spidy", {}, 8, lines)
+  return cameras.shoulder("HeroCamera", "Spidy", {
+    pivotOffset = { 0, FRAMING.g_Height, 0 }, camOffset = { 0, 0, -FRAMING.g_Distance }, angleV = -8,
+    horizontalAimingSpeed = LOOK_DEGREES_PER_PIXEL / cameras.LOOK_SENSITIVITY,
+    verticalAimingSpeed = LOOK_DEGREES_PER_PIXEL / cameras.LOOK_SENSITIVITY,
+  }, lines)
 end
 
 return hero

@@ -1,4 +1,5 @@
 -- The on-screen controls of each form. Every set starts hidden.
+local cameras = require "city.forms.cameras"
 local gallery = require "art.mechs.gallery"
 local kit = require "ui.kit"
 local lists = require "art.lists"
@@ -124,7 +125,7 @@ local function hero()
     on_press = call(HERO, "Btn_Jump"),
   }
   return set("Hero", {
-    kit.look_pad {}, kit.stick {}, round(gun), jump, power_buttons(),
+    kit.look_pad { sensitivity = cameras.LOOK_SENSITIVITY }, kit.stick {}, round(gun), jump, power_buttons(),
     flight_button("FirstFlight", "Btn_Sg2Sf", true), flight_button("Flight", "Btn_Fly_Active", false),
     kit.group {
       name = "FlightButtons", shown = false, OffOnObjects { objects = { ref "OnFoot", jump } },
@@ -171,7 +172,7 @@ end
 
 local function dinosaur()
   return set("Dino", {
-    drag_area { cam = ref "DinoCamera" }, kit.stick {},
+    drag_area { orbitCam = ref "DinoCamera" }, kit.stick {},
     fire("LaserGun", { slot = 1 }),
     held("Jump", { name = "Stomp", slot = 2, icon = "arrow-up-bold", text = "STOMP", key = "Space" }),
     held("CanonFire", { name = "Breath", slot = 3, icon = "fire", text = "FLAME", color = "main", key = "K" }),

@@ -32,7 +32,7 @@ void my_Camera_Shake::onDisable() {
     cancelAllCalls();
 }
 
-COMPONENT(UIDrag, Component) { FIELDS(isPressing, cam, camCustom, isFlyingCarCam, followTarget); }
+COMPONENT(UIDrag, Component) { FIELDS(isPressing, cam, camCustom, isFlyingCarCam, followTarget, orbitCam); }
 
 void UIDrag::onPointerDrag(const ui::PointerEvent& event) {
     setDragging(true);
@@ -40,6 +40,7 @@ void UIDrag::onPointerDrag(const ui::PointerEvent& event) {
     // An area may turn an upper body alone, and have no chase camera.
     if (cam) cam->OnDrag(event.delta);
     if (camCustom) camCustom->OnDrag(event.delta);
+    if (orbitCam) orbitCam->OnDrag(event.delta);
 }
 
 void UIDrag::setDragging(bool dragging) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/cameras/chase_cameras.h"
+#include "city/cameras/shoulder_cameras.h"
 #include "platform/ui/pointer.h"
 
 /// Keeps a shot aimed at its subject.
@@ -38,6 +39,7 @@ public:
     Ref<MechCamera> camCustom;
     bool isFlyingCarCam = false;  ///< The drags go to `followTarget` alone.
     Ref<FollowTargetCamera> followTarget;
+    Ref<ThirdPersonOrbitCamCustom> orbitCam;  ///< The orbit camera of a walking form, which takes the drags too.
 
     void onPointerDrag(const ui::PointerEvent& event) override;
     void onPointerUp(const ui::PointerEvent& /*event*/) override { setDragging(false); }

@@ -14,10 +14,19 @@ COMPONENT(ThirdPersonOrbitCamCustom, ThirdPersonOrbitCamBasicnew) {
     OPERATIONS(ResetRotation);
 }
 
+void ThirdPersonOrbitCamBasicnew::onEnable() {
+    if (player) angleH = player->eulerAngles().y;
+}
+
 void ThirdPersonOrbitCamCustom::onCreate() {
     OrbitCamera::onCreate();
     angleV = LookOffset.x;
     camYRotation = math::euler(0, angleH, 0);
+    aimRotation = aimedRotation();
+}
+
+void ThirdPersonOrbitCamCustom::onEnable() {
+    ThirdPersonOrbitCamBasicnew::onEnable();
     aimRotation = aimedRotation();
 }
 
@@ -29,6 +38,9 @@ void ThirdPersonOrbitCamCustom::onLateFrame() {
     } else if (isPlayerRotated) {
         ResetRotation();
     }
+    // Cleared once seen, a drag turns the view by its length alone: cleared on physics steps, which come before this
+    // in most frames, it would mostly be lost, and used twice in the frames without one.
+    if (isDragging) delta = {};
     camYRotation = math::euler(0, angleH, 0);
     place(targetPivotOffset, targetCamOffset, aimRotation);
     haveCollider = !seesPlayerFrom(object().position());
@@ -38,8 +50,4 @@ void ThirdPersonOrbitCamCustom::ResetRotation() {
     angleV = math::lerp(LookOffset.x, angleV, timing::delta() * MovmentResetSpeed);
     angleH = player->eulerAngles().y;
     aimRotation = math::slerp(object().rotation(), aimedRotation(), timing::delta() * ResetSpeed);
-}
-
-void ThirdPersonOrbitCamCustom::onPhysicsStep() {
-    if (isDragging) delta = {};
 }

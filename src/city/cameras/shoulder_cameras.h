@@ -11,7 +11,11 @@ public:
     std::string YAxis = "Analog Y";
     Vec2 delta;  ///< The last drag.
 
-    void OnDrag(Vec2 pixels) { delta = pixels; }
+    virtual void OnDrag(Vec2 pixels) { delta = pixels; }
+
+protected:
+    /// A form's camera is shown again each time the form comes into play, and then looks the way the form does.
+    void onEnable() override;
 
     DESCRIBED(ThirdPersonOrbitCamBasicnew);
 };
@@ -26,7 +30,7 @@ public:
     float MovmentResetSpeed = 1;
     float FlyingResetSpeed = 0.1f;  ///< Has no effect, like `CameraResetTime`.
     float CameraResetTime = 5;
-    bool isDragging = false;       ///< A drag counts only until the next physics step.
+    bool isDragging = false;       ///< Each drag turns the view once; without it the last drag goes on turning it.
     bool isPlayerRotated = false;  ///< It swings in behind the walking hero.
     bool haveCollider = false;     ///< Something solid hides the hero.
     Quat camYRotation;             ///< The yaw alone.
@@ -36,11 +40,13 @@ public:
 
     /// Looks the way the hero does.
     void ResetRotation();
+    /// The drags of one frame add up.
+    void OnDrag(Vec2 pixels) override { delta += pixels; }
 
 private:
     void onCreate() override;
+    void onEnable() override;
     void onLateFrame() override;
-    void onPhysicsStep() override;
 
     DESCRIBED(ThirdPersonOrbitCamCustom);
 };

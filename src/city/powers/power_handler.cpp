@@ -1,12 +1,12 @@
 // The hero's parts, his camera, his flight and his jump.
 #include "city/powers/power_handler.h"
 
+#include "city/cameras/shoulder_cameras.h"
 #include "city/level/city_controller.h"
 #include "city/movement/city_flight.h"
 #include "city/movement/city_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/character/character.h"
-#include "platform/kits/character/character_camera.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
 #include "platform/render/line.h"
@@ -18,6 +18,7 @@
 
 namespace {
 constexpr float kFlightCheckDelay = 1;
+constexpr float kSmoothingToEasing = 60;  ///< Over a camera smoothing, the easing rate of the orbit camera's offsets.
 constexpr float kFlightStartDelay = 0.269f;
 }  // namespace
 
@@ -49,7 +50,6 @@ anim::Animator& myPowerHandler::animator() const { return *Pkg_Sdy->get<anim::An
 render::Line& myPowerHandler::line() const { return *Lr_Rope; }
 kits::Character& myPowerHandler::character() const { return *Pkg_Sdy->get<kits::Character>(); }
 vFreeClimb& myPowerHandler::climber() const { return *Pkg_Sdy->get<vFreeClimb>(); }
-kits::CameraState& myPowerHandler::view() const { return Cam_Sdy->states[0]; }
 
 void myPowerHandler::onCreate() {
     mph_Inst = this;
@@ -112,10 +112,10 @@ void myPowerHandler::onFrame() {
 void myPowerHandler::faceAim() {
     // His gun fires where the camera looks. In flight the kit, which would turn him, stands down.
     if (!behaviourFlies()) {
-        character().faceHeading(Cam_Sdy->yaw);
+        character().faceHeading(Cam_Sdy->GetH());
         return;
     }
-    const Quat aim = math::euler(0, Cam_Sdy->yaw, 0);
+    const Quat aim = math::euler(0, Cam_Sdy->GetH(), 0);
     Pkg_Sdy->setRotation(math::rotateTowards(Pkg_Sdy->rotation(), aim, character().turnSpeed * timing::delta()));
 }
 
@@ -129,26 +129,27 @@ void myPowerHandler::onPhysicsStep() {
     if (RaycASt) testAim();
 }
 
-void myPowerHandler::val_Smooth(float smoothing) { view().smoothDamp = smoothing; }
+void myPowerHandler::val_Smooth(float smoothing) {
+    // A smoothing is how long the camera lags, so the larger it is the slower the camera eases.
+    if (smoothing > 0) Cam_Sdy->smooth = kSmoothingToEasing / smoothing;
+}
 
 void myPowerHandler::onGround_Yes() {
-    view().minYaw = g_min_X;
-    view().maxYaw = g_max_X;
     val_Smooth(g_Smooth);
     useGroundFraming();
 }
 
-void myPowerHandler::useGroundFraming() {
-    view().defaultDistance = g_Distance;
-    view().height = g_Height;
-}
+void myPowerHandler::useGroundFraming() { frame(g_Distance, g_Height); }
 
 void myPowerHandler::onGround_No() {
-    view().minYaw = b_min_X;
-    view().maxYaw = b_max_X;
-    view().defaultDistance = b_Distance;
-    view().height = b_Height;
+    frame(b_Distance, b_Height);
     val_Smooth(b_Smooth);
+}
+
+void myPowerHandler::frame(float distance, float height) {
+    Cam_Sdy->pivotOffset = {0, height, 0};
+    Cam_Sdy->camOffset = {0, 0, -distance};
+    Cam_Sdy->ResetTargetOffsets();
 }
 
 void myPowerHandler::chk_Hit() {
@@ -161,7 +162,7 @@ void myPowerHandler::chk_Hit() {
 
 void myPowerHandler::setBoost(bool boosted) {
     setShown(Fast_Effect, boosted);
-    view().fieldOfView = boosted ? max_FOV : min_FOV;
+    Cam_Sdy->SetFOV(boosted ? max_FOV : min_FOV);
 }
 
 void myPowerHandler::setPowerCanvas(bool enabled) { Ui_Sdy->get<ui::Canvas>()->setEnabled(enabled); }

@@ -7,10 +7,7 @@
 #include "traversal/climbing/character_climber.h"
 #include "traversal/ropes/swing_moves.h"
 
-namespace kits {
-class CharacterCamera;
-struct CameraState;
-}  // namespace kits
+class ThirdPersonOrbitCamBasicnew;
 namespace render {
 class Camera;
 }
@@ -26,7 +23,7 @@ class myPowerHandler : public SwingMoves,
 public:
     static inline Ref<myPowerHandler> mph_Inst;
 
-    Ref<kits::CharacterCamera> Cam_Sdy;
+    Ref<ThirdPersonOrbitCamBasicnew> Cam_Sdy;
     Ref<Object> CamCam;  ///< That camera's lens, along which the rope is thrown.
     Ref<Object> Ui_Sdy;  ///< The canvas of the power buttons.
     Ref<Object> Ui_Pad_Sdy, Ui_Move_Sdy;
@@ -41,7 +38,8 @@ public:
     Ref<Object> TF_DoNot_Fly, TF_Do_Fly;
     int _Level = 0, _Mode = 0;
 
-    // The camera on the ground (g) and off it (b).
+    // The camera on the ground (g) and off it (b). The orbit camera turns all the way round, so the yaw limits are
+    // only kept with the rest of each preset.
     float g_min_X = 0, g_max_X = 0, g_Distance = 0, g_Smooth = 0, g_Height = 0;
     float b_min_X = 0, b_max_X = 0, b_Distance = 0, b_Smooth = 0, b_Height = 0;
     Ref<Object> Fast_Effect;
@@ -149,7 +147,8 @@ private:
     render::Line& line() const override;
     kits::Character& character() const;
     vFreeClimb& climber() const;
-    kits::CameraState& view() const;
+    /// Frames the hero from this far behind and this high, at once or with the camera's easing.
+    void frame(float distance, float height);
 
     void val_Smooth(float smoothing) override;
     void onGround_Yes();

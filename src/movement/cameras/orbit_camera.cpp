@@ -18,7 +18,7 @@ COMPONENT(OrbitCamera, Component) {
 }
 
 void OrbitCamera::onCreate() {
-    defaultFOV = targetFOV = sibling<render::Camera>()->fieldOfView;
+    defaultFOV = targetFOV = lens().fieldOfView;
     ResetMaxVerticalAngle();
     settle();
 }
@@ -48,12 +48,14 @@ void OrbitCamera::turnBy(Vec2 amount) {
 
 void OrbitCamera::place(Vec3 pivot, Vec3 offset, Quat aim) {
     const float seconds = timing::delta();
-    float& fieldOfView = sibling<render::Camera>()->fieldOfView;
+    float& fieldOfView = lens().fieldOfView;
     fieldOfView = math::lerp(fieldOfView, targetFOV, seconds);
     smoothPivotOffset = math::lerp(smoothPivotOffset, pivot, smooth * seconds);
     smoothCamOffset = math::lerp(smoothCamOffset, offset, smooth * seconds);
     object().setPose(positionFor(smoothPivotOffset, smoothCamOffset, aim), aim);
 }
+
+render::Camera& OrbitCamera::lens() const { return *object().getInChildren<render::Camera>(Hidden::Include); }
 
 Vec3 OrbitCamera::positionFor(Vec3 pivot, Vec3 offset, Quat aim) const {
     return player->position() + math::euler(0, angleH, 0) * pivot + aim * offset;

@@ -2,8 +2,12 @@
 
 #include "platform/core/component.h"
 
+namespace render {
+class Camera;
+}
+
 /// An over-the-shoulder camera that the axes "Mouse X" and "Mouse Y" turn about a character, and that moves in when a
-/// wall stands between them. It sits on the camera's own object.
+/// wall stands between them. The camera itself is on its object or below it.
 class OrbitCamera : public Component {
 public:
     /// The orbit camera on an object, which may be absent.
@@ -52,6 +56,7 @@ protected:
     Vec3 targetCamOffset;
 
 private:
+    render::Camera& lens() const;
     Vec3 positionFor(Vec3 pivot, Vec3 offset, Quat aim) const;
     /// The target offset, shortened until the player is in view.
     Vec3 pulledInOffset(Quat aim) const;

@@ -31,7 +31,7 @@ void PlaneDropControl::onTriggerEnter(physics::Collider& other) {
 
 void PlaneDropControl::Btn_Auto_Jump() {
     if (Already_Jump) return;
-    Drop_AeroPlane->get<kits::Tween>()->setEnabled(false);
+    setFlying(*Drop_AeroPlane, false);
     gui_KRV->_On_Air = false;
     Can_Jump = false;
     hideAll({Drop_Ui, Drop_Cam, _Mm_A});
@@ -53,4 +53,12 @@ void DropPlaneMover::onFrame() {
     if (position.z >= endZ) return;
     targetPosition.z = std::min(targetPosition.z + speed * timing::delta(), endZ);
     rb->object().setPosition(math::smoothDamp(position, targetPosition, velocity, smoothTime, timing::delta()));
+}
+
+void setFlying(const Object& intro, bool flying) {
+    if (const Ref<DropPlaneMover> mover = intro.get<DropPlaneMover>()) {
+        mover->setEnabled(flying);
+    } else {
+        intro.get<kits::Tween>()->setEnabled(flying);
+    }
 }

@@ -16,7 +16,7 @@ public:
     bool Can_Jump = false;
     bool Already_Jump = false;
     Ref<Object> Drop_Ui;
-    Ref<Object> Drop_AeroPlane;  ///< Carries the tween of the flight.
+    Ref<Object> Drop_AeroPlane;  ///< Carries the mover of the flight.
     Ref<Object> Drop_Cam;
     Ref<Object> _Mm_A;  ///< Hidden at the jump.
     Ref<Object> _Code;  ///< Shown at the jump: the game proper.
@@ -31,7 +31,7 @@ private:
     DESCRIBED(PlaneDropControl);
 };
 
-/// Flies a plane along the z axis, in place of a tween.
+/// Flies a plane along the z axis, from when it is first enabled until it is disabled or reaches the end.
 class DropPlaneMover : public Component {
 public:
     float speed = 5;
@@ -48,3 +48,6 @@ private:
 
     DESCRIBED(DropPlaneMover);
 };
+
+/// Starts or stops the flight of an intro, whichever of a plane mover or a position tween carries it.
+void setFlying(const Object& intro, bool flying);

@@ -2,6 +2,7 @@
 
 #include "ads/analytics.h"
 #include "ads/offers/rewarded_offer.h"
+#include "openworld/drop/plane.h"
 #include "openworld/hero/hero.h"
 #include "openworld/hero/hero_setup.h"
 #include "openworld/missions/offers.h"
@@ -11,7 +12,6 @@
 #include "openworld/people/police.h"
 #include "openworld/scene/health_bar.h"
 #include "platform/core/layers.h"
-#include "platform/kits/tween/tween_component.h"
 #include "platform/services/settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -166,7 +166,7 @@ void VN_Pannel::setPanel(const Ref<Object>& panel, bool on) {
 void VN_Pannel::Btn_Coin_On_Off_Timer(bool stop) { g2xc_Inst->g2xc_Stop = stop; }
 
 void VN_Pannel::Btn_MB_Pannel() {
-    _AC_O_On->get<kits::Tween>()->setEnabled(true);
+    setFlying(*_AC_O_On, true);
     hide(_MB_Pannel);
 }
 

@@ -58,7 +58,7 @@ public:
     Ref<Object> AC_Full_Obj;
     Ref<Object> AC_Cam_Obj;
 
-    List<Ref<Object>> _AC_Obj;  ///< Alternative intros, each with a position tween.
+    List<Ref<Object>> _AC_Obj;  ///< Alternative intros, each with its flight (see `setFlying`).
     List<Ref<Object>> _AC_PRS;  ///< What goes with each of them.
     int _x_Number = 0;
     Ref<Object> _AC_O_On;    ///< The intro that was drawn.

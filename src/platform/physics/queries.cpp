@@ -22,13 +22,14 @@ bool sees(const Filter& filter, const Proxy& proxy) {
 Shape capsule(Vec3 first, Vec3 second, float radius) { return Shape::round(toBullet(first), toBullet(second), radius); }
 Shape sphere(Vec3 center, float radius) { return capsule(center, center, radius); }
 
-/// Visits a hit for each collider that a round shape meets on its way. One without a radius is a ray.
+/// Visits a hit for each collider that a round shape meets on its way. One without a radius is a ray. A filter that
+/// sees no layer meets nothing, and costs nothing.
 template <class Visit>
 void cast(const Shape& shape, Vec3 direction, float distance, const Filter& filter, AtStart atStart, Visit visit) {
     const Vec3 way = math::normalized(direction);
     const float length = math::clamp(distance, 0, kLongestCast);
     const Segment path{shape.pose.getOrigin(), toBullet(way * length)};
-    if (path.motion.isZero() && atStart == AtStart::Skip) return;
+    if (filter.mask == LayerMask{} || (path.motion.isZero() && atStart == AtStart::Skip)) return;
     currentSpace().forEachAlong(path, shape.localBox().Extents(), [&](const Proxy& proxy) {
         if (!sees(filter, proxy)) return;
         if (atStart == AtStart::Report && overlaps(shape, proxy.shape)) {
@@ -59,6 +60,7 @@ List<Hit> allHits(const Shape& shape, Vec3 direction, float distance, const Filt
 /// The proxies near `box` that pass the filter, in the order in which they were shown.
 std::vector<const Proxy*> proxiesNear(const Aabb& box, const Filter& filter) {
     std::vector<const Proxy*> found;
+    if (filter.mask == LayerMask{}) return found;
     currentSpace().forEachIn(box, [&](const Proxy& proxy) {
         if (sees(filter, proxy) && Intersect(proxy.box, box)) found.push_back(&proxy);
     });

@@ -2,7 +2,7 @@
 
 COMPONENT(ui::ScrollView, ui::Control) {
     FIELDS(content, horizontal, vertical);
-    OPERATIONS(centerOn, scrollBy);
+    OPERATIONS(centerOn, bringIntoView, scrollBy);
 }
 
 namespace ui {
@@ -34,6 +34,21 @@ void ScrollView::centerOn(Ref<Object> target) {
     const Vec3 middle = target->pointToWorld(Vec3(target->getInParents<Rect>()->area().center(), 0));
     velocity_ = {};
     scrollBy(sibling<Rect>()->area().center() - Vec2(object().pointToLocal(middle)));
+}
+
+void ScrollView::bringIntoView(Ref<Object> target) {
+    const Area& bounds = target->getInParents<Rect>()->area();
+    const auto inView = [&](Vec2 corner) { return Vec2(object().pointToLocal(target->pointToWorld(Vec3(corner, 0)))); };
+    const Vec2 low = glm::min(inView(bounds.min), inView(bounds.max));
+    const Vec2 high = glm::max(inView(bounds.min), inView(bounds.max));
+    const Area& view = sibling<Rect>()->area();
+    Vec2 distance;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (high[axis] > view.max[axis]) distance[axis] = view.max[axis] - high[axis];
+        if (low[axis] + distance[axis] < view.min[axis]) distance[axis] = view.min[axis] - low[axis];
+    }
+    velocity_ = {};
+    scrollBy(distance);
 }
 
 void ScrollView::turnWheel(float notches) {

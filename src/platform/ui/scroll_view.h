@@ -17,6 +17,8 @@ public:
     void scrollBy(Vec2 distance);
     /// Brings an object of the content as near to the middle as it can.
     void centerOn(Ref<Object> target);
+    /// Moves the content the least distance that shows all of an object of it, as far as it can go.
+    void bringIntoView(Ref<Object> target);
     void turnWheel(float notches);
 
     void onPointerDrag(const PointerEvent& event) override;

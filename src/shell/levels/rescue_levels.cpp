@@ -3,6 +3,7 @@
 #include "platform/animation/animator.h"
 #include "platform/services/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/scroll_view.h"
 #include "progress/keys.h"
 #include "progress/modes.h"
 
@@ -12,7 +13,7 @@ using progress::kRescueLevels;
 
 enum ButtonChild { kLockMark = 1, kChosenMark };
 
-/// How far the row is moved for each level.
+/// How far the row is moved for each level: in canvas units within a scroll view, in world units otherwise.
 constexpr std::array<float, kRescueLevels> kScroll{0, 0, 0, 0, -185, -185, -185, -185, -1000, -1000};
 
 /// The first level is open whatever is stored.
@@ -79,5 +80,14 @@ void LevelsScrollPosition::onStart() {
     const auto game = progress::rescueKeys();
     const bool city = game && game->index == 0;
     const int level = settings::getInt(game ? game->level : keys::kAnimalRescueLevel);
-    if (level >= 0 && level < kRescueLevels) (city ? content : content2)->moveBy({kScroll.at(level), 0, 0});
+    if (level < 0 || level >= kRescueLevels) return;
+    const Ref<Object>& row = city ? content : content2;
+    const Ref<ui::ScrollView> view = row->parent() ? row->parent()->get<ui::ScrollView>() : Ref<ui::ScrollView>();
+    if (!view) {
+        row->moveBy({kScroll.at(level), 0, 0});
+        return;
+    }
+    // In a scroll view the row stops at its ends, and the chosen level is never left cut at an edge.
+    view->scrollBy({kScroll.at(level), 0});
+    if (level < row->childCount()) view->bringIntoView(row->child(level));
 }

@@ -170,6 +170,7 @@ void Reward_Get::chk() {
     coins::show(RP_Coin, c);
     t = coins::showBalance(RP_Total);
     rwd = c != 0;
+    offered_ = offered_ || rwd;
     setShown(Next_B, !rwd);
     setShown(Get_B, rwd);
     temp = c;
@@ -191,6 +192,15 @@ void Reward_Get::Get_Coin() {
     if (Audio) Audio->get<audio::Source>()->setEnabled(false);
     hide(Audio);
     callAfter(kAfterCount, &Reward_Get::wait);
+}
+
+void Reward_Get::payOwed() {
+    if (!offered_) return;
+    offered_ = false;
+    rwd = false;
+    temp = 0;
+    coins::add(std::max(0, settings::getInt(keys::kLevelCoins)));
+    settings::setInt(keys::kLevelCoins, 0);
 }
 
 void Reward_Get::wait() {

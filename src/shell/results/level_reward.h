@@ -74,7 +74,8 @@ private:
 };
 
 /// A level-end panel that moves the level's coins into the balance one at a time. What it still owes stays stored,
-/// so that the panel pays a level's coins once however often it is shown again.
+/// so that the panel pays a level's coins once however often it is shown again, and is paid at once when the panel's
+/// scene goes before the player has collected it all.
 class Reward_Get : public Component {
 public:
     bool Fight = false;  ///< The level's coins are a random amount, `r`.
@@ -96,11 +97,15 @@ public:
 
 private:
     void onEnable() override;
+    void onDestroy() override { payOwed(); }
+    void onAppQuit() override { payOwed(); }
     void Rmd();
     void chk();
     void wait();
+    void payOwed();
 
-    bool drawn_ = false;  ///< The random amount of this level has been drawn.
+    bool drawn_ = false;    ///< The random amount of this level has been drawn.
+    bool offered_ = false;  ///< The level's coins have been shown to the player as theirs.
 
     DESCRIBED(Reward_Get);
 };

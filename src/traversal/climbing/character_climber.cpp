@@ -27,9 +27,10 @@ bool vFreeClimb::CheckClimbCondictions() {
 
 void vFreeClimb::onLateFrame() {
     if (!dragInfo.inDrag) return;
-    if (control_->camera) {
-        control_->turnCamera();
-        control_->camera->holdState(cameraState);
+    control_->turnCamera();
+    if (const Ref<kits::CharacterCamera> framing =
+            control_->camera ? control_->camera->get<kits::CharacterCamera>() : nullptr) {
+        framing->holdState(cameraState);
     }
     StaminaConsumption();
 }

@@ -59,12 +59,11 @@ void TPC_Rope::onFrame() {
     applyPushes();
     my_LrR_SE();
     probeBuildings();
-    const bool free = !anotherRopeMoves(*this);
-    if (free && (input::buttonPressed("Rope") || input::keyPressed(ropeKey))) {
+    if ((input::buttonPressed("Rope") || input::keyPressed(ropeKey)) && !anotherRopeMoves(*this)) {
         releaseHero(*this);
         throwRope();
     }
-    if (free && (input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey))) {
+    if ((input::buttonPressed("SkySwing") || input::keyPressed(skySwingKey)) && !anotherRopeMoves(*this)) {
         releaseHero(*this);
         startSkySwing();
     }

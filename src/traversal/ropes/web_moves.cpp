@@ -61,12 +61,11 @@ void MyRobeHandler::onStart() {
 }
 
 void MyRobeHandler::onFrame() {
-    const bool free = !anotherRopeMoves(*this);
-    if (free && input::buttonPressed("GrapEnem")) GrapEnemy();
+    if (input::buttonPressed("GrapEnem") && !anotherRopeMoves(*this)) GrapEnemy();
     applyPushes();
     setLinePoint(1, OriginPos->position());
-    if (free && input::buttonPressed("Swing")) throwWeb();
-    if (free && !skySwingButton.empty() && input::buttonPressed(skySwingButton)) startSkySwing();
+    if (input::buttonPressed("Swing") && !anotherRopeMoves(*this)) throwWeb();
+    if (!skySwingButton.empty() && input::buttonPressed(skySwingButton) && !anotherRopeMoves(*this)) startSkySwing();
 
     if (FreeClimb->JumpingBuild) {
         logging::info("JumpingBuild = false");

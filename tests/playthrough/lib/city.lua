@@ -129,7 +129,13 @@ local function look_towards(point)
   local off = turn_between(camera.forward:heading(), (point - camera.position):heading())
   if math.abs(off) > 3 then
     local turn = math.max(-LONGEST_LOOK, math.min(LONGEST_LOOK, off))
-    drag(control(game.is_Mkd and "DragArea" or "LookPad"), turn / DEGREES_PER_PIXEL, 0, LOOK_SECONDS)
+    -- An offer that opens by the clock may come up under the thumb; the next move answers it.
+    local dragged, fault = pcall(drag, control(game.is_Mkd and "DragArea" or "LookPad"), turn / DEGREES_PER_PIXEL, 0,
+      LOOK_SECONDS)
+    if not dragged then
+      if not tostring(fault):find("is there instead", 1, true) then error(fault, 0) end
+      city.let_go()
+    end
   end
   return off
 end

@@ -147,14 +147,19 @@ float Car::steer() {
 }
 
 /// A car whose pedal pushes it against a wall, a post or a tree goes nowhere, and its tyres hold it from turning.
-/// After a moment it pivots on the spot as the steering asks, scraping round until it is free.
+/// After a moment it pivots on the spot as the steering asks, scraping round until it is free. The pushing adds up
+/// until the car gets under way, so that a driver who dabs at the pedal and the wheel in turn gets round as well as one
+/// who holds them.
 void Car::pivotIfBlocked() {
-    const float direction = math::sign(pedals_.throttle);
     const bool pushing = !braking_ && std::abs(pedals_.throttle) >= kDeadZone;
-    const bool blocked = pushing && forwardSpeed() * direction < kCrawl && std::abs(pedals_.steering) >= kDeadZone;
-    blockedFor_ = blocked ? blockedFor_ + kStep : 0;
-    if (blockedFor_ < kPivotAfter) return;
-    const float degrees = direction * pedals_.steering * kPivotRate * kStep;
+    if (std::abs(forwardSpeed()) >= kCrawl) {
+        blockedFor_ = 0;
+    } else if (pushing) {
+        blockedFor_ += kStep;
+        pushedWay_ = math::sign(pedals_.throttle);
+    }
+    if (blockedFor_ < kPivotAfter || std::abs(pedals_.steering) < kDeadZone) return;
+    const float degrees = pushedWay_ * pedals_.steering * kPivotRate * kStep;
     object().setRotation(math::angleAxis(degrees, object().up()) * object().rotation());
 }
 

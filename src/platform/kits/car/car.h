@@ -86,6 +86,7 @@ private:
     float flownFor_ = 0;  ///< Seconds in the air; runs down again on the ground.
     float overturnedFor_ = 0;
     float blockedFor_ = 0;  ///< Seconds that the pedal has pushed without the car getting under way.
+    float pushedWay_ = 1;   ///< Whether that pedal pushed it forward (1) or back (-1).
     float lookedBackFor_ = 0;
 
     DESCRIBED(Car);

@@ -19,7 +19,15 @@ float CharacterInput::horizontal() const { return input::axis(horizontalAxis); }
 float CharacterInput::vertical() const { return input::axis(verticalAxis); }
 
 void CharacterInput::turnCamera() {
-    if (camera) camera->look(input::axis(lookXAxis), input::axis(lookYAxis));
+    if (const Ref<CharacterCamera> turned = camera ? camera->get<CharacterCamera>() : nullptr) {
+        turned->look(input::axis(lookXAxis), input::axis(lookYAxis));
+    }
+}
+
+float CharacterInput::viewHeading() const {
+    if (!camera) return 0;
+    const Ref<CharacterCamera> orbiting = camera->get<CharacterCamera>();
+    return orbiting ? orbiting->yaw : math::heading(camera->forward());
 }
 
 void CharacterInput::onDisable() {
@@ -28,7 +36,7 @@ void CharacterInput::onDisable() {
 
 void CharacterInput::onFrame() {
     turnCamera();
-    character()->steer({horizontal(), 0, vertical()}, camera ? camera->yaw : 0);
+    character()->steer({horizontal(), 0, vertical()}, viewHeading());
     if (input::buttonPressed(jumpButton)) character()->jump(true);
 }
 

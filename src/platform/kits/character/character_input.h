@@ -10,7 +10,9 @@ class CharacterCamera;
 /// Hands the player's stick and jump button to the `Character` of its object, and the look drag to its camera.
 class CharacterInput : public Component {
 public:
-    Ref<CharacterCamera> camera;  ///< The stick is read as this camera sees it; without one, along the world's axes.
+    /// The camera's object: the stick is read as it faces, and a `CharacterCamera` there also takes the look drag
+    /// (other cameras read the look axes themselves). Without one the stick is read along the world's axes.
+    Ref<Object> camera;
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     std::string lookXAxis = "Mouse X";
@@ -25,6 +27,9 @@ public:
     void turnCamera();
 
 private:
+    /// The heading of the view, from which the stick is read.
+    float viewHeading() const;
+
     void onDisable() override;
     void onFrame() override;
     DESCRIBED(CharacterInput);
