@@ -183,8 +183,8 @@ function enemies.battle()
     object {
       name = "Spawner",
       EnemiesSpawner {
-        AllEnemies = all, EnemiesSpawnPoints = points, Active_Time = 1.5, Fly_Obj_Allow = true,
-        Fly_Obj_Ring = ref "SkyHoops", Max_Robot_Distance = 24, Max_Helicpter_Distance = 55,
+        Player = ref "SpawnAnchor", AllEnemies = all, EnemiesSpawnPoints = points, Active_Time = 1.5,
+        Fly_Obj_Allow = true, Fly_Obj_Ring = ref "SkyHoops", Max_Robot_Distance = 24, Max_Helicpter_Distance = 55,
         Min_Helicpter_Height = town.CRUISING_HEIGHT - 1, Max_Helicpter_Height = town.CRUISING_HEIGHT + 0.5,
       },
       ThreatLevels {
@@ -193,6 +193,8 @@ function enemies.battle()
       },
       points,
     },
+    -- Where the spawner measures from: the hero, or the car when he is not about.
+    object { name = "SpawnAnchor", SpawnerPositions { Robot = ref "Spidy", Vehicle = ref "CarRun" } },
     object { name = "Raiders", shown = false, robots, bosses, gunships },
     traffic(),
   }

@@ -4,6 +4,7 @@ local clip = require "art.animation.clip"
 local effects = require "art.effects"
 local model = require "art.model"
 local palette = require "art.palette"
+local pigeon = require "city.art.pigeon"
 local props = require "art.props"
 local shapes = require "art.shapes"
 local sounds = require "art.sounds"
@@ -27,6 +28,12 @@ local SUPPLY_NORTH_OF_FOUNTAIN = 11 -- Metres.
 local SUPPLY_FALL_HEIGHT, SUPPLY_FALL_SECONDS = 26, 1.8 -- Metres and seconds of the crate's fall.
 
 local function raised(position, height) return { position[1], position[2] + height, position[3] } end
+
+-- The plaza's pigeons: where they sit from the fountain, in metres east and north, and the far, high places that they
+-- fly off towards when the supply crate comes down, gone over the roofs before they get there.
+local PIGEONS = { { 4, -5 }, { 5.2, -4.4 }, { 4.6, -6.3 }, { -5, -4.5 }, { -6.1, -5.4 }, { -4.4, -6 } }
+local ROOSTS = { { 70, 45, -60 }, { -75, 40, -55 } }
+local PIGEON_SPEED = 8 -- Metres a second.
 
 local function place(name, position, yaw, ...)
   return object { name = name, position = position, rotation = { 0, yaw or 0, 0 }, ... }
@@ -147,6 +154,37 @@ end
 
 --- A rocket crate on the plaza, which the object "Supplies" drops some seconds into play. It falls from the sky, and
 --- its fall lets go of it once it has landed.
+local function from_fountain(offset)
+  local plaza = city.block(3, 3).center
+  return { plaza[1] + offset[1], plaza[2] + (offset[3] and offset[2] or 0.12), plaza[3] + (offset[3] or offset[2]) }
+end
+
+--- Each pigeon of the plaza, sitting, or taking off from where it sat.
+local function pigeons(flying)
+  local flock = {}
+  for index, seat in ipairs(PIGEONS) do
+    local spec = { position = from_fountain(seat), rotation = { 0, index * 67, 0 } }
+    if flying then
+      spec.layer = "Trigger"
+      table.insert(spec, DestroyAnimal {
+        x_X_x = true, Point = ref("PigeonRoost" .. (index % #ROOSTS + 1)), moveSpeed = PIGEON_SPEED,
+      })
+      table.insert(spec, physics.SphereCollider { radius = 0.25, center = { 0, 0.15, 0 }, isTrigger = true })
+    end
+    flock[index] = (flying and pigeon.flying or pigeon.perched)(spec)
+  end
+  return flock
+end
+
+--- The pigeons that the falling crate puts up, and the places they make for.
+local function startled_pigeons()
+  local roosts = {}
+  for index, roost in ipairs(ROOSTS) do
+    roosts[index] = object { name = "PigeonRoost" .. index, position = from_fountain(roost) }
+  end
+  return object { name = "FleeingPigeons", OffOnObjects { objects = { ref "PerchedPigeons" } }, pigeons(true), roosts }
+end
+
 local function supply_drop()
   local plaza = city.block(3, 3).center
   local spot = { plaza[1], plaza[2], plaza[3] + SUPPLY_NORTH_OF_FOUNTAIN }
@@ -159,6 +197,7 @@ local function supply_drop()
     name = "SupplyDrop", shown = false, anim.ClipPlayer { clips = { fall } }, animationFalse {},
     pickup("RocketCrate", raised(spot, 1), { activeTime = 20 }, spinning(rocket_crate), sounds.power_up),
     effects.dust { position = raised(spot, 0.2), emitter = { delay = SUPPLY_FALL_SECONDS } },
+    startled_pigeons(),
   }
 end
 
@@ -167,6 +206,7 @@ function town.prizes()
   return {
     object { name = "HoopSound", audio.Source { clip = sounds.checkpoint, playOnEnable = false } },
     object { name = "Supplies", Activator {}, supply_drop() },
+    object { name = "PerchedPigeons", pigeons(false) },
     object {
       name = "Prizes",
       along_roads(3, 8, function(road) return hoop(road, 2.4) end),

@@ -22,7 +22,7 @@ local function scene_controller()
     Reward = ref "RewardCover", Reward_AD_Yes = ref "WaitCover", Reward_AD_No = ref "CompleteCover",
     Temp = ref "LoadingCover", P_Pasue = ref "PausePanel", P_Fail = ref "FailPanel",
     P_Lazer = ref "LaserPanel", P_Sprint = ref "SprintPanel", _MB_Pannel = ref "Briefing", Ui = ref "Hud",
-    AC_Full = true, AC_Full_Obj = ref "Finder",
+    AC_Cam = true, AC_Full_Obj = ref "Finder", AC_Cam_Obj = ref "CameraFinder",
     _AC_Obj = { ref "Carrier" }, _AC_PRS = { ref "JumpZones" },
     DP_Layer = true, Default_LN = "IgnoreRay", Player_LN = "Player", _Player = ref "Hero",
     TxT_Coin = { ref "BalanceText", ref "FinalBalance" }, P_Coins_Name = loot.COIN_NAME,

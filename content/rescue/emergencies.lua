@@ -1,4 +1,5 @@
---- The emergency of each level row: its film (a module of `rescue.films`) and its casualty, a look or a species.
+--- The emergency of each level row: its film (a module of `rescue.films`), the shot that may follow its call
+--- (`aftermath`), and its casualty, a look or a species.
 return {
   [0] = { title = "Van crash", film = "van_crash", look = "man_1" },
   [1] = { title = "Heart attack", film = "jogger", look = "man_2" },
@@ -16,7 +17,7 @@ return {
   [13] = { title = "Sick bear", film = "sick_bear", species = "bear" },
   [14] = { title = "Big cat fight", film = "big_cat_fight", species = "lion" },
   [15] = { title = "Stuck sheep", film = "stuck_sheep", species = "sheep" },
-  [16] = { title = "Sick tiger", film = "sick_tiger", species = "tiger" },
+  [16] = { title = "Sick tiger", film = "sick_tiger", aftermath = "tiger_collapse", species = "tiger" },
   [17] = { title = "Cat run over", film = "cat_accident", species = "cat" },
   [18] = { title = "Tiger attack", film = "tiger_hunt", species = "gazelle" },
   [19] = { title = "Bear on the road", film = "bear_accident", species = "bear" },

@@ -11,11 +11,13 @@ local levels = {}
 
 local TUNES = { music.rescue, music.radio_1, music.radio_2 }
 
-function levels.film(row)
-  local film = require "rescue.films"(row)
+function levels.film(row, part)
+  local film = require "rescue.films"(row, part)
   film.shown = true
   return film
 end
+
+function levels.aftermath(row) return levels.film(row, "aftermath") end
 
 --- The holders that put the rescuer at each level's start. `heroes` are the robot and the spider.
 local function starts(game, heroes)

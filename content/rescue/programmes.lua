@@ -23,7 +23,7 @@ local function curtain()
   }
 end
 
---- The three films of the truck attack, the first shown, and the curtain after them.
+--- The four films of the truck attack, the first shown, and the curtain after them.
 function programmes.truck_attack()
   local ending = curtain()
   local films = require "rescue.films.city.truck_attack"(ending)

@@ -1,7 +1,9 @@
 -- The level manager's record of a row, with the objects that it names.
 local deferred = require "rescue.deferred"
 local effects = require "art.effects"
+local emergencies = require "rescue.emergencies"
 local ground = require "rescue.ground"
+local into_play = require "rescue.into_play"
 local props = require "art.props"
 local sites = require "rescue.sites"
 local sounds = require "art.sounds"
@@ -73,9 +75,12 @@ return function(row, coins)
     HospitalPoint = ground.point("Drop", site.drop or site.game.bay, 0, site.game.bay_height),
     WorkingPoints = work, PatientVlc = equipment, Patient = patient_of(site), Objects = named,
     CutScene = deferred.part("rescue.levels", "film", row, { name = "Film" }),
+    Aftermath = emergencies[row].aftermath and deferred.part("rescue.levels", "aftermath", row, { name = "Aftermath" }),
     WayToPick = deferred.part("rescue.routes", "to_casualty", row, { name = "WayToCasualty" }),
     WaytoDrop = deferred.part("rescue.routes", "to_hospital", row, { name = "WayToHospital" }),
   }
+  -- The hand-over puts away what is still on the screen.
+  record.IntoPlay = into_play(record.Aftermath or record.CutScene)
   record.GamePlayObject = object {
     name = "InPlay", shown = false, OnOffObjects { objects = { coins } },
     set_part("of_row", site, "Set", true), record.Patient, placed,
@@ -83,6 +88,6 @@ return function(row, coins)
   return record, object {
     name = "Row" .. row,
     record.VehiclePoint, record.PatientPoint, record.vehiclePickPoint, record.HospitalPoint, work, equipment,
-    record.CutScene, record.WayToPick, record.WaytoDrop, record.GamePlayObject,
+    record.CutScene, record.Aftermath or false, record.IntoPlay, record.WayToPick, record.WaytoDrop, record.GamePlayObject,
   }
 end

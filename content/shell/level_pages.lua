@@ -12,15 +12,23 @@ local CITY_LEVELS, RESCUE_LEVELS, PUZZLE_LEVELS = 100, 10, 40
 
 local function level_screen(operation) return call(ref "Levels", operation) end
 
--- The mode's card beside a panel that holds `content`.
+local BOARD_SIZE, BOARD_OFFSET, CARD_WIDTH = { 1232, 460 }, { 0, 4 }, 320 -- the card and panel of every page
+local PANEL_MIDDLE = { CARD_WIDTH / 2, BOARD_OFFSET[2] } -- of the panel beside the card, from the screen's middle
+
+-- A place given from the middle of the panel, as an offset from the screen's middle.
+local function on_panel(x, y) return { PANEL_MIDDLE[1] + x, PANEL_MIDDLE[2] + y } end
+
+-- The mode's card beside a panel that holds `content`; `marks` stand still over both as they slide in.
 local function board(mode, content, options)
+  options = options or {}
   return kit.group {
-    name = mode.id, shown = options and options.shown, size = { 1232, 460 }, offset = { 0, 4 },
+    name = mode.id, shown = options.shown, size = BOARD_SIZE, offset = BOARD_OFFSET,
     kit.card {
       name = "Mode", title = mode.title, subtitle = mode.subtitle, picture = mode.picture, color = mode.color,
       at = "left", size = { 300, 452 }, offset = { 0, 4 }, sound = false, enter = "left",
     },
-    kit.panel { name = "Board", inset = { 320, 0, 0, 0 }, enter = "right", content },
+    kit.panel { name = "Board", inset = { CARD_WIDTH, 0, 0, 0 }, enter = "right", content },
+    options.marks,
   }
 end
 
@@ -140,7 +148,12 @@ function pages.fight(name)
 end
 
 local FILMS_BREAK_SECONDS, FILMS_ADVERT_SECONDS = 3, 2 -- of the break before the film theatre, and to its advert
-local SKIP_SIZE, SKIP_OFFSET = { 270, 48 }, { 160, 141 } -- below the rescue grid, in the middle of its board
+-- The rescue's board holds, from the top, the tabs of its three games, what the game is about, the row of levels and
+-- the skip offer, so that the bottom row keeps the middle free for the banner. Heights are from the panel's middle.
+local TAB_SIZE, TAB_GAP, TABS_HEIGHT = { 136, 64 }, 10, 180
+local ABOUT_OFFSET, STRIP_OFFSET = -100, { 0, -40 }
+local SKIP_SIZE, SKIP_HEIGHT = { 270, 48 }, -182
+local FILMS_SIZE, FILMS_OFFSET = { 176, 72 }, { 290, 28 } -- between the doubling button and the banner
 
 local throb = graph.playing(clip.new {
   name = "Chosen", loop = true, length = 0.9, { 0, { ["Chosen:scale"] = 1 } }, { 0.45, { ["Chosen:scale"] = 1.06 } },
@@ -148,10 +161,25 @@ local throb = graph.playing(clip.new {
 
 local RESCUE_CELL, RESCUE_GAP, RESCUE_PADDING = 116, 18, 20 -- a row of ten, of which six show at once
 
+local RESCUE_GAMES = { modes.city_rescue, modes.animal_rescue, modes.stunt }
+
+-- The place of a game's tab: in a row across the top of the panel.
+local function tab_place(game) return on_panel((game - (#RESCUE_GAMES + 1) / 2) * (TAB_SIZE[1] + TAB_GAP), TABS_HEIGHT) end
+
+-- The frame round the tab of the game whose board shows; it comes and goes with the board, from whose middle it is
+-- placed.
+local function chosen_tab(game)
+  local place = tab_place(game)
+  return kit.group {
+    name = "ChosenTab", size = TAB_SIZE, offset = { place[1] - BOARD_OFFSET[1], place[2] - BOARD_OFFSET[2] },
+    kit.highlight { color = "select" },
+  }
+end
+
 --- The three rows of the rescue scene's games, which scroll sideways.
 function pages.rescue(name)
   local buttons, highlights, boards = {}, {}, {}
-  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+  for game, mode in ipairs(RESCUE_GAMES) do
     local cells = {}
     for index = 0, RESCUE_LEVELS - 1 do
       local highlight = kit.icon {
@@ -170,37 +198,39 @@ function pages.rescue(name)
     local row = kit.grid { cell = { RESCUE_CELL, RESCUE_CELL }, gap = RESCUE_GAP, padding = RESCUE_PADDING, cells }
     local strip = kit.scroll {
       name = "Strip", horizontal = true, span = "x", size = { 0, RESCUE_CELL + 2 * RESCUE_PADDING }, content = row,
+      offset = STRIP_OFFSET,
     }
     local about = kit.paragraph {
-      name = "About", text = mode.about, font = 28, color = "text", at = "top", offset = { 0, -44 }, size = { 820, 90 },
+      name = "About", text = mode.about, font = 28, color = "text", at = "top", offset = { 0, ABOUT_OFFSET },
+      size = { 820, 90 },
     }
     -- Each page scrolls its own row to the level chosen last.
     boards[game] = board(mode, {
       about, strip, LevelsScrollPosition { content = row, content2 = row },
-    }, { shown = false })
+    }, { shown = false, marks = chosen_tab(game) })
   end
   local play = common.main_button { name = "Play", text = "PLAY", shown = false, on_click = level_screen "Snxt_Rescue" }
-  -- A tab for each of the three games, which brings its row of levels in place of the one shown.
+  -- A tab for each of the three games at the top of the board, which brings its row of levels in place of the one
+  -- shown; each board frames its own game's tab.
   local tabs = {}
-  for game, mode in ipairs { modes.city_rescue, modes.animal_rescue, modes.stunt } do
+  for game, mode in ipairs(RESCUE_GAMES) do
     local word = mode.title:match "^%S+"
     tabs[game] = kit.button {
       name = word:sub(1, 1) .. word:sub(2):lower() .. "Tab", text = word, color = "raised",
-      size = { 136, 64 }, font = 24,
+      size = TAB_SIZE, font = 24, offset = tab_place(game),
       on_click = { call(ref(name), "OnClick", game), hide(play), hide(ref(name)), show(ref(name)) },
-      kit.image { name = "Stripe", color = mode.color, at = "bottom", size = { 96, 6 }, radius = 3, offset = { 0, 6 } },
     }
   end
-  local tab_row = kit.row { name = "Games", at = "bottom", offset = { 86, 32 }, gap = 10, tabs }
+  local tab_row = kit.group { name = "Games", tabs }
   -- Below the grid, the offer to skip the newest open level for an advert; once paid, the next level loads.
   local skip = kit.reward_button {
-    name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, at = "bottom", offset = SKIP_OFFSET,
+    name = "SkipLevel", text = "SKIP LEVEL", shown = false, size = SKIP_SIZE, offset = on_panel(0, SKIP_HEIGHT),
     on_click = call(ref(name), "Get_Skip"),
   }
   -- The rescue's film theatre, beside the doubling button, after a short advert break.
   local to_films = object { name = "ToFilms", shown = false, Start_UP { Next_Scene = "Films" } }
-  local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = { 200, 72 },
-    at = "bottom_left", offset = { 294, 28 }, on_click = show(ref "FilmsBreak") }
+  local films = kit.button { name = "Films", text = "FILMS", icon = "video", size = FILMS_SIZE,
+    at = "bottom_left", offset = FILMS_OFFSET, on_click = show(ref "FilmsBreak") }
   return page(name, {
     to_films, films,
     LevelSelection {

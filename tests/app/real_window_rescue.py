@@ -128,7 +128,7 @@ def seen(screen, box, test, at_least=0.3):
 ADVERT_CLOSE, ADVERT_CLOCK = (1200, 40, 1240, 80), (900, 40, 960, 80)
 PANEL_CLOSE, UNLOCK = (978, 125, 1010, 155), (500, 525, 780, 585)
 CORNER_BUTTON, START = (970, 620, 1240, 685), (510, 465, 780, 525)
-RETRY = (560, 445, 830, 505)
+STEP_PANEL = (300, 590, 980, 670)
 SKIP, STICK_KNOB, GAS, GET_IN, ANSWER = (1080, 30, 1240, 80), (130, 545, 180, 595), (1135, 520, 1230, 660), (915, 410, 1045, 510), (960, 530, 1210, 600)
 
 
@@ -174,8 +174,8 @@ def open_level(mode_key):
         keep(screen, what)
         press("Return")
         time.sleep(1.5)
-    screen = until(lambda s: seen(s, (375, 310, 470, 400), lambda c: c[2] > 120 and c[0] < 120), 20, "the levels")
-    xdotool("mousemove", 422, 355, "click", 1)
+    screen = until(lambda s: seen(s, (375, 350, 470, 440), lambda c: c[2] > 120 and c[0] < 120), 20, "the levels")
+    xdotool("mousemove", 422, 397, "click", 1)
     time.sleep(0.5)
     screen = look()
     keep(screen, "levels")
@@ -193,24 +193,15 @@ def pass_film():
     until(lambda s: seen(s, STICK_KNOB, whitish), 20, "the rescuer")
 
 
-RINGS = (RING, (255, 138, 31))  # The glowing rings where the rescuer is sent: a door or a work point, and gear.
-
-
 def ring_centre(screen):
     """The middle of the glowing ring in sight, or None."""
-    for colour in RINGS:
-        points = screen.find((240, 150, 1100, 720), colour, 14, 4)
-        if len(points) >= 6:
-            return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
-    return None
+    points = screen.find((240, 150, 1100, 720), RING, 14, 4)
+    if len(points) < 6:
+        return None
+    return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
 
 
 FEET = (640, 610)
-GUIDE = (520, 180, 760, 400)  # Round the rescuer's head, where the guide arrow floats.
-
-
-def guide_arrow(c):
-    return c[0] > 180 and 140 < c[1] < 225 and c[2] < 100 and 25 < c[0] - c[1] < 70
 
 
 def walk_toward(ring):
@@ -220,18 +211,8 @@ def walk_toward(ring):
     hold("a", dx < -40)
     hold("w", dy > 20)
     hold("s", dy < -60)
-    time.sleep(0.25)
+    time.sleep(0.25 if dy < 250 else 0.5)
     release()
-
-
-def look_round(screen):
-    """Turns the view toward where the guide arrow points, or on round if it cannot be seen."""
-    points = screen.find(GUIDE, (0, 0, 0), 255, 3)
-    points = [(x, y) for x, y in points if guide_arrow(screen.at(x, y))]
-    side = 1 if not points else (sum(x for x, _ in points) / len(points) - 640)
-    xdotool("mousemove", 640, 300, "mousedown", 1)
-    xdotool("mousemove_relative", "--", 120 if side >= 0 else -120, 0)
-    xdotool("mouseup", 1)
 
 
 def board():
@@ -247,49 +228,15 @@ def board():
             return
         ring = ring_centre(screen)
         if ring is None:
-            hold("w", True)
-            time.sleep(0.3)
-            continue
-        walk_toward(ring)
+            tap({"w": 0.3})
+        else:
+            walk_toward(ring)
     raise RuntimeError("never reached the door")
 
 
-def first_aid(seconds=150):
-    """Goes from ring to ring where the guide arrow leads and does what the big button offers there, until the
-    ambulance can be driven again."""
-    end, shots = time.time() + seconds, 0
-    while time.time() < end:
-        screen = look()
-        if driving(screen) or lost(screen):
-            return screen
-        if seen(screen, GET_IN, orange):
-            release()
-            keep(screen, "aid")
-            press("e")
-            time.sleep(0.5)
-            continue
-        if not seen(screen, STICK_KNOB, whitish):
-            release()
-            continue
-        if time.time() > shots:
-            keep(screen, "on-foot")
-            shots = time.time() + 6
-        ring = ring_centre(screen)
-        if ring is None:
-            look_round(screen)
-        else:
-            walk_toward(ring)
-    raise RuntimeError("the first aid took too long")
-
-
-def lost(screen):
-    """Whether the level is lost: the RETRY button is up."""
-    return seen(screen, RETRY, orange, 0.5)
-
-
 # The minimap: it turns with the view, and the arrow at its middle shows where the ambulance heads in that view.
-MAP_CENTRE, MAP_RADIUS = (115.5, 187.5), 90
-ROUTE_OUT, ROUTE_BACK = (255, 138, 31), (165, 216, 63)  # The lines of the way to the casualty and to hospital.
+MAP_CENTRE = (115.5, 187.5)
+ROUTE_OUT = (255, 138, 31)  # The line of the way to the casualty.
 LOOK_AHEAD, FAR_AHEAD = (30, 22, 40, 14), 52  # Pixels from the middle of the map; the map shows 1.3 of them a metre.
 
 
@@ -446,7 +393,7 @@ def driving(screen):
     return seen(screen, GAS, green)
 
 
-CASUALTY_ICON, GOAL_ICON = (240, 69, 58), (255, 138, 31)
+CASUALTY_ICON = (240, 69, 58)
 GOAL_NEAR = 45  # Pixels: nearer than this the driver heads straight for the place on the map.
 
 
@@ -517,6 +464,7 @@ def play(mode_key):
     board()
     keep(look(), "driving")
     keep(drive(ROUTE_OUT, CASUALTY_ICON, "to-casualty"), "arrived")
+    until(lambda s: seen(s, STEP_PANEL, dark, 0.6), 10, "the first-aid steps")
 
 
 if __name__ == "__main__":

@@ -16,6 +16,10 @@ do -- A look-drag turns the view in proportion to its length, however often; fir
   end
   assert(math.abs(turns[1] - turns[3]) < 0.5 and math.abs(turns[2] - turns[4]) < 0.5, table.concat(turns, " "))
   assert(math.abs(turns[1] / 60 - turns[2] / 25) < 0.01 and math.abs(turns[5] - 2 * turns[1]) < 0.5)
+  local before = camera.angleH
+  drag("HeroControls/LookPad", 300, 0, 0.05) -- A flick, as fast as a thumb goes.
+  wait(0.3)
+  assert(math.abs(turned(before, camera.angleH) - 5 * turns[1]) < 1, "a flick turns the view as far as a slow drag")
   assert(math.abs(turned(game.Spidy.forward:heading(), camera.angleH)) > 30, "the view has turned away from the hero")
   press "HeroControls/Fire"
   wait(0.6)
@@ -98,4 +102,26 @@ do -- Some seconds into play a rocket crate falls from the sky onto the plaza, a
   crate.position = moved
   step(2)
   assert((crate.position - moved):length() < 0.01, "the ended fall holds the crate no more")
+end
+
+do -- The falling crate puts up the plaza's pigeons, which fly off high over the roofs and are gone; one that flies into
+  -- the hero is gone at once.
+  local game = level.play(8)
+  local perched = find "PerchedPigeons"
+  assert(perched.shown)
+  menus.wait_until(function() return find("SupplyDrop").shown end, 11, "the supply drop")
+  local flock, seats = {}, {}
+  for index, flight in ipairs(components "DestroyAnimal") do
+    flock[index], seats[index] = flight.object, flight.object.position
+  end
+  assert(not perched.shown and #flock == #seats and #seats > 0)
+  game.Spidy.position = flock[1].position - vec(0, 0.6, 0)
+  wait(1.5)
+  assert(not flock[1].exists, "the pigeon that meets the hero")
+  for index = 2, #flock do
+    local bird = flock[index]
+    assert(bird.position.y > seats[index].y + 3 and (bird.position - seats[index]):length() > 8, "flies up and off")
+  end
+  wait(5)
+  assert(#components "DestroyAnimal" == 0, "all gone")
 end

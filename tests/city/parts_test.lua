@@ -1,5 +1,5 @@
 -- The city game's components on small fixtures: weapons, enemies, cameras, and those that the scene does not use.
-local level = require "level"
+local city, level = require "lib.city", require "level"
 
 local game = level.play_alone(60)
 level.to_street(game)
@@ -37,6 +37,21 @@ do -- The pool appears all at once, beyond the least distance, and never at one 
     end
   end
   spawner:DisableAllEnemies()
+end
+
+do -- The spawner measures from an anchor of its own, which a change of form leaves be: it keeps to the hero, and so to
+  -- whatever form he rides in.
+  local spawner, anchor = component "EnemiesSpawner", find "SpawnAnchor"
+  city.tap "ToCar"
+  wait(1)
+  city.hold("Driving/Gas", true)
+  wait(1.5)
+  city.let_go()
+  assert(spawner.Player == anchor and (anchor.position - game.Vehicle.position):length() < 1, "rides along")
+  game:mtm_Car2Spidy()
+  level.to_street(game)
+  step()
+  assert(spawner.Player == anchor and (anchor.position - game.Spidy.position):length() < 0.01, "walks along")
 end
 
 do -- A single-point gun takes its points in turn; a pick-up gun works only for its while.

@@ -1,5 +1,6 @@
--- Every level's film is watched to its end and its call answered, without the skip button.
+-- Every level's film is watched to its end and its call answered, without the skip button, and hands over to play.
 
+local game_clock = require "lib.game_clock"
 local menus = require "lib.menus"
 
 -- By row, in seconds of game time: when the phone rings, and when the reply comes after it is answered.
@@ -12,6 +13,8 @@ local TIMES = {
 local TOLERANCE = 0.2
 local STUDIO_EDGE = 2000 -- The sets lie beyond this x.
 local SHOT_DEPTH = 10
+local HAND_OVER_SECONDS = 2 -- from the start of play until the last of the film is put away
+local COLLAPSE_SECONDS = 4.2 -- from the sick tiger's last shot to the instruction
 
 --- Starts a level, and gives its manager and its film as soon as that shows.
 local function start(game, options)
@@ -46,6 +49,19 @@ end
 local function assert_film_is_over(manager, film)
   menus.wait_until(function() return manager.InstructionPannel.active end, 60, "the instruction")
   assert(not film.active and not manager.CallSound.active and time_scale() == 1)
+end
+
+--- The instruction's start hands the level over to play: only the chosen rescuer steps in, with his camera and his
+--- controls, and soon nothing of the film is left.
+local function assert_handed_over(manager, name)
+  menus.tap "Instruction/Window/Buttons/Start"
+  wait(0.2)
+  for _, part in ipairs { manager.Player, manager.PlayerCamera, manager.PlayerCanvas, manager.TouchPad } do
+    assert(part.active, ("%s: %s is not in play"):format(name, part.name))
+  end
+  local other = manager.Player == manager.Robot and manager.Spider or manager.Robot
+  assert(not other.active, name .. ": the other rescuer stepped in too")
+  wait(HAND_OVER_SECONDS)
   for _, renderer in ipairs(components "render::MeshRenderer") do
     assert(renderer.object.position.x < STUDIO_EDGE, "left over: " .. renderer.object.path)
   end
@@ -65,6 +81,7 @@ local function the_film_and_its_call_lead_into(game, level)
   assert(not button.active and not manager.CallSound.active, name .. ": answering ends the ringing")
   watch_until(film:find "CallCanvas/Second", times[2], film, name .. ", the reply")
   assert_film_is_over(manager, film)
+  assert_handed_over(manager, name)
 end
 
 --- This film doubles the game speed at 14 s, which is after the earliest skip.
@@ -78,8 +95,29 @@ local function an_early_skip_drops_the_dog_attacks_later_steps()
   assert(director.lastStep == "T4" and time_scale() == 1)
 end
 
+--- The sick tiger's film ends, after the skip, in a shot of the tiger that staggers on and collapses; only then does
+--- the instruction open, and the start of play puts the shot away.
+local function the_sick_tiger_collapses_before_the_instruction()
+  local manager, film = start("animal_rescue", { level = 4 })
+  local record = manager._ambulanceLevels[manager.LevelCount + 1]
+  local shot, instruction = record.Aftermath, manager.InstructionPannel
+  menus.tap "Skip"
+  menus.wait_until(function() return shot.active end, 30, "the last shot")
+  assert(not film.active, "the film closes at the skip")
+  local tiger = shot:find "WeakTiger"
+  local from, agent = tiger.position, tiger:component "nav::Agent"
+  local seconds = game_clock.step_until(function(passed)
+    return assert(passed < COLLAPSE_SECONDS + 1, "no instruction") and instruction.active
+  end)
+  assert(math.abs(seconds - COLLAPSE_SECONDS) < TOLERANCE, ("the instruction after %.2f s"):format(seconds))
+  assert(not agent.enabled and (tiger.position - from):length() > 1, "the tiger walks a little and drops")
+  assert_handed_over(manager, "the sick tiger")
+  assert(not shot.active, "the hand-over puts the last shot away")
+end
+
 for level = 1, 10 do
   the_film_and_its_call_lead_into("city_rescue", level)
   the_film_and_its_call_lead_into("animal_rescue", level)
 end
 an_early_skip_drops_the_dog_attacks_later_steps()
+the_sick_tiger_collapses_before_the_instruction()

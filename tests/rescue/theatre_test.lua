@@ -1,5 +1,6 @@
--- The film theatre: the rescue's level screen opens it, its arrows choose a programme, the truck attack's three
--- films hand over to each other and to their call, and a reel moves on to the next level's film.
+-- The film theatre: the rescue's level screen opens it, its arrows choose a programme, the truck attack's films hand
+-- over to each other, to their call and behind a fade to the spider hero's standoff, and a reel moves on to the next
+-- level's film.
 
 local game_clock = require "lib.game_clock"
 local menus = require "lib.menus"
@@ -67,8 +68,17 @@ local function the_truck_attack_hands_over_to_its_call()
   wait_until(function() return can_tap(button) end, 5, "a tappable button")
   tap(button)
   wait_until(function() return man:find("CallCanvas/Second").active end, 20, "the reply")
+  local standoff = find "Standoff"
+  wait_until(function() return standoff.active end, 20, "the standoff")
+  assert(not man.active, "the call's film hides itself")
+  local fade, hero, mark = standoff:find "Fade", find "SpiderHero", find "HeroMark"
+  assert(fade.active and find("Enemy").active and not find("Fun").active, "the enemy stands behind the fade")
+  shown = watch_until(function() return not fade.active end, 3, "the end of the fade")
+  assert(math.abs(shown - 1) < TOLERANCE and find("Fun").active, "the standoff is seen after a second")
+  assert((hero.position - mark.position):length() < 0.01 and hero.forward:dot(mark.forward) > 0.999,
+    "the spider hero stands on his mark")
   wait_until(function() return find("Curtain").active end, 20, "the curtain")
-  assert(not man.active, "the last film hides itself")
+  assert(not standoff.active, "the last film hides itself")
 end
 
 local function a_reel_moves_on_to_the_next_film()

@@ -7,9 +7,10 @@ local WALLS = { "Default", "Building" }
 local SHOULDER = 0.7 -- Metres to the right, so that the hero does not hide what he aims at.
 --- What a pixel of the hero's look-drag gives the look axes: little enough that no drag a thumb makes passes one unit
 --- in a frame.
-cameras.LOOK_SENSITIVITY = 0.01
+cameras.LOOK_SENSITIVITY = 0.005
 local DRAG_DEGREES_PER_PIXEL = 0.3 -- How far a walking form's camera turns for each pixel of a drag.
 local LONGEST_FRAME_DRAG = 200 -- Pixels of one frame's drag that it takes, more than a thumb moves.
+local DRAG_EASING = 8 -- The share of the way to where a drag has turned it that it goes in a second.
 
 --- The object with the camera itself. Takes what an object takes.
 function cameras.lens(spec)
@@ -55,7 +56,7 @@ function cameras.walking(name, target, fields)
     ThirdPersonOrbitCamCustom(lists.carry(fields, {}, {
       player = ref(target), BasicBehaviournew = ref(target), isPlayerRotated = true, isDragging = true,
       horizontalAimingSpeed = DRAG_DEGREES_PER_PIXEL, verticalAimingSpeed = DRAG_DEGREES_PER_PIXEL,
-      MaximumDragValue = LONGEST_FRAME_DRAG, MovmentResetSpeed = 8,
+      MaximumDragValue = LONGEST_FRAME_DRAG, MovmentResetSpeed = DRAG_EASING,
     })),
     cameras.lens { name = name .. "Lens", cameras.clearance(ref(target), fields.pivotOffset[2]) },
   }

@@ -102,7 +102,7 @@ local POWER_BLASTS = { blasts.slam, blasts.whirlwind, blasts.thunder, false, bla
 local RAGE_ART = 2 -- The thunder, which his rage art flies up into with his wings spread.
 local FLIGHT_TILT = 12 -- Degrees forward that he leans as he flies in it.
 
-local LOOK_DEGREES_PER_PIXEL = 0.3
+local LOOK_DEGREES_PER_PIXEL = 0.3 -- How far his camera turns for each pixel of a look-drag.
 local FRAMING = {
   g_min_X = -360, g_max_X = 360, g_Distance = 5.2, g_Smooth = 6, g_Height = 1.5,
   b_min_X = -360, b_max_X = 360, b_Distance = 6, b_Smooth = 8, b_Height = 1.7,

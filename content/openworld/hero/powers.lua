@@ -117,15 +117,26 @@ function powers.attachments()
   return attached
 end
 
-local function finder()
+-- His two target finders, which the scene's controller shows one of: the first takes what comes within his reach and
+-- shows its distance on the laser button, the second takes what the camera sees and puts a reticle on it.
+local function finders()
   local volume = physics.SphereCollider { radius = REACH, isTrigger = true }
-  return object {
-    name = "Finder", layer = "Strike", physics.Body { kinematic = true }, volume,
+  local by_reach = object {
+    name = "Finder", shown = false, layer = "Strike", physics.Body { kinematic = true }, volume,
     TPC_Ai_Get_Set {
       AC_Full = true, _tpc_obj = ref "Hero", _Player = ref "Hero", _Player_SC = volume, max_Distance = REACH,
       _txt = ref "TargetDistance/Label",
     },
+    TPC_Hide { Obj = { ref "TargetDistance" }, Show = true },
   }
+  local by_sight = object {
+    name = "CameraFinder", shown = false,
+    TPC_Ai_Get_Set_Cam {
+      AC_Cam = true, _tpc_obj = ref "Hero", _Player = ref "Hero", cam = ref "HeroLens", max_Distance = REACH,
+      aimTargetUI = ref "TargetReticle",
+    },
+  }
+  return { by_reach, by_sight }
 end
 
 --- His children.
@@ -155,7 +166,7 @@ function powers.parts()
     },
     object { name = "Beam", shown = false, beam },
     views.cutaway { name = "CloseUp", position = { 2.6, 1.5, 4.2 }, rotation = { -3, -148, 0 } },
-    finder(),
+    finders(),
   }
 end
 

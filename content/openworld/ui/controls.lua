@@ -59,8 +59,15 @@ local function aim_mark()
   return {
     kit.ring { name = "AimCircle", color = "text", size = 102, width = 4 },
     kit.ring { name = "AimMark", color = "text", size = 118, width = 5, fill = 0.25, spin },
-    kit.badge { name = "TargetDistance", color = "panel", at = "top_left", offset = { -14, 6 }, size = { 42, 28 } },
+    kit.badge {
+      name = "TargetDistance", shown = false, color = "panel", at = "top_left", offset = { -14, 6 }, size = { 42, 28 },
+    },
   }
+end
+
+-- Rests round the crosshair, and glides onto the target that the camera's finder picks.
+local function target_reticle()
+  return kit.image { name = "TargetReticle", picture = kit.icon_picture "crop-free", size = 84 }
 end
 
 local function buttons()
@@ -97,7 +104,7 @@ local function on_ground()
     name = "GroundControls", shown = false,
     TPC_Hide { Obj = { ref "Status" }, Show = true },
     Just_On { Close = ref "TaskOpener", Timer = LANDING_SHOT_SECONDS },
-    kit.stick {}, traversal.crosshair(), buttons(),
+    kit.stick {}, traversal.crosshair(), target_reticle(), buttons(),
   }
 end
 

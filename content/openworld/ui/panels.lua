@@ -56,9 +56,24 @@ local function mission()
   }
 end
 
+-- Switches the reticle of the camera's target finder: the two faces of a switch, each turning it to the other.
+local function reticle_switch()
+  local function face(on)
+    local name, other = on and "ReticleOn" or "ReticleOff", on and "ReticleOff" or "ReticleOn"
+    return kit.switch {
+      name = name, on = on, shown = on, at = "right",
+      on_click = { call(ref "CameraFinder", "Btn_Aim_On_Off", on), hide(ref(name)), show(ref(other)) },
+    }
+  end
+  return kit.group {
+    name = "Reticle", at = "bottom", offset = { 0, 4 }, size = { 300, 64 },
+    kit.text { text = "RETICLE", align = "left" }, face(true), face(false),
+  }
+end
+
 local function pause()
   return kit.pause_dialog {
-    name = "PausePanel", text = "The town keeps moving while you wait.",
+    name = "PausePanel", text = "The town keeps moving while you wait.", extra = reticle_switch(),
     on_home = scene "Btn_Home_Pause", on_restart = scene "Btn_Reload_Pause",
     on_resume = { scene("Btn_Pause_Check", false), health("Btn_Pause_Wala", false) },
   }

@@ -1,5 +1,6 @@
 #include "city/forms/form_switch.h"
 
+#include "city/enemies/extras.h"
 #include "city/enemies/spawner.h"
 #include "city/forms/player_form.h"
 #include "city/forms/tank.h"
@@ -114,7 +115,7 @@ void FormSwitch::my_Player(int form) {
         showAll(this->*fields.healthObjects);
     }
     if (is_Car || is_Tank) showOnly({U_Car, U_Tank}, is_Car ? 0 : 1);
-    if (enemy_Ref) enemy_Ref->Player = Spidy;
+    chaseWithSpawner(Spidy);
     if (traffic_Ref) traffic_Ref->Player = Spidy;
     seatHero();
     if (heroFlew) tellSpawner();
@@ -172,6 +173,12 @@ void FormSwitch::Btn_Road_Ui(bool shown) {
     }
 }
 
+void FormSwitch::chaseWithSpawner(const Ref<Object>& form) {
+    // An anchor follows the form in play by itself.
+    const bool anchored = enemy_Ref && enemy_Ref->Player && enemy_Ref->Player->get<SpawnerPositions>();
+    if (enemy_Ref && !anchored) enemy_Ref->Player = form;
+}
+
 void FormSwitch::tellSpawner() {
     if (enemy_Ref) enemy_Ref->GameModeChanged();
 }
@@ -179,10 +186,10 @@ void FormSwitch::tellSpawner() {
 void FormSwitch::myFly(int flying) {
     if (!enemy_Ref) return;
     if (flying == 1) {
-        enemy_Ref->Player = Main_Player;
+        chaseWithSpawner(Main_Player);
         enemy_Ref->On_Fly();
     } else if (flying == 0) {
-        enemy_Ref->Player = Spidy;
+        chaseWithSpawner(Spidy);
         enemy_Ref->Off_Fly();
     }
 }

@@ -180,6 +180,8 @@ private:
     void setHeroFlying(bool flying);
     void setHeroJumping(bool jumping);
     void tellSpawner();
+    /// Has the enemy spawner measure from the form, unless its reference is an anchor of its own.
+    void chaseWithSpawner(const Ref<Object>& form);
     Ref<Object> objectOf(Form form) const;
     List<Ref<Object>> levelContent() const;
 

@@ -101,13 +101,14 @@ void TPC_Ai_Get_Set_Cam::onEnable() {
     if (!_tpc_obj) _tpc_obj = TPC_Obj::_tpc_obj;
 }
 
-void TPC_Ai_Get_Set_Cam::onStart() { originalPosition = aimTargetUI->object().position(); }
+void TPC_Ai_Get_Set_Cam::onStart() { originalPosition = aimTargetUI->object().localPosition(); }
 
 bool TPC_Ai_Get_Set_Cam::IsVisible(Ref<render::Camera> camera, Ref<Object> target) {
     return camera->frustum().contains(target->position());
 }
 
 void TPC_Ai_Get_Set_Cam::onFrame() {
+    const Ref<Object> lastTarget = nearestEnemy;
     _AI_List.clear();
     for (const char* tag : {"Human", "TrafficCar"}) {
         for (const Ref<Object>& candidate : scenes::findAllWithTag(tag)) {
@@ -117,9 +118,11 @@ void TPC_Ai_Get_Set_Cam::onFrame() {
     beginSearch();
     my_Distance = 0;
     const float justInside = std::nextafter(max_Distance, 0.0f);
-    for (const Ref<Object>& candidate : _AI_List) {
-        if (consider(candidate, justInside)) mark(candidate, true);
-    }
+    for (const Ref<Object>& candidate : _AI_List) consider(candidate, justInside);
+    // Only the target wears its marker, as with the trigger finder: one that led the search for a moment, or was the
+    // target before, is not the hero's target.
+    if (lastTarget && lastTarget != nearestEnemy) mark(lastTarget, false);
+    for (const Ref<Object>& candidate : _AI_List) mark(candidate, candidate == nearestEnemy);
     moveReticle();
     if (!nearestEnemy) return;
     _tpc_obj->Emy_Near = nearestEnemy;
@@ -131,9 +134,13 @@ void TPC_Ai_Get_Set_Cam::moveReticle() {
     if (nearestEnemy && !aim_off)
         onScreen = cam->worldToScreen(nearestEnemy->get<KRV_AI_Enemy>()->_RayCast->position());
     const bool locked = onScreen.z > 0;
-    const Vec3 goal = locked ? Vec3(onScreen.x, onScreen.y, originalPosition.z) : originalPosition;
     Object& reticle = aimTargetUI->object();
-    reticle.setPosition(math::lerp(reticle.position(), goal, returnSpeed * timing::delta()));
+    Vec3 goal = originalPosition;
+    if (locked) {
+        goal = reticle.parent()->pointToLocal(Vec3(onScreen.x, onScreen.y, 0));
+        goal.z = originalPosition.z;
+    }
+    reticle.setLocalPosition(math::lerp(reticle.localPosition(), goal, returnSpeed * timing::delta()));
     aimTargetUI->color = locked ? colors::kRed : colors::kWhite;
     aimTargetUI->setEnabled(true);
 }

@@ -87,7 +87,8 @@ public:
     bool aim_off = false;  ///< The reticle stays at rest.
     Ref<ui::Image> aimTargetUI;
     float returnSpeed = 11.69f;
-    Vec3 originalPosition;  ///< Where the reticle rests.
+    Vec3 originalPosition;  ///< Where the reticle rests, in its parent's space, so that it stays in place on a new
+                            ///< screen size.
 
     void Btn_Aim_On_Off(bool off) { aim_off = off; }
     bool IsVisible(Ref<render::Camera> camera, Ref<Object> target);

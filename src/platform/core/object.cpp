@@ -4,10 +4,39 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "platform/core/world.h"
 
-Object::~Object() = default;
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using TagIndex = std::unordered_map<std::string, std::vector<Object*>, TextHash, std::equal_to<>>;
+
+/// The tagged objects by tag. It is never freed, so that it outlives every object, whatever the order of exit.
+TagIndex& tagIndex() {
+    static auto* index = new TagIndex();
+    return *index;
+}
+
+void unlist(Object& object, std::string_view tag) {
+    if (tag == Object::kUntagged) return;
+    const auto entry = tagIndex().find(tag);
+    if (entry != tagIndex().end()) std::erase(entry->second, &object);
+}
+
+}  // namespace
+
+Object::~Object() { unlist(*this, tag_); }
+
+const std::vector<Object*>& Object::allTagged(std::string_view tag) {
+    static const std::vector<Object*> none;
+    const auto entry = tagIndex().find(tag);
+    return entry == tagIndex().end() ? none : entry->second;
+}
 
 Ref<Object> Object::create(std::string name, Ref<Object> parent) {
     World& world = World::current();
@@ -25,7 +54,12 @@ bool Object::pathEndsWith(std::string_view end) const {
     return end.empty() || (end.back() == '/' && parent_ && parent_->pathEndsWith(end.substr(0, end.size() - 1)));
 }
 
-void Object::setTag(std::string tag) { tag_ = std::move(tag); }
+void Object::setTag(std::string tag) {
+    if (tag == tag_) return;
+    unlist(*this, tag_);
+    tag_ = std::move(tag);
+    if (tag_ != kUntagged) tagIndex()[tag_].push_back(this);
+}
 
 void Object::setLayer(int layer) {
     if (layer < 0 || layer >= layers::kCount) raiseOutOfRange(layer, layers::kCount);

@@ -33,6 +33,10 @@ public:
     const std::string& tag() const { return tag_; }
     bool hasTag(std::string_view tag) const { return tag_ == tag; }
     void setTag(std::string tag);
+    /// Every object that carries a tag other than "Untagged", hidden or not, in the scene or not, in no set order.
+    /// A search by tag looks here rather than through the whole scene.
+    static const std::vector<Object*>& allTagged(std::string_view tag);
+    static constexpr std::string_view kUntagged = "Untagged";
     int layer() const { return layer_; }
     /// Changes this object only, not its children.
     void setLayer(int layer);
@@ -218,7 +222,7 @@ private:
     static void wake(Component& component);
 
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     int layer_ = 0;
     bool static_ = false;
     bool shown_ = true;

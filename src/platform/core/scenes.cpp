@@ -40,6 +40,27 @@ List<Ref<Object>> allActive(const Test& test) {
     return found;
 }
 
+/// Its place in the tree: the places among their siblings of its root and of each object down to it.
+std::vector<int> treePlace(const Object& object) {
+    std::vector<int> place;
+    for (const Object* step = &object; step; step = step->parent().get()) place.push_back(step->siblingIndex());
+    std::ranges::reverse(place);
+    return place;
+}
+
+/// The active ones of `objects`, in the order of a depth-first walk of the scene.
+std::vector<Object*> activeInTreeOrder(const std::vector<Object*>& objects) {
+    std::vector<std::pair<std::vector<int>, Object*>> placed;
+    for (Object* object : objects) {
+        if (object->active()) placed.emplace_back(objects.size() > 1 ? treePlace(*object) : std::vector<int>{}, object);
+    }
+    std::ranges::sort(placed, std::less<>{}, [](const auto& entry) -> const std::vector<int>& { return entry.first; });
+    std::vector<Object*> ordered;
+    ordered.reserve(placed.size());
+    for (const auto& entry : placed) ordered.push_back(entry.second);
+    return ordered;
+}
+
 int indexOf(std::string_view name) {
     const std::vector<std::string> names = World::current().source().names();
     const auto found = std::ranges::find(names, name);
@@ -167,11 +188,18 @@ Ref<Object> find(std::string_view path) {
 }
 
 Ref<Object> findWithTag(std::string_view tag) {
-    return searchActive(roots(), [&](const Object& object) { return object.hasTag(tag); });
+    if (tag == Object::kUntagged) {
+        return searchActive(roots(), [&](const Object& object) { return object.hasTag(tag); });
+    }
+    const std::vector<Object*> found = activeInTreeOrder(Object::allTagged(tag));
+    return found.empty() ? nullptr : found.front();
 }
 
 List<Ref<Object>> findAllWithTag(std::string_view tag) {
-    return allActive([&](const Object& object) { return object.hasTag(tag); });
+    if (tag == Object::kUntagged) return allActive([&](const Object& object) { return object.hasTag(tag); });
+    List<Ref<Object>> found;
+    for (Object* object : activeInTreeOrder(Object::allTagged(tag))) found.emplace_back(*object);
+    return found;
 }
 
 List<Ref<Object>> activeObjects() {

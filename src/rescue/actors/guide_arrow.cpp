@@ -22,11 +22,16 @@ float flatDistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
 }  // namespace
 
 void AmbulanceArrow::pointAt(std::string_view tag, Ref<Object> way) {
-    if (const Ref<Object> arrow = scenes::find("ambArrow")) {
-        const Ref<AmbulanceArrow> guide = arrow->get<AmbulanceArrow>();
-        guide->target = scenes::findWithTag(tag);
-        guide->way = way;
-    }
+    if (const Ref<Object> arrow = scenes::find("ambArrow")) arrow->get<AmbulanceArrow>()->aimAt(tag, std::move(way));
+}
+
+void AmbulanceArrow::pointFrom(const Object& carrier, std::string_view tag) {
+    if (const Ref<AmbulanceArrow> guide = carrier.getInChildren<AmbulanceArrow>(Hidden::Include)) guide->aimAt(tag, {});
+}
+
+void AmbulanceArrow::aimAt(std::string_view tag, Ref<Object> way) {
+    target = scenes::findWithTag(tag);
+    this->way = std::move(way);
 }
 
 void AmbulanceArrow::onStart() {

@@ -14,8 +14,11 @@ public:
     /// Aims the arrow that is now in view, "ambArrow", at the object with that tag, along `way` if there is one.
     /// Either may be missing.
     static void pointAt(std::string_view tag, Ref<Object> way = {});
+    /// Aims the arrow that `carrier` holds at the object with that tag, whether or not it is in view yet.
+    static void pointFrom(const Object& carrier, std::string_view tag);
 
 private:
+    void aimAt(std::string_view tag, Ref<Object> way);
     void onStart() override;
     void chk();
     /// The place to point at, along the corners of the way when it is shown.

@@ -140,7 +140,12 @@ void GameManager::Chk_Coins() {
 void GameManager::SkiPNow() {
     hide(Reward);
     showInstruction();
-    show(InstructionPannel);
+    // A film with a shot after its call has that shot open the instruction when the casualty is down.
+    if (record().Aftermath) {
+        show(record().Aftermath);
+    } else {
+        show(InstructionPannel);
+    }
     closeFilm();
     hide(CallSound);
     // The end of the call and the skip button can both have asked; a second grant would reopen the instruction.
@@ -158,11 +163,12 @@ void GameManager::GamePlay() {
     show(VehicleMinimap);
     if (rescue::isRescueGame()) {
         showHospitalMarker();
-        showAll({Player, PlayerCamera, PlayerCanvas, TouchPad});
+        show(record().IntoPlay);
         if (settings::getInt(rescue::kStageKey) == 0) {
             if (LevelCount == 0 && progress::rescueGame() == RescueGame::City) instrumentBt->picture = instrumentImg;
             settings::setInt(rescue::kStageKey, LevelCount);
-            AmbulanceArrow::pointAt("Dummy");
+            // The hand-over brings the rescuer in a moment later; his own arrow is aimed now.
+            AmbulanceArrow::pointFrom(*Player, "Dummy");
         }
     } else if (rescue::isStuntGame()) {
         Player->setPoseOf(*Stt_Ply_Pos);

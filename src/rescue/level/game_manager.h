@@ -115,7 +115,8 @@ public:
     void Chk_Coins() override;
     /// Closes the film and shows the level's instruction.
     void SkiPNow();
-    /// Shows the rescuer, or boards the ambulance once its door was used.
+    /// Hands the row over to play, which brings in the rescuer and his controls, or boards the ambulance once its door
+    /// was used.
     void GamePlay();
     /// Points the guide arrow at: 0 the pick-up, 1 the drop, 2 the work point, 3 the equipment point, 4 and 5 the
     /// parked ambulance. To the pick-up and the drop it leads along the row's way there.

@@ -2,6 +2,6 @@
 
 RECORD(AmbulanceLevels) {
     FIELDS(Name, VehiclePoint, PatientPoint, HospitalPoint, vehiclePickPoint, WorkingPoints, Patient, WorkingText,
-           levelInstruction, Objects, PatientVlc, VehicleVlc, CutScene, GamePlayObject, WayToPick, WaytoDrop,
-           CallButton);
+           levelInstruction, Objects, PatientVlc, VehicleVlc, CutScene, Aftermath, IntoPlay, GamePlayObject, WayToPick,
+           WaytoDrop, CallButton);
 }

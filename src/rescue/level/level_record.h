@@ -17,6 +17,8 @@ struct AmbulanceLevels {
     List<Ref<Object>> PatientVlc;  ///< Where equipment is put down.
     List<Ref<Object>> VehicleVlc;  ///< Has no effect.
     Ref<Object> CutScene;
+    Ref<Object> Aftermath;       ///< A shot that some films end in after the skip; it opens the instruction itself.
+    Ref<Object> IntoPlay;        ///< Hands the film over to play: brings in the rescuer, his camera and controls.
     Ref<Object> GamePlayObject;  ///< Shown at boarding.
     Ref<Object> WayToPick;
     Ref<Object> WaytoDrop;

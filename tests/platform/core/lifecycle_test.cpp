@@ -125,3 +125,30 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPoseAndRefusesACircle) {
     parent->moveBy(math::kUp);
     EXPECT_NEAR(child->position().y, 2, 1e-5f);
 }
+
+TEST_F(Lifecycle, ATagSearchFindsTheActiveOnesInTreeOrder) {
+    const auto holder = buildWith<Probe>(R"(object { name = "Root",
+        object { name = "A", tag = "Enemy", object { name = "Below", tag = "Enemy" } },
+        object { name = "Hidden", shown = false, object { name = "UnderHidden", tag = "Enemy" } },
+        object { name = "B", tag = "Enemy" }, object { name = "Other", tag = "Player" },
+        Probe { target = template { name = "Mould", tag = "Enemy" } } })");
+    const auto names = [](const char* tag) {
+        std::vector<std::string> found;
+        for (const Ref<Object>& object : scenes::findAllWithTag(tag)) found.push_back(object->name());
+        return found;
+    };
+    EXPECT_THAT(names("Enemy"), ElementsAre("A", "Below", "B"));
+
+    named("B")->setSiblingIndex(0);
+    named("Other")->setTag("Enemy");
+    named("A")->setTag("Untagged");
+    spawn(holder->target, {}, math::kNoRotation)->setParent(named("Below"));
+    EXPECT_THAT(names("Enemy"), ElementsAre("B", "Below", "Mould(Clone)", "Other"));
+    EXPECT_EQ(scenes::findWithTag("Enemy"), named("B"));
+
+    destroyNow(named("B"));
+    named("Below")->setShown(false);
+    show(named("Hidden"));
+    EXPECT_THAT(names("Enemy"), ElementsAre("UnderHidden", "Other"));
+    EXPECT_EQ(scenes::findAllWithTag("Untagged").count(), scenes::activeObjects().count() - 2);
+}

@@ -1,10 +1,12 @@
---- Three films that follow each other: a gunman shoots up a security truck on the crossroads; the police and the
---- rescue team arrive; the shot guard lies in the street and a passer-by phones the rescuer. Gives the three film
---- objects, the first of which plays first.
+--- Four films that follow each other: a gunman shoots up a security truck on the crossroads; the police and the
+--- rescue team arrive; the shot guard lies in the street and a passer-by phones the rescuer; behind a fade, the spider
+--- hero has cornered the gunman. Gives the four film objects, the first of which plays first.
 local acting = require "rescue.films.kit.acting"
 local cast = require "rescue.films.kit.cast"
 local effects = require "art.effects"
 local graph = require "art.animation.graph"
+local kit = require "ui.kit"
+local marks = require "rescue.films.kit.marks"
 local palette = require "art.palette"
 local production = require "rescue.films.kit.production"
 local rescuer = require "rescue.rescuer"
@@ -23,6 +25,10 @@ local TEMPO = 0.5           -- for the film that plays at double speed
 local TITLE = "Truck attack"
 local REFUGE = { -14, 0, -12 } -- where a bystander runs from the landing helicopter
 local SALOON_PATH = { { -3.2, 0, 40 }, { -3.2, 0, 16 }, { -3.2, 0, -40 } }
+local CORNER = { 10.2, 13 }     -- where the gunman is cornered, past the corner he ran to
+local HERO_MARK = { 7.2, 9.6 }  -- where the spider hero stands to face him
+local STANDOFF_SECONDS = 8      -- from the cut to the curtain
+local FADE_ORDER = 22           -- over the letterbox
 
 local STANDING = graph.new { { "Idle", acting "idle" } }
 
@@ -202,9 +208,34 @@ local function man_down_film()
   return film
 end
 
+--- A black screen over everything, shown while the film cuts.
+local function fade()
+  return kit.canvas { name = "Fade", shown = false, order = FADE_ORDER, kit.image { color = "#000000", blocks = false } }
+end
+
+--- Behind a fade, the spider hero stands before the gunman, who gives himself up; then `ending` is shown.
+local function standoff_film(ending)
+  local gunman = cast.person("thug_2", { name = "Cornered", at = CORNER, face = 221, clips = { "surrender" } })
+  local mark = object { name = "HeroMark", position = marks.point(HERO_MARK), rotation = { 0, 41, 0 } }
+  local director = Player_Attack {
+    Fade = fade(), Spider = rescuer.figure("Spider", STANDING, { name = "SpiderHero" }), Pos_Rot = mark,
+    Enmy = cast.group { name = "Enemy", gunman },
+    Fun = cast.group {
+      shots.within {
+        { 4, look = { 8.8, 1.3, 11.4 }, from = { 3.5, 1.8, 8 }, to = { 4.2, 1.7, 9 },
+          say = "The spider hero has tracked the gunman down." },
+        { 4, on = "Cornered", up = 1.5, from = { 5.4, 2.3, 7.2 }, to = { 5.8, 2.2, 7.9 },
+          say = "He gives himself up." },
+      },
+      cast.cues { { STANDOFF_SECONDS, show(ending), hide(ref "Standoff") } },
+    },
+  }
+  return { name = "Standoff", phone = false, set = street(), director = director, mark }
+end
+
 --- `ending` is what the last film shows when its call is over.
 return function(ending)
-  local films = { truck_film(), arrival_film(), man_down_film() }
+  local films = { truck_film(), arrival_film(), man_down_film(), standoff_film(ending) }
   local made = {}
   for index, film in ipairs(films) do
     -- Their directors are plain timelines, which the moves and shots do not take for a film's: they count from
@@ -215,6 +246,6 @@ return function(ending)
   films[1].director.Next_Scene = made[2]
   films[2].director.Last, films[2].director.Next = made[1], made[3]
   -- Linked once they are made, as a director's other objects are placed inside its film.
-  films[3].director.Last, films[3].director.Next = made[2], ending
+  films[3].director.Last, films[3].director.Next = made[2], made[4]
   return made
 end

@@ -64,12 +64,12 @@ end
 --- reports; and extras as its list part. `fields` renames the director's two fields for the rescuer and the button;
 --- `dialogue` gives the director the two dialogue panels; `rescuers = false` says it has no robot and spider. A
 --- film without a call leads into the next one: `phone = false`. `studio` moves the film from its place far from
---- the levels.
+--- the levels. A shot whose actors play their own parts has no director.
 return function(film, title)
-  local director = film.director
+  local director = film.director or false
   local extras = { table.unpack(film) }
   local phone = film.phone ~= false and call_interface(film, CANVAS_ORDER + 1)
-  local cast = unplaced_objects(director, extras)
+  local cast = director and unplaced_objects(director, extras) or {}
   if phone then connect(director, film, phone) end
   return object { name = film.name or "Film", shown = false, position = film.studio or STUDIO,
     director, film.set, extras, cast, letterbox(title), phone and phone.objects or false,

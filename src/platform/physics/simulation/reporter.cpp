@@ -58,9 +58,7 @@ void Reporter::tell(const Pair& pair, Meeting meeting, Stage stage) {
 void Reporter::gatherListeners(const Proxy& proxy, std::vector<Component*>& listeners) {
     const auto gatherFrom = [&](const Object& object) {
         for (Component* component : object.componentList()) {
-            const auto [known, isNew] = listens_.try_emplace(&typeid(*component));
-            if (isNew) known->second = Object::isA<ContactListener>(component);
-            if (known->second) listeners.push_back(component);
+            if (Object::isA<ContactListener>(component)) listeners.push_back(component);
         }
     };
     listeners.clear();

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <typeinfo>
-#include <unordered_map>
-
 #include "platform/physics/listeners.h"
 #include "platform/physics/simulation/pair.h"
 
@@ -22,8 +19,7 @@ private:
     void gatherListeners(const Proxy& proxy, std::vector<Component*>& listeners);
     void gatherPoints(const Pair& pair, Stage stage);
 
-    std::unordered_map<const std::type_info*, bool> listens_;  ///< Saves a cast for each component in each step.
-    std::array<std::vector<Component*>, 2> listeners_;         ///< Of the first side and of the second.
+    std::array<std::vector<Component*>, 2> listeners_;  ///< Of the first side and of the second.
     std::vector<ContactPoint> points_;
 };
 

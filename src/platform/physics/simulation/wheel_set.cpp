@@ -1,5 +1,7 @@
 #include "platform/physics/simulation/wheel_set.h"
 
+#include <algorithm>
+
 #include "platform/physics/geometry/casts.h"
 #include "platform/physics/geometry/convert.h"
 
@@ -38,13 +40,14 @@ void WheelSet::step(const Space& space) {
         mount = {&wheel, body && body->isDynamic() ? body : nullptr};
         wheel.contact_ = {};
         wheel.compression_ = 0;
-        if (body) findGround(wheel, *body, space);
+        mount.carrier = body;
         if (mount.body) {
             ++body->wheelCount;
         } else {
             wheel.spin_ = 0;
         }
     }
+    findGround(space);
     for (Mount& mount : mounts_) {
         if (mount.body && mount.wheel->contact_) carry(mount);
     }
@@ -61,20 +64,53 @@ void WheelSet::step(const Space& space) {
     }
 }
 
-void WheelSet::findGround(Wheel& wheel, const BodyState& body, const Space& space) {
+WheelSet::Probe WheelSet::probeOf(const Wheel& wheel, const BodyState& body) {
     const float reach = wheel.radius + wheel.travel;
     const btVector3 up = toBullet(body.object().up());
     const Segment ray{toBullet(wheel.object().position()), up * -reach};
-    const LayerMask seen = layers::collidingWith(wheel.object().layer());
-    space.forEachIn(stretched(Aabb::FromCR(ray.origin, 0), ray.motion), [&](const Proxy& ground) {
-        if (ground.body == &body || !seen.has(ground.layer()) || !canCarry(ground, body)) return;
-        const auto impact = castRay(ray, ground.shape);
-        if (!impact || impact->normal.dot(up) < kSteepestGround) return;
-        const float compression = reach * (1 - impact->fraction);
-        if (compression <= wheel.compression_) return;
-        wheel.compression_ = compression;
-        wheel.contact_ = {ground.collider, fromBullet(impact->point), fromBullet(impact->normal)};
+    return {ray, up, stretched(Aabb::FromCR(ray.origin, 0), ray.motion)};
+}
+
+void WheelSet::findGround(const Space& space) {
+    // The wheels of a vehicle lie close together, so the trees are searched once for all of them. Each wheel's
+    // ground depends on nothing but the wheel, so the order in which the vehicles are taken does not matter.
+    byCarrier_.clear();
+    for (Mount& mount : mounts_) byCarrier_.push_back(&mount);
+    std::ranges::stable_sort(byCarrier_, std::less{}, &Mount::carrier);
+    for (auto first = byCarrier_.begin(); first != byCarrier_.end();) {
+        const BodyState* body = (*first)->carrier;
+        const auto end =
+            std::find_if(first, byCarrier_.end(), [&](const Mount* mount) { return mount->carrier != body; });
+        if (body) findGround(std::span(first, end), *body, space);
+        first = end;
+    }
+}
+
+void WheelSet::findGround(std::span<Mount* const> wheels, const BodyState& body, const Space& space) {
+    probes_.clear();
+    for (const Mount* mount : wheels) probes_.push_back(probeOf(*mount->wheel, body));
+    Aabb all = probes_.front().box;
+    for (const Probe& probe : probes_) Merge(all, probe.box, all);
+    // In the trees' own order, as each wheel alone would meet them.
+    grounds_.clear();
+    space.forEachIn(all, [&](const Proxy& ground) {
+        if (ground.body != &body && canCarry(ground, body)) grounds_.push_back(&ground);
     });
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        Wheel& wheel = *wheels[i]->wheel;
+        const Probe& probe = probes_[i];
+        const LayerMask seen = layers::collidingWith(wheel.object().layer());
+        const float reach = wheel.radius + wheel.travel;
+        for (const Proxy* ground : grounds_) {
+            if (!Intersect(ground->leaf->volume, probe.box) || !seen.has(ground->layer())) continue;
+            const auto impact = castRay(probe.ray, ground->shape);
+            if (!impact || impact->normal.dot(probe.up) < kSteepestGround) continue;
+            const float compression = reach * (1 - impact->fraction);
+            if (compression <= wheel.compression_) continue;
+            wheel.compression_ = compression;
+            wheel.contact_ = {ground->collider, fromBullet(impact->point), fromBullet(impact->normal)};
+        }
+    }
 }
 
 void WheelSet::carry(Mount& mount) {
