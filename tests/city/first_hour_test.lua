@@ -44,7 +44,7 @@ do -- The flight lesson of a hero who already flies keeps him in the air.
   assert(game.isFlyMode)
   tap "Lesson"
   wait(1)
-  assert(game.isFlyMode and not can_tap "Lesson")
+  assert(game.isFlyMode and game.Spidy:component("FlyBehaviournew").fly and not can_tap "Lesson")
 end
 
 do -- The suit chosen in the shop is the one on the mission picture and the HUD portrait.

@@ -104,27 +104,53 @@ city.tap "Jump"
 settle()
 assert(not powers.ropeNow)
 
--- Flight rises to the cruising height, follows its buttons, and ends when he turns into the car.
+-- Flight rises to the cruising height, where his flight behaviour moves him and the character kit stands down. He
+-- flies and turns the way the camera looks, his buttons take him up and down but not far beneath the cruising
+-- height, BOOST doubles his speed, and firing turns him to the view. It ends when he turns into the car.
+local kit, flight = hero:component "kits.Character", hero:component "FlyBehaviournew"
+local function heading_off(yaw) return math.abs((hero.forward:heading() - yaw + 180) % 360 - 180) end
 city.tap "FirstFlight"
-wait(2.5)
+wait(4)
 assert(hero.position.y > 29 and game.Player_Demage == 500)
+assert(flight.fly and not kit.enabled and not body.useGravity, "the flight behaviour flies him")
 city.hold("FlightButtons/Down", true)
-wait(1)
+wait(3)
 city.let_go()
-assert(hero.position.y < 20, "sinks")
+assert(hero.position.y < 22 and hero.position.y > 19.9, "sinks, to ten metres beneath the cruising height")
+city.hold("FlightButtons/Up", true)
+wait(2)
+city.let_go()
+assert(hero.position.y > 35, "climbs")
+camera.angleH = 90
 city.stick(0, 1)
-wait(1)
+wait(2)
+assert(heading_off(90) < 10 and body.velocity.x > 15, "flies where the camera looks")
 picture "flight"
+city.hold("FlightButtons/Boost", true)
+wait(2)
+assert(body.velocity:length() > 30, "boosts")
 city.let_go()
+wait(1.5)
+drag("HeroControls/LookPad", 200, 0)
+assert(heading_off(camera.angleH) > 30, "the view has turned away from him")
+press "HeroControls/Fire"
+wait(0.5)
+picture "flight_fire"
+release "HeroControls/Fire"
+assert(heading_off(camera.angleH) < 2, "faces where he fires")
 
--- A swing or a rope that catches a wall brings him down out of flight; the rope leaves him on the wall.
+-- A swing, a rope or a wall that he flies into brings him down out of flight; the rope and the wall leave him
+-- climbing, and the character kit has him again once he lets go.
+local function take_off()
+  city.tap "Flight"
+  wait(4)
+  assert(powers.chk_Fly and flight.fly)
+end
 tap "Swing"
 wait(0.5)
 assert(powers.skySwingMove and not powers.chk_Fly and not game.isFlyMode, "the swing ends the flight")
 settle()
-city.tap "Flight"
-wait(2.5)
-assert(powers.chk_Fly)
+take_off()
 hero.position, camera.angleH, camera.angleV = vec(-8, 18, 20), 0, 0
 wait(0.5)
 tap "Rope"
@@ -133,8 +159,19 @@ assert(not powers.chk_Fly and not game.isFlyMode and hero.position.z > 50, "the 
 wait(1.5)
 city.tap "Jump"
 settle()
-city.tap "Flight"
-wait(2.5)
+take_off()
+-- South of the tower that rises above the cruising height.
+hero.position, camera.angleH, camera.angleV = vec(-12, 30, 90), 0, 0
+city.stick(0, 1)
+wait_until(function() return powers.at_Climb end, 4, "the hold on the tower")
+city.let_go()
+assert(not powers.chk_Fly and not flight.fly and not game.isFlyMode, "the hold ends the flight")
+wait(1)
+picture "tower"
+city.tap "Jump"
+settle()
+assert(kit.enabled and not flight.enabled, "the kit moves him again")
+take_off()
 city.tap "ToCar"
 wait(4)
 assert(not powers.chk_Fly and not game.isFlyMode and game.Player_Demage == 250 and game.Vehicle.position.y < 1)

@@ -22,6 +22,10 @@ local town = require "city.town"
 local hero = {}
 
 local RUN_SPEED, FLIGHT_SPEED, JUMP_HEIGHT = 7.5, 18, 2.2
+local FLIGHT_DRAG = 2 -- His body's drag in the air, which holds full stick to the flight speed.
+local FLIGHT_TURN = 4 -- How readily he turns in the air to where the camera looks.
+-- Metres below the cruising height from which he counts as cruising, for the rise to it slows as it nears it.
+local CRUISING_MARGIN = 1
 local STRIKE_EVENTS = { { 0.12, "disch" } }
 local POWER_CLIPS = { [0] = "slam", "whirlwind", "thunder", "laser", "meteor", [6] = "roll", [7] = "web" }
 
@@ -31,14 +35,17 @@ end
 
 local function locomotion()
   return {
-    parameters = { Speed = 0, VerticalVelocity = 0, IsGrounded = true, Fly = false, myJump = false },
+    -- While the behaviour manager flies him it feeds the stick, H and V, and Grounded.
+    parameters = {
+      Speed = 0, VerticalVelocity = 0, IsGrounded = true, Fly = false, myJump = false, H = 0, V = 0, Grounded = true,
+    },
     {
       "Grounded", blend = "Speed",
       { 0, clips.idle }, { 0.19, clips.walk }, { 0.6, stepping("run", 0.66, 1) }, { 1, stepping("sprint", 0.54, 2) },
     },
     { "Jump", clips.jump },
     { "Fall", clips.fall },
-    { "Flying", blend = "Speed", { 0, clips.hover }, { 1, clips.fly } },
+    { "Flying", blend = "V", { 0, clips.hover }, { 1, clips.fly } },
     { "Hit_0", clips.hit, next = "Grounded", exit = 0.6 },
     transitions = {
       { "Grounded", "Jump", "not IsGrounded and VerticalVelocity > 1", fade = 0.05 },
@@ -110,7 +117,7 @@ local function handler(enemies, jets)
     TryFly = true, Fly_Road = ref "FlightButtons", Fly_Partical = jets, Wings_Allow = true, Wings = ref "Chest/Wings",
     Fly_In_Speed = FLIGHT_SPEED, Fly_Out_Speed = RUN_SPEED, iUp = ref "FlightButtons/Up/Icon",
     iDown = ref "FlightButtons/Down/Icon",
-    Up_Speed = 10, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT, Set_min_Y_Value = 4,
+    Up_Speed = 10, Down_Speed = 12, Set_Up_Value = town.CRUISING_HEIGHT - CRUISING_MARGIN, Set_min_Y_Value = 4,
     J_tme = 0.5, J_OrgH = JUMP_HEIGHT, J_Chg = 4,
 
     IgnoreLayer = { "Enemy", "Building" }, DammAge = 200, EffectRadius = 8,
@@ -170,11 +177,17 @@ local function figure_of(enemies)
     },
     parts.climber(vFreeClimb, { draggableTags = { "Buildings" } }),
     handler(enemies, jets),
-    -- The character kit moves him; the manager only tells his power jumps whether he stands on the ground.
+    -- On foot the character kit moves him, and the manager only tells his power jumps whether he stands on the ground.
+    -- In the air his power handler switches the manager on, and his flight behaviour moves him.
     BasicBehaviournew { enabled = false, playerCamera = ref "HeroCamera" },
     MoveBehaviournew {
       enabled = false, JumpBlast = blasts.landing, IgnoreLayer = { "Enemy" }, EffectRadius = 8,
       PowerParticles = POWER_BLASTS, thunderBoltHit = blasts.thunder_call, flyHit = blasts.thunder_strike,
+    },
+    FlyBehaviournew {
+      enabled = false, flightDrag = FLIGHT_DRAG, InitialHeight = town.CRUISING_HEIGHT,
+      VerticalSpeed = FLIGHT_SPEED * FLIGHT_DRAG, HorizantalSpeed = FLIGHT_SPEED * FLIGHT_DRAG,
+      TurnSmoothness = FLIGHT_TURN, JetParticles = { jets[1][1], jets[2][1] },
     },
     RagePowers {
       rageID = RAGE_ART, Fly = true, Wing = true, Fly_Cam = ref "ThunderCamera", MoveBehaviournew = ref "Spidy",

@@ -21,12 +21,19 @@ local function round(spec)
   return kit.action(spec)
 end
 
---- A button that raises an input flag while it is held.
-local function held(kind, spec)
+--- Lets a button also raise an input flag while it is held.
+local function raising(kind, spec)
   local input = CustomInput { InputKeys = kind }
   table.insert(spec, input)
-  spec.on_press, spec.on_release, spec.follows_key = call(input, "OnPress"), call(input, "OnRelease"), true
-  return round(spec)
+  spec.on_press = { call(input, "OnPress"), spec.on_press }
+  spec.on_release = { call(input, "OnRelease"), spec.on_release }
+  return spec
+end
+
+--- A button that raises an input flag while it is held.
+local function held(kind, spec)
+  spec.follows_key = true
+  return round(raising(kind, spec))
 end
 
 local function fire(kind, spec)
@@ -38,19 +45,23 @@ local function missile(spec)
   return held("GuidedMissileFire", lists.with(look, spec))
 end
 
---- A button that gives an operation 1 at its press and 0 at its release.
-local function switch(target, operation, spec)
+--- Lets a button give an operation 1 at its press and 0 at its release.
+local function switching(target, operation, spec)
   spec.on_press, spec.on_release = call(target, operation, 1), call(target, operation, 0)
-  return round(spec)
+  return spec
 end
 
-local function climb_buttons(flyer, up_slot, down_slot)
-  return {
-    switch(flyer, "Now_Up", { name = "Up", slot = up_slot, icon = "chevron-double-up", text = "UP", key = "Space" }),
-    switch(flyer, "Now_Down", {
-      name = "Down", slot = down_slot, icon = "chevron-double-down", text = "DOWN", key = "C",
-    }),
-  }
+--- The up and down buttons of a flyer, which light up as they are held. A flyer moved by the movement behaviours
+--- reads them as the input flags `raises`, those of its climb and of its sink.
+local function climb_buttons(flyer, up_slot, down_slot, raises)
+  local up = switching(flyer, "Now_Up", {
+    name = "Up", slot = up_slot, icon = "chevron-double-up", text = "UP", key = "Space",
+  })
+  local down = switching(flyer, "Now_Down", {
+    name = "Down", slot = down_slot, icon = "chevron-double-down", text = "DOWN", key = "C",
+  })
+  if raises then up, down = raising(raises[1], up), raising(raises[2], down) end
+  return { round(up), round(down) }
 end
 
 --- The cycle button that leads to a form. The lessons open these one by one.
@@ -118,11 +129,12 @@ local function hero()
     flight_button("FirstFlight", "Btn_Sg2Sf", true), flight_button("Flight", "Btn_Fly_Active", false),
     kit.group {
       name = "FlightButtons", shown = false, OffOnObjects { objects = { ref "OnFoot", jump } },
-      climb_buttons(HERO, 4, 2),
-      round {
+      climb_buttons(HERO, 4, 2, { "RobotUp", "RobotDown" }),
+      -- The sprint of his flight.
+      round(raising("Sprint", {
         name = "Boost", slot = 7, icon = "speedometer", text = "BOOST", key = "LeftShift",
         on_press = call(HERO, "On_Fast"), on_release = call(HERO, "Off_Fast"),
-      },
+      })),
     },
     shift("ToCar", "car", "Btn_S2Car"),
   })

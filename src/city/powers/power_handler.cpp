@@ -3,6 +3,8 @@
 
 #include "city/cameras/shoulder_cameras.h"
 #include "city/level/city_controller.h"
+#include "city/movement/city_flight.h"
+#include "city/movement/city_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/kits/character/character.h"
 #include "platform/physics/body.h"
@@ -54,6 +56,7 @@ void myPowerHandler::onCreate() {
     ClimbWatcher::current = this;
     CamCam = Cam_Sdy->object().child(0);
     robe_swing = animator().layerIndex("SwingSpider");
+    flight_ = Pkg_Sdy->get<FlyBehaviournew>();
     onGround_Yes();
     Hit_Yes();
 }
@@ -103,12 +106,23 @@ void myPowerHandler::removeButtons() {
 void myPowerHandler::onFrame() {
     sweepBeam(IgnoreLayer, DammAge);
     followRopes();
-    // The gun fires where the camera looks, so the hero turns that way while he fires.
-    if (BuLLet && !at_Climb) character().faceHeading(Cam_Sdy->GetH());
+    if (BuLLet && !at_Climb) faceAim();
+}
+
+void myPowerHandler::faceAim() {
+    // His gun fires where the camera looks. In flight the kit, which would turn him, stands down.
+    if (!behaviourFlies()) {
+        character().faceHeading(Cam_Sdy->GetH());
+        return;
+    }
+    const Quat aim = math::euler(0, Cam_Sdy->GetH(), 0);
+    Pkg_Sdy->setRotation(math::rotateTowards(Pkg_Sdy->rotation(), aim, character().turnSpeed * timing::delta()));
 }
 
 void myPowerHandler::onPhysicsStep() {
-    if (lift(object()) && UpLocation) {
+    // While his flight behaviour flies him it keeps his height, and this only watches him rise.
+    const bool cruising = behaviourFlies() ? Pkg_Sdy->position().y > Set_Up_Value : lift(object());
+    if (cruising && UpLocation) {
         UpLocation = false;
         setPowerCanvas(true);
     }
@@ -198,6 +212,7 @@ void myPowerHandler::my_Fly_On() {
     show(Fly_Road);
     showAll(Fly_Partical);
     showWings(true);
+    handOverFlight(true);
 }
 
 void myPowerHandler::my_Fly_Off() {
@@ -209,7 +224,25 @@ void myPowerHandler::my_Fly_Off() {
     hide(Fly_Road);
     hideAll(Fly_Partical);
     showWings(false);
+    handOverFlight(false);
     Btn_RoLLer_On();
+}
+
+bool myPowerHandler::behaviourFlies() const { return flight_ && flight_->fly; }
+
+void myPowerHandler::handOverFlight(bool flying) {
+    if (!flight_) return;
+    const Ref<BasicBehaviournew> manager = flight_->sibling<BasicBehaviournew>();
+    if (flying) {
+        manager->setEnabled(true);
+        flight_->setEnabled(true);
+    }
+    if (flight_->fly != flying) flight_->Fly();
+    // A climb that holds him has the kit switched off, and gives it back when it lets go.
+    if (!at_Climb) character().setEnabled(!flight_->fly);
+    if (flight_->fly) return;
+    flight_->setEnabled(false);
+    manager->setEnabled(false);
 }
 
 void myPowerHandler::Btn_Jump() {

@@ -11,6 +11,7 @@ class ThirdPersonOrbitCamBasicnew;
 namespace render {
 class Camera;
 }
+class FlyBehaviournew;
 
 /// The hero's powers: flight, gun, power moves, rope, sky swing and grab. It sits beside his animator, whose clips'
 /// events time the moves.
@@ -163,6 +164,12 @@ private:
     void chk_TryFly();
     void chk_Try();
     void showWings(bool shown);
+    /// In flight his flight behaviour moves him, when he has one, and the character kit stands down; on landing the
+    /// kit takes him back.
+    void handOverFlight(bool flying);
+    bool behaviourFlies() const;
+    /// Turns him to where the camera looks, as he fires that way.
+    void faceAim();
     void Off_Jump();
 
     void bulletLoop();
@@ -204,5 +211,6 @@ private:
     void Js_Off() {}
 
     bool triedFlight_ = false;
+    Ref<FlyBehaviournew> flight_;
     DESCRIBED(myPowerHandler);
 };

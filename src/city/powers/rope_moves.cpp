@@ -169,6 +169,8 @@ void myPowerHandler::DetectHurdleS() {
 void myPowerHandler::Chk_Climb(bool climbing) {
     hide(Fast_Effect);
     at_Climb = climbing;
+    // A wall that he flies into and takes hold of ends the flight, as a rope that catches one does.
+    if (climbing) leaveFlight();
     if (ropeNow != climbing) {
         // A wall may end a swing before its clip does.
         if (skySwingMove) setSwingLayer(false);
