@@ -142,7 +142,7 @@ local function calls()
     },
     kit.toast {
       name = "PhoneHint", shown = false, text = "Answer your phone for a mission",
-      offset = { 0, -196 }, size = { 440, 52 },
+      offset = { 0, -66 }, size = { 440, 52 },
     },
     kit.icon_button {
       name = "HealthAlarm", shown = false, icon = "heart-pulse", color = "danger", round = true, size = 64, key = "H",
