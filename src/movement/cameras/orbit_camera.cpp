@@ -1,5 +1,7 @@
 #include "movement/cameras/orbit_camera.h"
 
+#include <algorithm>
+
 #include "platform/input/input.h"
 #include "platform/physics/queries.h"
 #include "platform/render/camera.h"
@@ -7,6 +9,11 @@
 namespace {
 constexpr float kPullInStep = 0.2f;
 constexpr float kLensRadius = 0.2f;
+/// Nearer than this the character fills the view, so the camera rises over what stands behind instead.
+constexpr float kNearestDistance = 2.8f;
+constexpr float kLiftStep = 10;  ///< Degrees between the heights that it tries.
+constexpr float kHighestLift = 70;
+constexpr float kSteepestLook = 80;  ///< Degrees below level that a rise may look.
 }  // namespace
 
 COMPONENT(OrbitCamera, Component) {
@@ -35,7 +42,8 @@ void OrbitCamera::settle() {
 void OrbitCamera::onLateFrame() {
     if (!player) return;
     turnBy({math::clamp(input::axis("Mouse X"), -1, 1), math::clamp(input::axis("Mouse Y"), -1, 1)});
-    const Quat aim = aimedRotation();
+    lift_ = math::lerp(lift_, isCustomOffset ? 0 : wantedLift(), smooth * timing::delta());
+    const Quat aim = aimedRotation(lift_);
     const Vec3 offset = pulledInOffset(aim);
     const bool squeezed = isCustomOffset && math::lengthSquared(offset) < math::lengthSquared(targetCamOffset);
     place(squeezed ? pivotOffset : targetPivotOffset, squeezed ? math::kZero : offset, aim);
@@ -55,6 +63,10 @@ void OrbitCamera::place(Vec3 pivot, Vec3 offset, Quat aim) {
     object().setPose(positionFor(smoothPivotOffset, smoothCamOffset, aim), aim);
 }
 
+Quat OrbitCamera::aimedRotation(float lift) const {
+    return math::euler(-std::max(angleV - lift, -kSteepestLook), angleH, 0);
+}
+
 render::Camera& OrbitCamera::lens() const { return *object().getInChildren<render::Camera>(Hidden::Include); }
 
 Vec3 OrbitCamera::positionFor(Vec3 pivot, Vec3 offset, Quat aim) const {
@@ -67,6 +79,18 @@ Vec3 OrbitCamera::pulledInOffset(Quat aim) const {
         if (seesPlayerFrom(positionFor(targetPivotOffset, offset, aim))) return offset;
     }
     return math::kZero;
+}
+
+float OrbitCamera::wantedLift() const {
+    const float nearest = std::min(kNearestDistance, math::length(targetCamOffset));
+    float best = 0;
+    float bestDistance = 0;
+    for (float lift = 0; lift <= kHighestLift; lift += kLiftStep) {
+        const float distance = math::length(pulledInOffset(aimedRotation(lift)));
+        if (distance >= nearest) return lift;
+        if (distance > bestDistance) best = lift, bestDistance = distance;
+    }
+    return best;
 }
 
 bool OrbitCamera::seesPlayerFrom(Vec3 position) const {

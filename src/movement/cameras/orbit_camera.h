@@ -44,7 +44,8 @@ protected:
     /// Takes the offsets afresh and stands behind the player.
     void settle();
     void turnBy(Vec2 amount);
-    Quat aimedRotation() const { return math::euler(-angleV, angleH, 0); }
+    /// The player's aim, looking `lift` degrees further down from higher up.
+    Quat aimedRotation(float lift = 0) const;
     /// Eases the offsets and the field of view, and places the camera.
     void place(Vec3 pivot, Vec3 offset, Quat aim);
     /// Whether nothing solid stands between a position and the player.
@@ -60,9 +61,12 @@ private:
     Vec3 positionFor(Vec3 pivot, Vec3 offset, Quat aim) const;
     /// The target offset, shortened until the player is in view.
     Vec3 pulledInOffset(Quat aim) const;
+    /// How many degrees it must rise to stay farther than a near distance, or the most free rise where none will do.
+    float wantedLift() const;
 
     float defaultFOV = 0;
     float targetMaxVerticalAngle = 0;
     bool isCustomOffset = false;
+    float lift_ = 0;  ///< Degrees that it has risen over something close behind the player, eased.
     DESCRIBED(OrbitCamera);
 };
