@@ -20,14 +20,19 @@ rescuer.VIEW_MASK = { except = { "Minimap", "Preview" } }
 
 local PALM_UP = { 0, 0, 180 }
 
-local blade = shapes.slab {
-  outline = { { -0.11, -0.4 }, { 0.11, -0.4 }, { 0.11, 0 }, { 0.32, 0 }, { 0, 0.48 }, { -0.32, 0 }, { -0.11, 0 } },
-  height = 0.1, bevel = 0.02,
+-- The guide arrow points along +z: a glowing yellow head on a white shaft with red fins at its tail. Seen from behind,
+-- the red fins cross the yellow rim of the head; seen from the front, the head hides them; from the side, the whole
+-- dart shows.
+local HEAD_RADIUS, FIN_SPAN = 0.34, 0.22 -- The fins stay within the head, which hides them from the front.
+local head = shapes.cone {
+  radius = HEAD_RADIUS, height = 0.5, axis = "z", at = { 0, 0, 0.3 }, color = palette.yellow, glow = 0.45,
 }
--- Two crossed blades, tipped up, so that its outline shows from behind and from the side.
-local pointer = shapes.group {
-  shapes.group { blade, copies = 2, spin = { 0, 0, 90 } }, turn = { -22, 0, 0 }, color = palette.yellow, glow = 0.45,
+local shaft = shapes.rod {
+  from = { 0, 0, -0.45 }, to = { 0, 0, 0.05 }, radius = 0.07, color = palette.white, glow = 0.2,
 }
+local fin = shapes.box { size = { 0.04, FIN_SPAN * 2, 0.24 }, at = { 0, 0, -0.36 }, color = palette.red, glow = 0.3 }
+local fins = shapes.group { fin, copies = 2, spin = { 0, 0, 90 } }
+local pointer = shapes.group { head, shaft, fins, turn = { -22, 0, 0 } }
 
 --- The guide arrow, `height` metres up.
 function rescuer.arrow(height, scale)
