@@ -40,14 +40,18 @@ local function a_drag_turns_the_upper_body_without_tilting_it()
   assert(find("Torso").forward.x > 0.95 and near(find("Torso").forward.y, 0))
 end
 
-local function a_wall_pulls_in_only_the_basic_orbit_camera()
+local function a_wall_lifts_only_the_basic_orbit_camera()
   stage(WALKER:format [[BasicBehaviournew { playerCamera = ref "Custom" }]] .. [[
     object { position = { 0, 2, -1.6 }, physics.BoxCollider { size = { 20, 4, 1 } } },
     object { name = "Basic", render.Camera {}, ThirdPersonOrbitCamBasicnew { player = ref "Walker" } },
     object { name = "Custom", render.Camera {},
       ThirdPersonOrbitCamCustom { player = ref "Walker", BasicBehaviournew = ref "Walker", isDragging = true } }]])
   wait(2)
-  assert(near(find("Basic").position.z, -0.8, 0.05) and near(find("Custom").position.z, -3))
+  -- Rather than close in on the hero's back, the basic camera rises over the wall and looks down at him.
+  local basic = find("Basic").position
+  local from_pivot = math.sqrt((basic.y - 1.5) ^ 2 + basic.z ^ 2)
+  assert(basic.y > 4 and from_pivot > 2.7, ("the camera stands %.2f m from the hero"):format(from_pivot))
+  assert(near(find("Custom").position.z, -3))
 
   local custom = find("Custom"):component "ThirdPersonOrbitCamCustom"
   custom.isDragging = false
@@ -119,7 +123,7 @@ end
 
 the_mech_walks_as_its_camera_sees_and_jumps_once()
 a_drag_turns_the_upper_body_without_tilting_it()
-a_wall_pulls_in_only_the_basic_orbit_camera()
+a_wall_lifts_only_the_basic_orbit_camera()
 aiming_overrides_walking_while_it_is_held()
 the_homing_missile_takes_the_nearest_enemy_and_reloads()
 a_filmed_rage_art_spreads_the_wings_for_its_shot()
