@@ -12,9 +12,8 @@ local MEAT = { 1.5, 0, 0 }
 local FOUND = 24
 
 local function thicket()
-  local set = { clearing = { -24, 9, -12, 5 } }
-  for x = -22, 8, 3 do set[#set + 1] = sets.prop(x % 2 == 0 and "bush" or "palm", x, 5 + x % 4 * 0.6, 1.2) end
-  return sets.country("forest", set)
+  local hedge = { from = -22, to = 8, step = 3, bush_every = 2, depth = 5, rows = 4, gap = 0.6 }
+  return sets.forest_hedge({ -24, 9, -12, 5 }, hedge)
 end
 
 return function()

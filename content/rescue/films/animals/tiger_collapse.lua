@@ -10,9 +10,8 @@ local START, COLLAPSE = { -3, 0 }, { 6, 1.5 }
 local PACE = 0.6 -- of its walk: it is weak
 
 local function clearing()
-  local set = { clearing = { -12, 12, -9, 6 } }
-  for x = -12, 12, 4 do set[#set + 1] = sets.prop(x % 8 == 0 and "bush" or "palm", x, 6 + x % 3 * 0.5, 1.2) end
-  return sets.country("forest", set)
+  local hedge = { from = -12, to = 12, step = 4, bush_every = 8, depth = 6, rows = 3, gap = 0.5 }
+  return sets.forest_hedge({ -12, 12, -9, 6 }, hedge)
 end
 
 return function()

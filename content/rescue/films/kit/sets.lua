@@ -102,6 +102,18 @@ function sets.country(kind, options)
   }
 end
 
+--- A forest with a clearing = { left, right, south, north } and, along its far side, a hedge of bushes and palms: one
+--- at each x of row.from, row.to, row.step, a bush where x is a multiple of row.bush_every, and set back from
+--- row.depth in row.rows staggered rows row.gap apart.
+function sets.forest_hedge(clearing, row)
+  local set = { clearing = clearing }
+  for x = row.from, row.to, row.step do
+    local kind = x % row.bush_every == 0 and "bush" or "palm"
+    set[#set + 1] = sets.prop(kind, x, row.depth + x % row.rows * row.gap, 1.2)
+  end
+  return sets.country("forest", set)
+end
+
 --- Flat ground of `size` { x, z } round `center` { x, z } on which actors with a navigation agent find their way.
 function sets.walkable(center, size)
   return object { name = "Walkable", static = true, position = { center[1], 0, center[2] },
