@@ -51,7 +51,7 @@ add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 
 set_tests_properties(window PROPERTIES LABELS script TIMEOUT 300)
 add_test(NAME real_window_rescue COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24"
                                          ${CMAKE_SOURCE_DIR}/tests/app/real_window_rescue.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(real_window_rescue PROPERTIES LABELS script TIMEOUT 900)
+set_tests_properties(real_window_rescue PROPERTIES LABELS "script;long" TIMEOUT 900)
 add_test(NAME start COMMAND ${CMAKE_SOURCE_DIR}/tests/app/start_test.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(start PROPERTIES LABELS script TIMEOUT 120)
 

@@ -128,8 +128,7 @@ def seen(screen, box, test, at_least=0.3):
 ADVERT_CLOSE, ADVERT_CLOCK = (1200, 40, 1240, 80), (900, 40, 960, 80)
 PANEL_CLOSE, UNLOCK = (978, 125, 1010, 155), (500, 525, 780, 585)
 CORNER_BUTTON, START = (970, 620, 1240, 685), (510, 465, 780, 525)
-STEP_PANEL = (300, 590, 980, 670)
-SKIP, STICK_KNOB, GAS, GET_IN, ANSWER = (1080, 30, 1240, 80), (130, 545, 180, 595), (1135, 520, 1230, 660), (915, 410, 1045, 510), (960, 530, 1210, 600)
+SKIP, STICK_KNOB, GAS, ANSWER = (1080, 30, 1240, 80), (130, 545, 180, 595), (1135, 520, 1230, 660), (960, 530, 1210, 600)
 
 
 def in_the_way(screen):
@@ -193,44 +192,79 @@ def pass_film():
     until(lambda s: seen(s, STICK_KNOB, whitish), 20, "the rescuer")
 
 
+HERO = (570, 330, 710, 640)  # Where the rescuer stands on the screen; its lights are the ring's colour.
+BUTTONS = (950, 390, 1280, 720)  # The on-foot buttons, whose icons are that colour too.
+
+
+def within(box, x, y):
+    return box[0] <= x < box[2] and box[1] <= y < box[3]
+
+
 def ring_centre(screen):
-    """The middle of the glowing ring in sight, or None."""
-    points = screen.find((240, 150, 1100, 720), RING, 14, 4)
+    """The foot of the glowing ring in sight, or None."""
+    points = [(x, y) for x, y in screen.find((270, 150, 1100, 700), RING, 14, 4)
+              if not within(HERO, x, y) and not within(BUTTONS, x, y)]
     if len(points) < 6:
         return None
-    return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
+    foot = max(y for _, y in points)
+    return sum(x for x, _ in points) / len(points), (foot + sum(y for _, y in points) / len(points)) / 2
 
 
 FEET = (640, 610)
 
 
-def walk_toward(ring):
-    """Pushes the stick a moment toward a place on the screen."""
-    dx, dy = ring[0] - FEET[0], FEET[1] - ring[1]
-    hold("d", dx > 40)
-    hold("a", dx < -40)
-    hold("w", dy > 20)
-    hold("s", dy < -60)
-    time.sleep(0.25 if dy < 250 else 0.5)
-    release()
+END_ON = 20  # Pixels between the dart's head and fins below which it is seen end on.
+
+
+# The dart's colours, lit or in shade.
+def yellow(c):
+    return c[0] > 160 and c[1] > 0.72 * c[0] and c[2] < 0.45 * c[0]
+
+
+def fin_red(c):
+    return c[0] > 150 and c[1] < 0.45 * c[0] and c[2] < 0.45 * c[0]
+
+
+def dart(screen):
+    """Where the guide dart over the rescuer's head points on the screen, as (right, down) from its fins to its head,
+    or None out of sight. Its head hides its fins when it points towards the view."""
+    box = (540, 200, 740, 350)
+    head = [p for p in grid(box) if yellow(screen.at(*p))]
+    fins = [p for p in grid(box) if fin_red(screen.at(*p))]
+    if len(head) < 4:
+        return None
+    if len(fins) < 2:
+        return 0, 1
+    (hx, hy), (fx, fy) = middle(head), middle(fins)
+    if math.hypot(hx - fx, hy - fy) < END_ON:
+        return 0, -1
+    return hx - fx, hy - fy
+
+
+def grid(box, step=4):
+    left, top, right, bottom = box
+    return [(x, y) for y in range(top, bottom, step) for x in range(left, right, step)]
+
+
+def middle(points):
+    return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
 
 
 def board():
     """Walks the rescuer into the ring at the ambulance's door and gets in."""
-    end = time.time() + 60
+    walker, end = Walker(), time.time() + 60
     while time.time() < end:
         screen = look()
-        if seen(screen, GET_IN, orange):
+        if seen(screen, DEED, deed_colour, 0.5):
             release()
             keep(screen, "door")
             press("e")
-            until(lambda s: seen(s, GAS, green), 10, "the driving controls")
-            return
-        ring = ring_centre(screen)
-        if ring is None:
-            tap({"w": 0.3})
+            time.sleep(1)
+            if driving(look()):
+                return
+            walker = Walker()  # Run past the door: back to it.
         else:
-            walk_toward(ring)
+            walker.step(screen)
     raise RuntimeError("never reached the door")
 
 
@@ -373,7 +407,7 @@ class Speed:
         return self.pressed(None, time.time(), 0)
 
 
-STRAIGHT_SPEED, CORNER_SPEED = 12, 6  # m/s
+STRAIGHT_SPEED, CORNER_SPEED = 16, 7  # m/s
 STEERING_RATE = 75  # Degrees a second that the ambulance turns with the wheel held over.
 LONGEST_TAP = 0.6
 
@@ -387,10 +421,6 @@ def tap(keys):
     for key, seconds in speed_keys:
         time.sleep(max(0.0, start + seconds - time.time()))
         xdotool("keyup", key)
-
-
-def driving(screen):
-    return seen(screen, GAS, green)
 
 
 CASUALTY_ICON = (240, 69, 58)
@@ -465,14 +495,165 @@ def first_start():
     press("Return")
 
 
-def play(mode_key):
-    first_start()
-    open_level(mode_key)
+DEED, HOLD_BAR = (935, 415, 1025, 505), (440, 90, 840, 130)  # The button of the step at hand; the bar of a held one.
+JUMP = (1150, 570, 1180, 610)  # The arrow on the jump button.
+FAILED, RETRY = (330, 140, 950, 200), (545, 440, 840, 515)
+
+
+def deed_colour(c):
+    return c[0] > 170 and 90 < c[1] < 170 and c[2] < 80 and c[0] - c[1] > 60
+
+
+def driving(screen):
+    return seen(screen, GAS, green)
+
+
+def on_foot(screen):
+    return (seen(screen, JUMP, whitish, 0.2) and not driving(screen)
+            and not seen(screen, DEED, deed_colour, 0.5))
+
+
+def lost(screen):
+    return seen(screen, FAILED, red, 0.5) and seen(screen, RETRY, orange, 0.4)
+
+
+def stick_toward(ring):
+    """The keys that push the stick toward a place on the screen."""
+    dx, dy = ring[0] - FEET[0], FEET[1] - ring[1]
+    keys = {"d"} if dx > 40 else {"a"} if dx < -40 else set()
+    if dy > 20:
+        keys.add("w")
+    elif dy < -60:
+        keys.add("s")
+    return keys
+
+
+def stick_along(way):
+    """The keys that push the stick the way the dart points on the screen."""
+    dx, dy = way
+    keys = {"w" if dy < 0 else "s"}
+    if abs(dx) > abs(dy) * 0.4:
+        keys.add("d" if dx > 0 else "a")
+    return keys
+
+
+WALKING_KEYS = ("w", "a", "s", "d", "shift")
+SIDESTEP_LOOKS = 3  # Looks spent stepping to one side of what blocks the way.
+CLOSE, NUDGE = 260, 0.25  # Pixels from the feet to a ring within which the rescuer walks in pushes of NUDGE seconds.
+
+
+def view_sample(screen):
+    return [screen.at(x, y) for x, y in grid((200, 150, 1080, 560), 16)
+            if not within(HERO, x, y)]
+
+
+def view_still(before, after):
+    """Whether two looks show much the same view, so that the rescuer has not got on."""
+    moved = sum(1 for b, a in zip(before, after) if sum(abs(p - q) for p, q in zip(b, a)) > 40)
+    return moved < 0.15 * len(before)
+
+
+class Walker:
+    """Runs the rescuer toward the ring of the next work, or where the dart points, and steps to one side of what
+    blocks the way."""
+
+    def __init__(self):
+        self.last, self.still_looks, self.sidestep, self.sidesteps = None, 0, 0, 0
+
+    def step(self, screen):
+        if not on_foot(screen):
+            release()
+            self.last = None
+            return
+        sample = view_sample(screen)
+        pushing = any(key in held for key in "wasd")
+        self.still_looks = self.still_looks + 1 if pushing and self.last and view_still(self.last, sample) else 0
+        self.last = sample
+        if self.still_looks >= BLOCKED_LOOKS and not self.sidestep:
+            self.sidestep, self.sidesteps = SIDESTEP_LOOKS, self.sidesteps + 1
+        ring, way = ring_centre(screen), dart(screen)
+        if ring is not None and not self.sidestep and math.dist(ring, FEET) < CLOSE:
+            # Close by, short pushes, so as not to run through the ring before the button shows.
+            release()
+            tap({key: NUDGE for key in stick_toward(ring)})
+            return
+        if self.sidestep:
+            self.sidestep -= 1
+            keys = {"a" if self.sidesteps % 2 else "d"}
+        elif ring is not None:
+            keys = stick_toward(ring)
+        elif way is not None:
+            keys = stick_along(way)
+        else:
+            keys = {"w"}
+        if not ("a" in keys or "d" in keys):
+            keys.add("shift")  # Runs only straight on, so as not to swing past the way.
+        for key in WALKING_KEYS:
+            hold(key, key in keys)
+
+
+def held_step(screen):
+    """Whether the bar of a held step shows, dark round its fill, over its still shown button."""
+    return seen(screen, HOLD_BAR, dark, 0.4) and seen(screen, DEED, deed_colour, 0.5)
+
+
+def do_step(screen, steps, end):
+    """Presses the button of a step; holds it while the bar of a held one fills."""
+    keep(screen, "step-%d" % steps)
+    xdotool("keydown", "e")
+    time.sleep(REACTION)
+    while held_step(Screen()) and time.time() < end:
+        time.sleep(0.2)
+    xdotool("keyup", "e")
+
+
+BLOCKED_LOOKS = 2  # Looks with the stick held and the view unchanged before the rescuer tries to one side.
+
+
+def give_first_aid(seconds=150):
+    """Does each step as the screen shows it, until the driving controls come back. False if the level is lost."""
+    walker, end, steps = Walker(), time.time() + seconds, 0
+    while time.time() < end:
+        screen = look()
+        if driving(screen) or lost(screen):
+            release()
+            keep(screen, "lost" if lost(screen) else "aid-done")
+            return driving(screen)
+        if seen(screen, DEED, deed_colour, 0.5):
+            release()
+            steps += 1
+            do_step(screen, steps, end)
+            walker = Walker()
+        else:
+            walker.step(screen)
+    release()
+    raise RuntimeError("never got through the first aid")
+
+
+TRIES = 3
+
+
+def try_level():
+    """One go at a level from its film through the first aid, back to the wheel. True if the clock lasts so long."""
     pass_film()
     board()
     keep(look(), "driving")
     keep(drive(ROUTE_OUT, CASUALTY_ICON, "to-casualty"), "arrived")
-    until(lambda s: seen(s, STEP_PANEL, dark, 0.6), 10, "the first-aid steps")
+    if not give_first_aid():
+        return False
+    keep(look(), "back-at-the-wheel")
+    return True
+
+
+def play(mode_key):
+    first_start()
+    open_level(mode_key)
+    for attempt in range(1, TRIES + 1):
+        if try_level():
+            print("back at the wheel with the casualty at try %d" % attempt)
+            return
+        press("Return")
+    raise RuntimeError("lost %d times" % TRIES)
 
 
 if __name__ == "__main__":

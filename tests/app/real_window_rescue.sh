@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on a fresh save in a real window and lets a player who only looks and presses keys take City rescue
-# and Animal rescue from the first start to the wheel of the ambulance and along the minimap's route to the casualty.
+# and Animal rescue from the first start to the wheel of the ambulance, along the minimap's route to the casualty,
+# through the first aid on foot and back to the wheel, retrying a lost level up to three times.
 # Needs an X display of 1280x720.
 # usage: real_window_rescue.sh BUILD_FOLDER [SHOTS_FOLDER]
 set -euo pipefail
