@@ -206,13 +206,11 @@ def ring_centre(screen):
               if not within(HERO, x, y) and not within(BUTTONS, x, y)]
     if len(points) < 6:
         return None
-    foot = max(y for _, y in points)
-    return sum(x for x, _ in points) / len(points), (foot + sum(y for _, y in points) / len(points)) / 2
+    x, y = middle(points)
+    return x, (y + max(y for _, y in points)) / 2
 
 
 FEET = (640, 610)
-
-
 END_ON = 20  # Pixels between the dart's head and fins below which it is seen end on.
 
 
@@ -248,24 +246,6 @@ def grid(box, step=4):
 
 def middle(points):
     return sum(x for x, _ in points) / len(points), sum(y for _, y in points) / len(points)
-
-
-def board():
-    """Walks the rescuer into the ring at the ambulance's door and gets in."""
-    walker, end = Walker(), time.time() + 60
-    while time.time() < end:
-        screen = look()
-        if seen(screen, DEED, deed_colour, 0.5):
-            release()
-            keep(screen, "door")
-            press("e")
-            time.sleep(1)
-            if driving(look()):
-                return
-            walker = Walker()  # Run past the door: back to it.
-        else:
-            walker.step(screen)
-    raise RuntimeError("never reached the door")
 
 
 # The minimap: it turns with the view, and the arrow at its middle shows where the ambulance heads in that view.
@@ -428,7 +408,8 @@ GOAL_NEAR = 45  # Pixels: nearer than this the driver heads straight for the pla
 
 
 def drive(colour, goal_icon, name, seconds=150):
-    """Drives along the route of the colour on the minimap until the ambulance has arrived and the controls go."""
+    """Drives along the route of the colour on the minimap until the ambulance has arrived and the controls go. Near
+    the end it heads for the icon of the place on the map."""
     speed, last_map, stuck_looks, shots, goal_distances = Speed(), None, 0, 0, []
     log = open(os.path.join(SHOTS, "drive.log"), "a")
     end = time.time() + seconds
@@ -538,6 +519,7 @@ def stick_along(way):
 
 
 WALKING_KEYS = ("w", "a", "s", "d", "shift")
+BLOCKED_LOOKS = 2  # Looks with the stick held and the view unchanged before the rescuer tries to one side.
 SIDESTEP_LOOKS = 3  # Looks spent stepping to one side of what blocks the way.
 CLOSE, NUDGE = 260, 0.25  # Pixels from the feet to a ring within which the rescuer walks in pushes of NUDGE seconds.
 
@@ -607,7 +589,22 @@ def do_step(screen, steps, end):
     xdotool("keyup", "e")
 
 
-BLOCKED_LOOKS = 2  # Looks with the stick held and the view unchanged before the rescuer tries to one side.
+def board():
+    """Walks the rescuer into the ring at the ambulance's door and gets in."""
+    walker, end = Walker(), time.time() + 60
+    while time.time() < end:
+        screen = look()
+        if seen(screen, DEED, deed_colour, 0.5):
+            release()
+            keep(screen, "door")
+            press("e")
+            time.sleep(1)
+            if driving(look()):
+                return
+            walker = Walker()  # Run past the door: back to it.
+        else:
+            walker.step(screen)
+    raise RuntimeError("never reached the door")
 
 
 def give_first_aid(seconds=150):
@@ -631,10 +628,24 @@ def give_first_aid(seconds=150):
 
 
 TRIES = 3
+ROUTE_BACK = (165, 216, 63)  # The line of the way to the hospital.
+GOAL_FLAG = ROUTE_OUT  # The flag at the bay where the way ends; the hospital's own icon marks the building beyond.
+
+
+WON_TITLE, RESULT_PANEL = (340, 100, 940, 155), (340, 175, 940, 195)
+
+
+def navy(c):
+    return c[2] > 70 and c[2] > c[0] + 40 and max(c) < 110
+
+
+def won(screen):
+    """The result panel: a green title over a navy panel."""
+    return seen(screen, WON_TITLE, green, 0.4) and seen(screen, RESULT_PANEL, navy, 0.8)
 
 
 def try_level():
-    """One go at a level from its film through the first aid, back to the wheel. True if the clock lasts so long."""
+    """One go at a level from its film to its end. True if it is won."""
     pass_film()
     board()
     keep(look(), "driving")
@@ -642,7 +653,10 @@ def try_level():
     if not give_first_aid():
         return False
     keep(look(), "back-at-the-wheel")
-    return True
+    keep(drive(ROUTE_BACK, GOAL_FLAG, "to-hospital"), "at-hospital")
+    screen = until(lambda s: won(s) or lost(s), 60, "the end of the level")
+    keep(screen, "won" if won(screen) else "lost")
+    return won(screen)
 
 
 def play(mode_key):
@@ -650,7 +664,7 @@ def play(mode_key):
     open_level(mode_key)
     for attempt in range(1, TRIES + 1):
         if try_level():
-            print("back at the wheel with the casualty at try %d" % attempt)
+            print("won at try %d" % attempt)
             return
         press("Return")
     raise RuntimeError("lost %d times" % TRIES)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game on a fresh save in a real window and lets a player who only looks and presses keys take City rescue
-# and Animal rescue from the first start to the wheel of the ambulance, along the minimap's route to the casualty,
-# through the first aid on foot and back to the wheel, retrying a lost level up to three times.
+# and Animal rescue from the first start to the win of level 1: to the wheel of the ambulance, along the minimap's
+# route to the casualty, through the first aid on foot and along the route to the hospital, retrying a lost level up
+# to three times.
 # Needs an X display of 1280x720.
 # usage: real_window_rescue.sh BUILD_FOLDER [SHOTS_FOLDER]
 set -euo pipefail
