@@ -14,6 +14,10 @@ local player = tagged("Player")[1]
 local camera = component("ThirdPersonOrbitCamBasic").object
 local pad = find "GroundLook"
 
+-- With a folder as its argument, it leaves a picture there at each step.
+local function picture(name)
+  if arg[1] then screenshot(("%s/%s.png"):format(arg[1], name)) end
+end
 local function apart(a, b) return math.abs((a - b + 180) % 360 - 180) end
 local function view() return camera.forward:heading() end
 local function off_behind() return apart(view(), player.forward:heading()) end
@@ -43,7 +47,7 @@ for round = 2, 3 do
   assert(math.abs(turns[round] - turns[1]) < 1.5, ("the same drag turned the view by %.1f and then by %.1f degrees"):format(
     turns[1], turns[round]))
 end
-screenshot "/tmp/camera_follow_start.png"
+picture "dragged"
 
 -- A place well to the right of the view: a player walks there by the keys, and the view comes round behind him.
 local place = player.position + camera.right * 30
@@ -52,9 +56,8 @@ wait_until(function()
   steer(place)
   return off_behind() < BEHIND
 end, FOLLOW_SECONDS, "the view to come round behind the rescuer walking across it")
-print(("behind him after %.1f s"):format(now() - started))
 assert((place - player.position):flat():length() > 3, "the rescuer got there before the view came round")
-screenshot "/tmp/camera_follow_walking.png"
+picture "behind"
 
 -- Walking on, a drag turns the view as far as it did at rest, and the view keeps that turn for a moment.
 local before = view()
