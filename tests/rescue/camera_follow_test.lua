@@ -44,8 +44,8 @@ for round = 1, 3 do
   assert(turns[round] > 10, ("a drag of %d px turned the view by %.1f degrees"):format(DRAG, turns[round]))
 end
 for round = 2, 3 do
-  assert(math.abs(turns[round] - turns[1]) < 1.5, ("the same drag turned the view by %.1f and then by %.1f degrees"):format(
-    turns[1], turns[round]))
+  local message = ("the same drag turned the view by %.1f and then by %.1f degrees"):format(turns[1], turns[round])
+  assert(math.abs(turns[round] - turns[1]) < 1.5, message)
 end
 picture "dragged"
 
