@@ -78,12 +78,13 @@ void orientPicture(std::span<Facet> skin, std::span<const Ring> rings) {
     for (const Facet& facet : skin) turn += pictureTurn(facet.uv);
     const bool mirrored = turn < 0;
     const bool falling = meanHeight(rings.back()) < meanHeight(rings.front());
-    if (!mirrored && !falling) return;
+    // Falling, it turns by half a round, which flips it both across and down and so leaves a mirrored one mirrored.
+    const bool flipAcross = mirrored != falling;
+    const bool flipDown = falling;
     for (Facet& facet : skin) {
         for (Vec2& corner : facet.uv) {
-            if (mirrored != falling)
-                corner.x = 1 - corner.x;  // A turn by half a round, when falling, keeps it unmirrored.
-            if (falling) corner.y = 1 - corner.y;
+            if (flipAcross) corner.x = 1 - corner.x;
+            if (flipDown) corner.y = 1 - corner.y;
         }
     }
 }
