@@ -5,7 +5,7 @@ local paint = require "art.paint"
 
 local SIZE = 64 -- pixels across a picture
 local SEAM = "#9AA1AC" -- the line between two plates
-local SHADE = "#D3D7DD" -- a plate a little darker than those beside it
+local SHADE = "#D3D7DD" -- a band a little darker than the white beside it
 local DEEP = "#B9BFC8" -- the darker threads of a weave
 
 local function picture(marks)
