@@ -33,6 +33,17 @@ void addSmoothNormals(Geometry& geometry) {
     for (Vec3& normal : geometry.normals) normal = normal == math::kZero ? math::kUp : glm::normalize(normal);
 }
 
+/// Lets go of the room that building left in the lists, which are kept for the mesh's life.
+void trim(Geometry& geometry) {
+    geometry.positions.shrink_to_fit();
+    geometry.normals.shrink_to_fit();
+    geometry.colors.shrink_to_fit();
+    geometry.uvs.shrink_to_fit();
+    geometry.glow.shrink_to_fit();
+    geometry.indices.shrink_to_fit();
+    geometry.slotStarts.shrink_to_fit();
+}
+
 }  // namespace
 
 const Geometry& Mesh::geometry() const {
@@ -70,6 +81,7 @@ const PreparedMesh& Mesh::prepared() const {
 void Mesh::adopt(Geometry geometry) const {
     check(geometry);
     if (geometry.normals.empty()) addSmoothNormals(geometry);
+    trim(geometry);
     Bounds bounds = geometry.positions.empty() ? Bounds() : Bounds::around(geometry.positions.front(), math::kZero);
     for (const Vec3& position : geometry.positions) bounds.include(position);
     bounds_ = bounds;
