@@ -53,7 +53,10 @@ const Geometry& Mesh::geometry() const {
         bounds_.emplace();
         Geometry built;
         build(built);
+        // Built again after drawing let it go, it is the same, and what was prepared from it stays.
+        const std::shared_ptr<const PreparedMesh> prepared = prepared_;
         adopt(std::move(built));
+        prepared_ = prepared;
         rebuildable_ = true;
     }
     return *geometry_;

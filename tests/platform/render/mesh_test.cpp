@@ -1,23 +1,36 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/pipeline/prepared_mesh.h"
-#include "platform/render/shapes/primitives.h"
 
 namespace render {
 namespace {
 
-// Drawing lets a built mesh's triangles go; whatever asks for them afterwards must get the same ones, and a mesh that
-// was given its triangles, which it cannot build again, must keep them.
+/// A triangle that counts how often it is built.
+class CountedTriangle : public Mesh {
+public:
+    mutable int builds = 0;
+
+protected:
+    void build(Geometry& geometry) const override {
+        ++builds;
+        geometry.positions = {{0, 0, 0}, {2, 0, 0}, {0, 3, 0}};
+        geometry.indices = {0, 1, 2};
+    }
+};
+
+// Drawing lets a built mesh's triangles go. Whatever asks for them afterwards gets the same ones, built once more and
+// then kept; a mesh that was given its triangles, which it cannot build again, keeps them.
 TEST(MeshTest, TrianglesOutliveTheirPreparationForDrawing) {
-    auto box = Shared<Box>::make();
-    box->size = {1, 2, 3};
-    const Geometry built = box->geometry();
-    const Bounds bounds = box->bounds();
-    EXPECT_FALSE(box->prepared().faces.empty());
-    EXPECT_EQ(box->bounds().min, bounds.min);
-    EXPECT_EQ(box->bounds().max, bounds.max);
-    EXPECT_EQ(box->geometry().positions, built.positions);
-    EXPECT_EQ(box->geometry().indices, built.indices);
+    const CountedTriangle built;
+    const std::vector<Vec3> positions = built.geometry().positions;
+    EXPECT_EQ(built.prepared().faces.size(), 1U);
+    EXPECT_EQ(built.bounds().max, Vec3(2, 3, 0));
+    EXPECT_EQ(built.builds, 1);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(built.geometry().positions, positions);
+        EXPECT_EQ(built.prepared().faces.size(), 1U);
+    }
+    EXPECT_EQ(built.builds, 2);
 
     auto given = Shared<Mesh>::make();
     given->setGeometry({.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, .indices = {0, 1, 2}});
