@@ -1,4 +1,4 @@
--- The objects of the boot scene that serve adverts for the whole run.
+-- The objects of the boot scene that serve adverts for the whole run, and the messages that they show.
 local kit = require "ui.kit"
 local sounds = require "art.sounds"
 local views = require "ads.views"
@@ -59,10 +59,12 @@ return {
       _AppOpen_On = app_open_notice,
       RewardLoadingPanel = reward_loading,
     },
-    kit.canvas {
-      name = "AdvertMessages", order = views.order.message,
-      reward_loading, reward_notice, reward_message, app_open_notice,
-    },
   },
   object { name = "SecondNetwork", Kalvo_Ads_Manager { _Android = "mech-shift" } },
+  -- What the service shows over every later screen, kept for the whole run beside it.
+  kit.canvas {
+    name = "AdvertMessages", order = views.order.message,
+    DontDestroy {},
+    reward_loading, reward_notice, reward_message, app_open_notice,
+  },
 }

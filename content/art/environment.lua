@@ -25,11 +25,32 @@ environment.skies = {
 --- The skies of the sky shop's environments, the free one first.
 environment.SHOP_SKIES = { "day", "night" }
 
--- The sky that the player chose in the sky shop, put over the scene's own.
+--- The sky that each sky button of the settings chooses, by the code that it stores. The free one ("fre") chooses
+--- none, and leaves each game its own.
+environment.BUTTON_SKIES = {
+  { code = "cla", sky = "day" }, { code = "day", sky = "clear" }, { code = "clu", sky = "cloudy" },
+  { code = "rai", sky = "rain" }, { code = "nig", sky = "night" },
+}
+
+--- The code of the sky button whose sky each environment of the sky shop shows, the free one first.
+function environment.shop_sky_codes()
+  local codes = {}
+  for place, name in ipairs(environment.SHOP_SKIES) do
+    for _, choice in ipairs(environment.BUTTON_SKIES) do
+      if choice.sky == name then codes[place] = choice.code end
+    end
+  end
+  return codes
+end
+
+-- The sky that the player chose in the sky shop or by a sky button, put over the scene's own.
 local function chosen_sky()
-  local skies = {}
+  local skies, codes, coded = {}, {}, {}
   for place, name in ipairs(environment.SHOP_SKIES) do skies[place] = environment.skies[name] end
-  return ChosenSky { Skies = skies }
+  for place, choice in ipairs(environment.BUTTON_SKIES) do
+    codes[place], coded[place] = choice.code, environment.skies[choice.sky]
+  end
+  return ChosenSky { Skies = skies, Codes = codes, Coded = coded }
 end
 
 -- A sun. Options: name, rotation (pitch and heading of its rays), color, intensity.
@@ -44,7 +65,7 @@ end
 
 -- Sky, haze and sun for a scene under the open sky.
 -- Options: name, sky (a name in `skies`), haze = { start, end }, shadow_distance, sun (the options of `sun`), and
--- chosen_sky, true where the sky shop's choice holds over that sky.
+-- chosen_sky, true where the player's choice of a sky holds over that sky.
 function environment.outdoors(options)
   options = options or {}
   local haze = options.haze or {}

@@ -6,7 +6,7 @@ local skeleton = require "art.people.skeleton"
 local people = { looks = looks.names }
 
 local GRIP = { position = { 0, -0.07, 0 }, rotation = { 90, 0, 0 } } -- forward along the fingers, up by the thumb
-local OWN_FIELDS = lists.keys("attach", "material", "ragdoll")
+local OWN_FIELDS = lists.keys("attach", "material", "materials", "ragdoll")
 
 -- The bones of a ragdoll: kilograms, and the capsule round each, with its middle so far along the bone from the joint
 -- (half its length unless said). The hips, which lie across, are its top.
@@ -39,14 +39,14 @@ local function ragdoll_parts(name, bone)
 end
 
 local function joint_maker(spec)
-  local attached = spec.attach or {}
+  local attached, materials = spec.attach or {}, spec.materials or {}
   return function(name, position, mesh, ...)
     local bone = spec.ragdoll and ragdoll_bone(name)
     return object {
       name = name,
       position = position,
       layer = bone and spec.ragdoll or nil,
-      mesh and render.MeshRenderer { mesh = mesh, material = spec.material } or false,
+      mesh and render.MeshRenderer { mesh = mesh, material = materials[name] or spec.material } or false,
       bone and ragdoll_parts(name, bone) or false,
       { ... },
       attached[name] or false,
@@ -81,8 +81,9 @@ end
 
 --- An object that shows a person standing on its origin and facing +z. The look is a name from `people.looks`, or
 --- what art.people.person, robot or spider made. `spec` is the object's own description, and may also have
---- attach = { [joint or grip] = objects }, a material and `ragdoll`, the name of a layer on which to put a ragdoll
---- under its bones. The figure is the last child, after those of `spec`.
+--- attach = { [joint or grip] = objects }, a material, materials = { [joint] = material } for the parts that wear
+--- another, and `ragdoll`, the name of a layer on which to put a ragdoll under its bones. The figure is the last child,
+--- after those of `spec`.
 function people.figure(look, spec)
   spec = spec or {}
   look = type(look) == "string" and looks.get(look) or look

@@ -10,9 +10,10 @@ function deferred.part(module, builder, argument, spec)
   }))
 end
 
---- An object that shows the one of `parts` whose entry in `numbers` is stored under `setting`.
-function deferred.choice(name, setting, numbers, parts)
-  return object { name = name, ChosenLook { setting = setting, numbers = numbers }, parts }
+--- An object that shows the one of `parts` whose entry in `numbers` is stored under `setting`; `more` are further
+--- components of it.
+function deferred.choice(name, setting, numbers, parts, more)
+  return object { name = name, ChosenLook { setting = setting, numbers = numbers }, more or {}, parts }
 end
 
 return deferred

@@ -10,6 +10,8 @@ local locomotion = require "movement.locomotion"
 local model = require "art.model"
 local motions = require "rescue.rescuer_motions"
 local palette = require "art.palette"
+local people = require "art.people"
+local robot_pictures = require "art.people.robot_pictures"
 local shapes = require "art.shapes"
 local sounds = require "art.sounds"
 
@@ -52,6 +54,34 @@ local function spider_suit()
   }
 end
 
+-- What every part of a robot but its head wears, and what his head wears: the detail pictures of the chosen robot.
+local robot_body, robot_head = render.Material {}, render.Material {}
+
+--- The figure of a robot look, in the two materials.
+function rescuer.robot_figure(look)
+  return people.figure(look, { material = robot_body, materials = { Head = robot_head } })
+end
+
+-- Gives the robots' two materials the pictures of the chosen robot; they are listed in the order of the robots.
+local function robot_dressing()
+  local bodies, heads = {}, {}
+  for _, hero in ipairs(catalogue.heroes) do
+    if hero.kind == "Robot" then
+      local pictures = assert(robot_pictures[hero.look], "no detail pictures for " .. hero.look)
+      table.insert(bodies, pictures.body)
+      table.insert(heads, pictures.head)
+    end
+  end
+  return AssignTexture { bodyMat = robot_body, headMat = robot_head, bodyTextures = bodies, headTextures = heads }
+end
+
+local function hero_figure(hero)
+  if hero.kind == "Robot" then
+    return deferred.part("rescue.rescuer", "robot_figure", hero.look, { name = hero.name })
+  end
+  return deferred.part("art.people", "figure", hero.look, { name = hero.name })
+end
+
 --- The figure of the hero of that kind (of any, without one) in the chosen skin. An animator above it poses it.
 function rescuer.looks(kind)
   if kind == "Spider" then return spider_suit() end
@@ -59,10 +89,10 @@ function rescuer.looks(kind)
   for number, hero in ipairs(catalogue.heroes) do
     if not kind or hero.kind == kind then
       table.insert(numbers, number)
-      table.insert(parts, deferred.part("art.people", "figure", hero.look, { name = hero.name }))
+      table.insert(parts, hero_figure(hero))
     end
   end
-  return deferred.choice("Looks", "RS_Number", numbers, parts)
+  return deferred.choice("Looks", "RS_Number", numbers, parts, robot_dressing())
 end
 
 --- A hero that plays one graph. `spec` is the object's own description.

@@ -25,6 +25,9 @@ void pushAt(lua_State* lua, const Value& value, int depth) {
             lua_pushstring(lua, value.asText().c_str());
             return;
         case Value::Kind::Table:
+            // A description that the game has made into an asset, as in a module's data, is that asset.
+            if (const std::shared_ptr<Asset>& asset = value.asTable().asset)
+                return lua_pushlightuserdata(lua, asset.get());
             return pushTable(lua, value.asTable(), depth + 1);
         case Value::Kind::Entity:
             if (!value.asEntity()) return lua_pushnil(lua);

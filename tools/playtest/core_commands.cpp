@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 #include "platform/content/content.h"
 #include "platform/core/component.h"
 #include "platform/input/events.h"
+#include "platform/render/sky.h"
 #include "playtest/command.h"
 #include "playtest/session.h"
 
@@ -84,6 +86,14 @@ COMMAND(now) { return timing::realNow(); }
 COMMAND(time_scale) { return timing::scale(); }
 
 COMMAND(scene) { return scenes::currentName(); }
+
+/// The colour at the top of the sky that is drawn, as "#RRGGBB".
+COMMAND(sky) {
+    constexpr float kFull = 255;
+    const Color zenith = render::currentSky().zenith;
+    const auto channel = [](float value) { return static_cast<int>(std::lround(value * kFull)); };
+    return fmt::format("#{:02X}{:02X}{:02X}", channel(zenith.r), channel(zenith.g), channel(zenith.b));
+}
 
 COMMAND(load_scene) {
     Session::current().requireMayArrange("load_scene");

@@ -2,7 +2,8 @@
 
 #include "movement/cameras/orbit_camera.h"
 
-/// The rescuer's orbit camera, which can also trail a target by itself.
+/// The rescuer's orbit camera, which can also trail a target by itself. Left alone for a moment while he walks, it
+/// comes round behind him.
 class ThirdPersonOrbitCamBasic : public OrbitCamera {
 public:
     static inline Ref<ThirdPersonOrbitCamBasic> tpocb;
@@ -20,6 +21,10 @@ private:
     void onStart() override;
     void onLateFrame() override;
     void trailTarget();
+    /// Turns a little towards the way that the player faces, once the look has been left alone for a moment.
+    void swingBehindWalker();
+
+    float sinceLook_ = 0;  ///< Seconds since the player last looked round.
 
     DESCRIBED(ThirdPersonOrbitCamBasic);
 };

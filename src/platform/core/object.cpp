@@ -182,7 +182,14 @@ Component& Object::attach(const TypeInfo& type) {
     auto* component = static_cast<Component*>(type.create());
     component->object_ = this;
     components_.push_back(component);
+    noteComponentsChanged();
     return *component;
+}
+
+void Object::noteComponentsChanged() {
+    // Counted across all objects, so that an object made where a destroyed one lay starts from a revision of its own.
+    static std::uint64_t lastRevision = 0;
+    componentsRevision_ = ++lastRevision;
 }
 
 Component& Object::addComponent(const TypeInfo& type) {

@@ -116,6 +116,8 @@ public:
     Component& addComponent(const TypeInfo& type);
     /// The list itself, for loops that change nothing.
     const std::vector<Component*>& componentList() const { return components_; }
+    /// Changes whenever a component joins the list or leaves it, and is never the same for two different lists.
+    std::uint64_t componentsRevision() const { return componentsRevision_; }
 
     /// Calls `action` on every component here that is a `T`, disabled ones too. An error ends only that one call
     /// and is logged as a fault of `what`.
@@ -191,6 +193,8 @@ public:
     }
 
 private:
+    void noteComponentsChanged();
+
     friend class Component;
     friend class World;
 
@@ -236,6 +240,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;       ///< Owned.
     std::vector<Component*> components_;  ///< Owned.
+    std::uint64_t componentsRevision_ = 0;
 
     Vec3 localPosition_;
     Quat localRotation_;

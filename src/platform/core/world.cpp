@@ -172,6 +172,7 @@ void World::destroyComponent(Component& component) {
     if (component.created_) component.guarded("destroy", [&] { component.onDestroy(); });
     if (!component.exists()) return;
     std::erase(component.object_->components_, &component);
+    component.object_->noteComponentsChanged();
     bury(component);
 }
 
@@ -202,6 +203,7 @@ void World::destroyObjects(const std::vector<Object*>& objects) {
 void World::bury(Object& object) {
     object.dying_ = true;
     for (Component* component : std::exchange(object.components_, {})) bury(*component);
+    object.noteComponentsChanged();
     for (Object* child : std::exchange(object.children_, {})) bury(*child);
     object.retire();
     destroyed_.emplace_back(&object);

@@ -16,7 +16,10 @@ struct Drawing : System {
         if (!compositor) compositor.emplace();
         stats = compositor->drawFrame(smooth);
     }
-    void onSceneChange() override { smoothing = {}; }
+    void onSceneChange() override {
+        smoothing = {};
+        if (compositor) compositor->onSceneChange();
+    }
 
     std::optional<Compositor> compositor;
     Smoothing smoothing;

@@ -33,35 +33,61 @@ void addSmoothNormals(Geometry& geometry) {
     for (Vec3& normal : geometry.normals) normal = normal == math::kZero ? math::kUp : glm::normalize(normal);
 }
 
+/// Lets go of the room that building left in the lists, which are kept for the mesh's life.
+void trim(Geometry& geometry) {
+    geometry.positions.shrink_to_fit();
+    geometry.normals.shrink_to_fit();
+    geometry.colors.shrink_to_fit();
+    geometry.uvs.shrink_to_fit();
+    geometry.glow.shrink_to_fit();
+    geometry.indices.shrink_to_fit();
+    geometry.slotStarts.shrink_to_fit();
+}
+
 }  // namespace
 
 const Geometry& Mesh::geometry() const {
     if (!geometry_) {
-        geometry_.emplace();  // A build that fails leaves the mesh empty and is not tried again.
+        // A build that fails leaves the mesh empty and is not tried again.
+        geometry_.emplace();
+        bounds_.emplace();
         Geometry built;
         build(built);
+        // Built again after drawing let it go, it is the same, and what was prepared from it stays.
+        const std::shared_ptr<const PreparedMesh> prepared = prepared_;
         adopt(std::move(built));
+        prepared_ = prepared;
+        rebuildable_ = true;
     }
     return *geometry_;
 }
 
-void Mesh::setGeometry(Geometry geometry) { adopt(std::move(geometry)); }
+void Mesh::setGeometry(Geometry geometry) {
+    adopt(std::move(geometry));
+    rebuildable_ = false;
+}
 
 const Bounds& Mesh::bounds() const {
-    geometry();
-    return bounds_;
+    if (!bounds_) geometry();
+    return *bounds_;
 }
 
 const PreparedMesh& Mesh::prepared() const {
-    if (!prepared_) prepared_ = std::make_shared<PreparedMesh>(geometry());
+    if (!prepared_) {
+        prepared_ = std::make_shared<PreparedMesh>(geometry());
+        // Drawing needs only the prepared form, and most meshes are never asked for their triangles again.
+        if (rebuildable_) geometry_.reset();
+    }
     return *prepared_;
 }
 
 void Mesh::adopt(Geometry geometry) const {
     check(geometry);
     if (geometry.normals.empty()) addSmoothNormals(geometry);
-    bounds_ = geometry.positions.empty() ? Bounds() : Bounds::around(geometry.positions.front(), math::kZero);
-    for (const Vec3& position : geometry.positions) bounds_.include(position);
+    trim(geometry);
+    Bounds bounds = geometry.positions.empty() ? Bounds() : Bounds::around(geometry.positions.front(), math::kZero);
+    for (const Vec3& position : geometry.positions) bounds.include(position);
+    bounds_ = bounds;
     geometry_ = std::move(geometry);
     prepared_ = nullptr;
 }

@@ -27,7 +27,7 @@ struct Geometry {
 /// A shape. A derived asset makes its triangles in `build`; a plain one is given them at run time.
 class Mesh : public Asset {
 public:
-    /// Built on first use.
+    /// Built on first use. A built mesh lets go of it once it is prepared, and builds it again if asked.
     const Geometry& geometry() const;
     /// Raises an error when the lists do not fit each other.
     void setGeometry(Geometry geometry);
@@ -43,7 +43,8 @@ private:
     void adopt(Geometry geometry) const;
 
     mutable std::optional<Geometry> geometry_;
-    mutable Bounds bounds_;
+    mutable std::optional<Bounds> bounds_;
+    mutable bool rebuildable_ = false;  ///< The geometry came from `build`, which can make it again.
     mutable std::shared_ptr<const PreparedMesh> prepared_;
     DESCRIBED_DATA(Mesh);
 };

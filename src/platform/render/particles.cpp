@@ -21,6 +21,18 @@ constexpr float kNearestShare = 0.6f;  ///< ...but to no less than this part of 
 /// Gives each emitter random numbers of its own, apart from the game's.
 ClassWide<std::uint64_t> emittersMade;
 
+/// Calls `action` on each emitter of the object and of the shown objects below it, as `getAllInChildren` finds them,
+/// without making a list: a car's wheels stop their sprays every step.
+template <class Action>
+void forEachEmitter(const Object& object, const Action& action) {
+    for (Component* component : object.componentList()) {
+        if (auto* emitter = cachedCast<Particles>(component)) action(*emitter);
+    }
+    for (const Object* child : object.childList()) {
+        if (child->shown()) forEachEmitter(*child, action);
+    }
+}
+
 /// A direction within `degrees` of the z axis.
 Vec3 inCone(rng::Stream& random, float degrees) {
     const float z = random.range(std::cos(degrees * math::kDegToRad), 1);
@@ -45,11 +57,11 @@ void Particles::onDisable() {
 }
 
 void Particles::play() {
-    for (const Ref<Particles>& emitter : object().getAllInChildren<Particles>()) emitter->begin();
+    forEachEmitter(object(), [](Particles& emitter) { emitter.begin(); });
 }
 
 void Particles::stop() {
-    for (const Ref<Particles>& emitter : object().getAllInChildren<Particles>()) emitter->emitting_ = false;
+    forEachEmitter(object(), [](Particles& emitter) { emitter.emitting_ = false; });
 }
 
 void Particles::begin() {

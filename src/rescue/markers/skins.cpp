@@ -35,10 +35,12 @@ COMPONENT(AssignTexture, Component) {
 void AssignTexture::onCreate() { num = storedSkin(1); }
 
 void AssignTexture::onStart() {
+    // A robot without a cape, or without a head of its own, leaves that material out.
     if (!rescue::isStuntGame()) {
-        if (cape) capeMat->enableKeyword(kGlowSlot);
-        bodyMat->enableKeyword(rescue::kDetailSlot);
-        headMat->enableKeyword(rescue::kDetailSlot);
+        if (cape && capeMat) capeMat->enableKeyword(kGlowSlot);
+        for (const Shared<render::Material>& material : {bodyMat, headMat}) {
+            if (material) material->enableKeyword(rescue::kDetailSlot);
+        }
     }
     rescue::dress(capeMat, capeTextures, num, kGlowSlot);
     rescue::dress(bodyMat, bodyTextures, num);

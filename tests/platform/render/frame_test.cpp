@@ -128,6 +128,50 @@ TEST_F(FrameTest, PreviewPlaysItsClipAndLeavesTheModelAsItWas) {
     EXPECT_EQ(colorAt(0.5f, 0.5f), "#FF0000");
 }
 
+TEST_F(FrameTest, ShapesShowTheirPictureUprightAndTheRightWayRoundOnEachSide) {
+    // A picture of four quarters: red and green above, blue and white below. Round shapes of an odd number of sides
+    // have a corner at the back, where the picture's wrap meets itself, so that its middle faces forward.
+    stage(R"((function()
+        local paint = require "art.paint"
+        local function quarter(x, y, color) return paint.rectangle { at = { x, y }, size = { 8, 8 }, color = color } end
+        local quarters = paint.picture { size = { 16, 16 }, mipmaps = false,
+          quarter(4, 4, "#FF0000"), quarter(12, 4, "#00FF00"), quarter(4, 12, "#0000FF"), quarter(12, 12, "#FFFFFF") }
+        local pictured = render.Material { unlit = true, texture = quarters }
+        local function shown(name, mesh)
+          return object { name = name, shown = false, render.MeshRenderer { mesh = mesh, material = pictured } }
+        end
+        return {
+          object { name = "Eye", render.Camera { backdrop = "Color", background = "#000000" } },
+          shown("box", shapes.box { size = 2 }), shown("bevelled box", shapes.box { size = 2, bevel = 0.1 }),
+          shown("cylinder", shapes.cylinder { radius = 1, height = 2, sides = 9 }),
+          shown("sphere", shapes.sphere { radius = 1.2, rings = 8, sides = 9 }),
+        }
+    end)())");
+    const struct {
+        const char* shape;
+        Vec3 eye;
+        Vec3 look;  ///< The eye's rotation.
+    } views[] = {
+        {"box", {0, 0, -4}, {0, 0, 0}},           {"box", {0, 0, 4}, {0, 180, 0}},
+        {"box", {4, 0, 0}, {0, -90, 0}},          {"box", {-4, 0, 0}, {0, 90, 0}},
+        {"box", {0, 4, 0}, {90, 0, 0}},           {"box", {0, -4, 0}, {-90, 0, 0}},
+        {"bevelled box", {4, 0, 0}, {0, -90, 0}}, {"cylinder", {0, 0, 4}, {0, 180, 0}},
+        {"sphere", {0, 0, 4}, {0, 180, 0}},
+    };
+    const Ref<Object> eye = named("Eye");
+    for (const auto& [shape, position, look] : views) {
+        named(shape)->setShown(true);
+        eye->setPosition(position);
+        eye->setEulerAngles(look);
+        const std::string seen = fmt::format("{} seen from ({}, {}, {})", shape, position.x, position.y, position.z);
+        EXPECT_EQ(colorAt(0.44f, 0.58f), "#FF0000") << seen;
+        EXPECT_EQ(colorAt(0.56f, 0.58f), "#00FF00") << seen;
+        EXPECT_EQ(colorAt(0.44f, 0.42f), "#0000FF") << seen;
+        EXPECT_EQ(colorAt(0.56f, 0.42f), "#FFFFFF") << seen;
+        named(shape)->setShown(false);
+    }
+}
+
 TEST_F(FrameTest, MeshesMergeIntoOneDrawAndWhatAWallHidesIsLeftOut) {
     stage(R"(camera { shadows = false }, block("Wall", { 0, 0, 10 }, { 6, 6, 1 }, "#FF0000"),
              block("Hidden", { 0, 0, 30 }, { 4, 4, 4 }, "#00FF00", unlit),

@@ -128,7 +128,7 @@ TEST_F(RoutingTest, HeldKeysPassFromTheStickToThePedals) {
     EXPECT_EQ(input::axis("Throttle"), 0);
 }
 
-TEST_F(RoutingTest, TheLookPadFeedsOneFrameOfMovementBesideAnotherFinger) {
+TEST_F(RoutingTest, TheLookPadFeedsOneFrameOfMovementBesideAnotherFingerAndIsHeldUntilLetGo) {
     const Ref<Object> canvas = buildCanvas("kit.look_pad {}, kit.action { slot = 1, button = 'Fire' }");
     down({1170, 110}, 2);
     down(kMiddle);
@@ -138,7 +138,10 @@ TEST_F(RoutingTest, TheLookPadFeedsOneFrameOfMovementBesideAnotherFinger) {
     stepFrames();
     EXPECT_FLOAT_EQ(during, 3);
     EXPECT_EQ(input::axis("Mouse X"), 0);
+    EXPECT_TRUE(input::buttonHeld("Look"));
     EXPECT_TRUE(input::buttonHeld("Fire"));
+    up(kMiddle + Vec2(30, 0));
+    EXPECT_FALSE(input::buttonHeld("Look"));
 }
 
 TEST_F(RoutingTest, TypingTakesTheKeysAndCountsCharacters) {

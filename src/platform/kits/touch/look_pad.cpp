@@ -2,7 +2,7 @@
 
 #include "platform/core/system.h"
 
-COMPONENT(kits::LookPad, ui::Control) { FIELDS(horizontalAxis, verticalAxis, sensitivity); }
+COMPONENT(kits::LookPad, ui::Control) { FIELDS(horizontalAxis, verticalAxis, heldButton, sensitivity); }
 
 namespace kits {
 
@@ -36,7 +36,12 @@ void LookPad::onEnable() {
 void LookPad::onDisable() {
     Control::onDisable();
     feed({});
+    input::feedButton(heldButton, this, false);
 }
+
+void LookPad::onHoldBegin(const ui::PointerEvent& /*event*/) { input::feedButton(heldButton, this, true); }
+
+void LookPad::onHoldEnd(const ui::PointerEvent& /*event*/) { input::feedButton(heldButton, this, false); }
 
 void LookPad::feed(Vec2 movement) {
     movement_ = movement;

@@ -30,6 +30,16 @@ struct Proxy {
     /// `placeStamp` when `inBody` was last worked out.
     std::uint64_t inBodyStamp = 0;
 
+    /// The contact listeners on the collider's object and on its body's, as their component lists stood.
+    struct Listeners {
+        const Object* own = nullptr;
+        const Object* body = nullptr;
+        std::uint64_t ownRevision = 0;
+        std::uint64_t bodyRevision = 0;
+        std::vector<Component*> components;
+    };
+    Listeners listeners;
+
     /// Reads the collider's body, shape and pose.
     void refresh();
     void leaveBody();

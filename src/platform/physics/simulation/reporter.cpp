@@ -55,16 +55,23 @@ void Reporter::tell(const Pair& pair, Meeting meeting, Stage stage) {
     }
 }
 
-void Reporter::gatherListeners(const Proxy& proxy, std::vector<Component*>& listeners) {
-    const auto gatherFrom = [&](const Object& object) {
-        for (Component* component : object.componentList()) {
-            if (Object::isA<ContactListener>(component)) listeners.push_back(component);
-        }
-    };
-    listeners.clear();
+void Reporter::gatherListeners(Proxy& proxy, std::vector<Component*>& listeners) {
     const Object& own = proxy.collider->object();
-    gatherFrom(own);
-    if (proxy.body && &proxy.body->object() != &own) gatherFrom(proxy.body->object());
+    const Object* body = proxy.body && &proxy.body->object() != &own ? &proxy.body->object() : nullptr;
+    Proxy::Listeners& known = proxy.listeners;
+    const bool changed = known.own != &own || known.ownRevision != own.componentsRevision() || known.body != body ||
+                         (body && known.bodyRevision != body->componentsRevision());
+    if (changed) {
+        known = {&own, body, own.componentsRevision(), body ? body->componentsRevision() : 0, {}};
+        const auto gatherFrom = [&](const Object& object) {
+            for (Component* component : object.componentList()) {
+                if (Object::isA<ContactListener>(component)) known.components.push_back(component);
+            }
+        };
+        gatherFrom(own);
+        if (body) gatherFrom(*body);
+    }
+    listeners = known.components;
 }
 
 void Reporter::gatherPoints(const Pair& pair, Stage stage) {

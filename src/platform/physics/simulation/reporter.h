@@ -16,7 +16,8 @@ private:
     enum Stage { kEnter, kStay, kExit };
 
     void tell(const Pair& pair, Meeting meeting, Stage stage);
-    void gatherListeners(const Proxy& proxy, std::vector<Component*>& listeners);
+    /// Copies them, as what they are told may change them.
+    static void gatherListeners(Proxy& proxy, std::vector<Component*>& listeners);
     void gatherPoints(const Pair& pair, Stage stage);
 
     std::array<std::vector<Component*>, 2> listeners_;  ///< Of the first side and of the second.

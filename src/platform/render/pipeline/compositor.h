@@ -9,6 +9,8 @@ namespace render {
 class Compositor {
 public:
     FrameStats drawFrame(bool smooth);
+    /// Lets go of what served only the last scene's pictures, before the next scene takes its memory.
+    void onSceneChange() { device_.releaseTextureSamples(); }
 
 private:
     void drawPreviews();

@@ -43,6 +43,8 @@ public:
     void beginView(const Texture* target, Vec4 rect, std::optional<Color> clearColor);
     /// Puts the views drawn for a texture into it.
     void finishTexture(const Texture& target);
+    /// Lets go of the samples behind the views drawn into textures; the next such view makes them afresh.
+    void releaseTextureSamples() { textureBuffer_.reset(); }
     /// Puts the views drawn for the screen on it, or clears it when there are none. The following draws go over them.
     void beginOverlay();
     void draw(const DrawList& list, const DrawSettings& settings);

@@ -50,10 +50,19 @@ Ring insetRing(const std::vector<Vec2>& outline, float inset, float z) {
     return ring;
 }
 
+/// A solid with flat sides, which shows its picture once on each of them.
+Facets pictureOnSides(Facets facets) {
+    projectFromSides(facets, boundsOf(facets));
+    return facets;
+}
+
 }  // namespace
 
 void Primitive::addForm(Facets& facets) const {
-    if (!form_) form_ = form();
+    if (!form_) {
+        form_ = form();
+        form_->shrink_to_fit();  // Kept for the shape's life.
+    }
     facets.insert(facets.end(), form_->begin(), form_->end());
 }
 
@@ -75,7 +84,7 @@ Facets Box::form() const {
             point.z = point.z * std::lerp(1.f, taper.y, rise) + lean.y * rise;
         }
     }
-    return solid(rings);
+    return pictureOnSides(solid(rings));
 }
 
 Facets Lathe::form() const {
@@ -84,8 +93,9 @@ Facets Lathe::form() const {
     for (const Vec2& point : profile) {
         const float radius = point.x < 1e-5f ? 0 : point.x;
         Ring& ring = rings.emplace_back();
-        for (int side = 0; side < count; ++side) {
-            // Half a side round, so that a flat side faces forward.
+        // From the back, where the picture's wrap meets itself; half a side round, so that a flat side faces forward.
+        // With an even number of sides, the middle of the picture is half a side away from the front.
+        for (int side = count / 2; side < count / 2 + count; ++side) {
             const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(side) + 0.5f) / count;
             ring.emplace_back(radius * std::sin(angle), point.y, radius * std::cos(angle));
         }
@@ -103,7 +113,7 @@ Facets Extrusion::form() const {
         rings.push_back(insetRing(points, 0, half - cut));
     }
     rings.push_back(insetRing(points, cut, half));
-    return solid(rings);
+    return pictureOnSides(solid(rings));
 }
 
 Facets Loft::form() const {

@@ -67,7 +67,7 @@ void Shape::place(std::span<Facet> form) const {
     const bool insideOut = scale.x * scale.y * scale.z < 0;
     for (Facet& facet : form) {
         moveCorners(facet, [&](Vec3 point) { return rotation * (point * scale) + at; });
-        if (insideOut) std::swap(facet.b, facet.c);
+        if (insideOut) flip(facet);
     }
 }
 
@@ -104,12 +104,12 @@ void Shape::repeat(Facets& facets, size_t first) const {
 void Shape::reflect(Facets& facets, size_t first) const {
     for (int axis = 0; axis < 3; ++axis) {
         if (mirror.find("xyz"[axis]) == std::string::npos) continue;
-        Vec3 flip(1);
-        flip[axis] = -1;
+        Vec3 across(1);
+        across[axis] = -1;
         for (size_t i = first, end = facets.size(); i < end; ++i) {
             Facet facet = facets[i];
-            moveCorners(facet, [&](Vec3 point) { return point * flip; });
-            std::swap(facet.b, facet.c);
+            moveCorners(facet, [&](Vec3 point) { return point * across; });
+            flip(facet);
             facets.push_back(facet);
         }
     }
@@ -131,18 +131,22 @@ void Shape::build(Geometry& geometry) const {
         const Vec3 normal = normalOf(facet);
         const Color shade = facet.painted ? facet.color : Color{1, 1, 1, 1};
         const size_t firstShared = geometry.positions.size() - std::min<size_t>(geometry.positions.size(), 4);
-        for (const Vec3& corner : {facet.a, facet.b, facet.c}) {
+        const std::array<Vec3, 3> corners{facet.a, facet.b, facet.c};
+        for (size_t k = 0; k < corners.size(); ++k) {
+            const Vec3 corner = corners[k];
             // The two halves of a flat quad follow one another, so looking a few vertices back finds shared corners.
             size_t vertex = firstShared;
             const auto matches = [&] {
-                return geometry.positions[vertex] == corner && geometry.colors[vertex] == shade &&
-                       geometry.glow[vertex] == facet.glow && glm::dot(geometry.normals[vertex], normal) > 0.9999f;
+                return geometry.positions[vertex] == corner && geometry.uvs[vertex] == facet.uv[k] &&
+                       geometry.colors[vertex] == shade && geometry.glow[vertex] == facet.glow &&
+                       glm::dot(geometry.normals[vertex], normal) > 0.9999f;
             };
             while (vertex < geometry.positions.size() && !matches()) ++vertex;
             if (vertex == geometry.positions.size()) {
                 geometry.positions.push_back(corner);
                 geometry.normals.push_back(normal);
                 geometry.colors.push_back(shade);
+                geometry.uvs.push_back(facet.uv[k]);
                 geometry.glow.push_back(facet.glow);
             }
             geometry.indices.push_back(static_cast<uint32_t>(vertex));
